@@ -1,0 +1,37 @@
+# Front door for newcomers and CI. Every target installs what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test test-sanitize bench format release debug sanitize screenshots
+
+deps:
+	@bash scripts/install-deps.sh
+
+release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+# Builds and starts the game in a window.
+play: release
+	./build/release/app/tubesort $(ARGS)
+
+# Builds and runs every test.
+test: debug
+	ctest --preset debug -j $(JOBS)
+
+test-sanitize: sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+bench: release
+	bash scripts/run-benchmarks.sh
+
+format: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug --target format

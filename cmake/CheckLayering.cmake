@@ -1,0 +1,15 @@
+# Fails when a file under game/ includes an SDL or SQLite header: the game reaches the
+# platform only through the engine.
+file(GLOB_RECURSE files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
+set(bad "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|sqlite3|curl/)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "game/ must not include platform headers:\n${bad}")
+endif()
+message(STATUS "layering ok: ${ROOT}/game includes no SDL or SQLite header")
