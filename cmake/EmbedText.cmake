@@ -17,10 +17,11 @@ file(WRITE ${OUT}.tmp "// Generated at build time from data/levels; do not edit.
 namespace tubesort::embedded {
 ${body}
 static const std::pair<std::string_view, std::string_view> kTable[] = {
-${table}};
+${table}    {\"\", \"\"},  // keeps the table non-empty
+};
 std::string_view Text(std::string_view fileName) {
     for (const auto& [name, text] : kTable)
-        if (name == fileName) return text;
+        if (!name.empty() && name == fileName) return text;
     return {};
 }
 }  // namespace tubesort::embedded

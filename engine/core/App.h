@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/store/SettingsStore.h"
+
+namespace eng {
+
+struct AppOptions {
+    /// The player's data folder; empty keeps everything in memory (tests, tools).
+    std::filesystem::path dataDir;
+    std::uint64_t randomSeed = 0x7b5eed5u;
+    bool logToConsole = true;
+};
+
+/// One running game: the world of objects, the stored settings, the log file, and the frame
+/// step that the backend (window or headless runner) calls once per frame.
+class App {
+public:
+    explicit App(AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& Current();
+    static bool HasCurrent();
+
+    World& GetWorld() { return world_; }
+    SettingsStore& Store() { return *store_; }
+    const AppOptions& Options() const { return options_; }
+
+    /// Runs one frame of `unscaledDelta` real seconds: the world's phases, `render` in the
+    /// draw slot, then a pending scene load, then the input edges are cleared.
+    void Frame(double unscaledDelta, const std::function<void()>& render = {});
+    /// Runs `count` frames at the target frame rate (headless).
+    void RunFrames(int count);
+    /// Runs frames at the target frame rate until `done` holds (tested after each frame) or
+    /// `maxFrames` have run; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+private:
+    AppOptions options_;
+    World world_;
+    std::unique_ptr<SettingsStore> store_;
+    bool quit_ = false;
+};
+
+}  // namespace eng

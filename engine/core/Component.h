@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+/// Behaviour attached to a GameObject. Lifecycle, in order: Awake (when first active),
+/// OnEnable (each time it becomes active and enabled), Start (before its first Update),
+/// Update and LateUpdate (every frame while active and enabled), OnDisable, OnDestroy.
+/// OnEnable and OnDisable run synchronously inside SetActive and SetEnabled.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled and its object active in the hierarchy: the state in which it updates.
+    bool IsActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component, running its first step inside the call.
+    /// Its routines stop when the component is destroyed or its object becomes inactive.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    void RunAwake();
+    void RefreshEnabledState();  // calls OnEnable / OnDisable when the effective state flips
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // OnEnable has run without a matching OnDisable
+    std::size_t slot_ = 0;       // index in the world's update list
+};
+
+}  // namespace eng

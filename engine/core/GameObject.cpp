@@ -1,0 +1,140 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject::GameObject(World& world, std::string name) : world_(world), transform_(*this) {
+    name_ = std::move(name);
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out) {
+    out.emplace_back(this);
+    for (auto& c : children_) c->CollectSubtree(out);
+}
+
+void GameObject::RefreshSubtree() {
+    // Handlers may create, move or destroy objects; walk a snapshot through handles.
+    std::vector<Handle<GameObject>> nodes;
+    CollectSubtree(nodes);
+    for (auto& h : nodes) {
+        GameObject* o = h.Get();
+        if (!o) continue;
+        bool active = o->ActiveInHierarchy();
+        std::vector<Handle<Component>> comps;
+        comps.reserve(o->components_.size());
+        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& ch : comps) {
+            Component* c = ch.Get();
+            if (!c || c->IsDestroying()) continue;
+            if (active && !c->awoken_) c->RunAwake();
+            c->RefreshEnabledState();
+            if (!active) world_.Routines().StopAll(c);
+        }
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshSubtree();
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) throw EngineError("SetParent: '" + name_ + "' cannot become its own descendant");
+    Vec3 pos = transform_.Position();
+    Quaternion rot = transform_.Rotation();
+    auto self = world_.Detach(this);
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(std::move(self));
+    } else {
+        world_.roots_.push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(pos);
+        transform_.SetRotation(rot);
+    }
+    RefreshSubtree();
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) const {
+    auto slash = nameOrPath.find('/');
+    if (slash != std::string::npos) {
+        GameObject* first = Find(nameOrPath.substr(0, slash));
+        return first ? first->Find(nameOrPath.substr(slash + 1)) : nullptr;
+    }
+    for (auto& c : children_)
+        if (c->name_ == nameOrPath && !c->destroying_) return c.get();
+    for (auto& c : children_)
+        if (auto* f = c->Find(nameOrPath)) return f;
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    world_.Register(raw);
+    if (ActiveInHierarchy()) {
+        raw->RunAwake();
+        raw->RefreshEnabledState();
+    }
+}
+
+void GameObject::DontDestroyOnLoad() {
+    // Like the engines this mirrors, only a root can survive on its own: move it up.
+    if (parent_) SetParent(nullptr, true);
+    persistent_ = true;
+}
+
+void GameObject::MarkDestroying() {
+    destroying_ = true;
+    for (auto& c : components_) c->destroying_ = true;
+    for (auto& ch : children_) ch->MarkDestroying();
+}
+
+void GameObject::TearDown() {
+    for (auto& ch : children_) ch->TearDown();
+    for (auto& c : components_) {
+        if (c->enabledState_) {
+            c->enabledState_ = false;
+            c->OnDisable();
+        }
+        world_.Routines().StopAll(c.get());
+        if (c->awoken_) c->OnDestroy();
+        world_.Unregister(c.get());
+        c->ReleaseLife();
+    }
+    ReleaseLife();
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (object) object->GetWorld().DestroyLater(object, delay);
+}
+void Destroy(Component* component, float delay) {
+    if (component) component->gameObject()->GetWorld().DestroyLater(component, delay);
+}
+void DestroyImmediate(GameObject* object) {
+    if (object) object->GetWorld().DestroyNow(object);
+}
+void DestroyImmediate(Component* component) {
+    if (component) component->gameObject()->GetWorld().DestroyNow(component);
+}
+
+}  // namespace eng

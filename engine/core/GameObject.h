@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+
+/// A node of the scene: a name, its own active flag, a parent and children, a Transform and
+/// components. Owned by its parent (or, for a root, by the world).
+class GameObject : public Object {
+public:
+    /// Creates an object in the running app's world, under `parent` (or as a root).
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    ~GameObject() override;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& GetWorld() const { return world_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    /// Runs OnEnable/OnDisable of every affected component before it returns.
+    void SetActive(bool active);
+
+    GameObject* Parent() const { return parent_; }
+    /// Moves the object under `parent` (nullptr: a root). With worldPositionStays the world
+    /// position is kept; otherwise the local values are kept.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    GameObject* Child(std::size_t i) const { return children_.at(i).get(); }
+    /// Finds a descendant by name, depth first; also accepts a path "a/b/c".
+    GameObject* Find(const std::string& nameOrPath) const;
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// Keeps this root object (and its children) alive across scene loads.
+    void DontDestroyOnLoad();
+    bool SurvivesSceneLoad() const { return persistent_; }
+
+private:
+    friend class World;
+    friend class Component;
+    GameObject(World& world, std::string name);
+    void Attach(std::unique_ptr<Component> c);
+    void CollectSubtree(std::vector<Handle<GameObject>>& out);
+    void RefreshSubtree();
+    void MarkDestroying();
+    void TearDown();  // OnDisable/OnDestroy of the subtree, children first
+
+    World& world_;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+};
+
+/// Schedules destruction at the end of the frame, or `delay` seconds of scaled time later.
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+/// Destroys at once: OnDisable and OnDestroy run before the call returns.
+void DestroyImmediate(GameObject* object);
+void DestroyImmediate(Component* component);
+
+}  // namespace eng

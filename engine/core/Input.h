@@ -1,0 +1,42 @@
+#pragma once
+#include <set>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+/// Keys the game tests for. Letters map to their upper-case ASCII code.
+enum class KeyCode : int {
+    None = 0,
+    Escape = 27,
+    Space = 32,
+    Return = 13,
+    A = 'A', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    F1 = 1001, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Back = 2000,  // the phone's back button; Escape on a desktop
+};
+
+/// Pointer and keyboard state of the current frame, fed by the backend (or a test) before the
+/// frame and cleared of its one-frame edges after it. Screen coordinates are pixels with the
+/// origin at the top-left corner, y growing downwards.
+class Input {
+public:
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec2 MousePosition();
+    static float MouseScrollDelta();
+    static bool GetKeyDown(KeyCode key);
+
+    // --- fed by the backend ---
+    static void FeedPointerMove(Vec2 screen);
+    static void FeedPointerDown(Vec2 screen);
+    static void FeedPointerUp(Vec2 screen);
+    static void FeedScroll(float delta);
+    static void FeedKeyDown(KeyCode key);
+    /// Clears the edges of the frame that just ran.
+    static void EndFrame();
+    static void Reset();
+};
+
+}  // namespace eng

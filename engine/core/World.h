@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+/// Every live object of the app, the update list and the routines.
+///
+/// Frame order (World::Step):
+///   1. Start of every active, enabled component that has not started yet
+///   2. Update of every active, enabled, started component
+///   3. routines whose wait is over (next frame, seconds, real seconds, predicate)
+///   4. LateUpdate
+///   5. the render hook (the backend draws; the headless runner skips it)
+///   6. routines waiting for the end of the frame
+///   7. deferred destruction, then delayed destruction whose time has come
+/// Components added during a frame start in the next one.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    /// The world of the running app; game code reaches the engine through it.
+    static World& Current();
+    static bool HasCurrent();
+    void MakeCurrent();
+    World& operator=(const World&) = delete;
+
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    /// Finds a root or descendant by name (depth first over the roots).
+    GameObject* Find(const std::string& name) const;
+
+    RoutineScheduler& Routines() { return routines_; }
+    TimeState& Timing() { return time_; }
+    const TimeState& Timing() const { return time_; }
+
+    void DestroyLater(GameObject* o, float delay);
+    void DestroyLater(Component* c, float delay);
+    void DestroyNow(GameObject* o);
+    void DestroyNow(Component* c);
+    /// Destroys every root that does not survive scene loads (with its routines).
+    void DestroySceneObjects();
+    /// Destroys everything.
+    void Clear();
+
+    /// Advances time by `unscaledDelta` real seconds and runs one frame.
+    void Step(double unscaledDelta, const std::function<void()>& render = {});
+    std::size_t LiveComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void FlushDestroyQueue();
+    std::unique_ptr<GameObject> Detach(GameObject* o);
+    void CompactUpdateList();
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> updateList_;  // null entries are compacted at the end of the frame
+    std::vector<Handle<Object>> destroyQueue_;
+    struct Delayed {
+        double at;
+        Handle<Object> target;
+    };
+    std::vector<Delayed> delayed_;
+    RoutineScheduler routines_;
+    TimeState time_;
+    bool clearing_ = false;
+};
+
+}  // namespace eng
