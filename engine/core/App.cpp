@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 
 namespace eng {
@@ -32,6 +33,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     world_.Clear();
     SceneManager::Clear();
+    Resources::Clear();
     Input::Reset();
     SettingsStore::SetCurrent(nullptr);
     Log::SetFile({});
