@@ -35,7 +35,11 @@ protected:
         eng::WallClock::Clear();
     }
     /// Override to boot with a data folder, a seed...
-    virtual eng::AppOptions Options() { return {.logToConsole = false}; }
+    virtual eng::AppOptions Options() {
+        eng::AppOptions o;
+        o.logToConsole = false;
+        return o;
+    }
 
     eng::App& App() { return *app_; }
     eng::World& World() { return app_->GetWorld(); }
