@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Key(int i) {
+    std::string k = "k";  // appended, not "k" + ...: g++ 12 warns falsely on that form
+    k += std::to_string(i);
+    return k;
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,7 +109,7 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
         ::close(pipefd[0]);
         eng::SettingsStore s(file);
         for (int i = 0;; ++i) {
-            s.SetInt("k" + std::to_string(i), i);
+            s.SetInt(Key(i), i);
             if (::write(pipefd[1], &i, sizeof i) != sizeof i) ::_exit(1);
         }
     }
@@ -120,7 +126,7 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
 
     eng::SettingsStore s(file);
     EXPECT_FALSE(s.RecoveredFrom().has_value()) << "the store must not be damaged";
-    for (int i = 0; i <= last; ++i) ASSERT_EQ(s.GetInt("k" + std::to_string(i), -1), i) << "write " << i;
+    for (int i = 0; i <= last; ++i) ASSERT_EQ(s.GetInt(Key(i), -1), i) << "write " << i;
 }
 
 }  // namespace
