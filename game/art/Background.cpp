@@ -1,0 +1,215 @@
+#include "game/art/Background.h"
+
+#include <cstdint>
+
+#include "game/art/Bands.h"
+#include "game/art/Canvas.h"
+
+namespace art {
+namespace {
+
+// Small deterministic generator: std distributions differ between standard libraries, and a
+// backdrop must not change when the toolchain does.
+class Rng {
+  public:
+    explicit Rng(std::uint32_t seed) : s_(seed * 2654435761u + 1u) {}
+    float Next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 17;
+        s_ ^= s_ << 5;
+        return float(s_ >> 8) / float(1u << 24);
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+  private:
+    std::uint32_t s_;
+};
+
+int Wrap(int id) {
+    return ((id % BackgroundCount()) + BackgroundCount()) % BackgroundCount();
+}
+
+Paint Vertical(float h, std::initializer_list<Stop> stops) {
+    return Paint::Linear({0, 0}, {0, h}, stops);
+}
+
+// Out-of-focus light: soft discs with a slightly brighter rim, like a lens blur.
+void Bokeh(Canvas& cv, Rng& rng, int count, float minR, float maxR, Color tint, float alpha) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    for (int i = 0; i < count; ++i) {
+        const V2 c{rng.Range(0, w), rng.Range(0, h)};
+        const float r = rng.Range(minR, maxR);
+        const float a = alpha * rng.Range(0.4f, 1.f);
+        auto disc = [&](V2 p) { return sdf::Circle(p, c, r); };
+        const Box area = Box::Around(c, r, r);
+        cv.Fill(disc, area, tint.WithAlpha(a), std::max(2.f, r * 0.25f));
+        cv.Stroke(disc, area, std::max(1.5f, r * 0.05f), tint.WithAlpha(a * 0.6f));
+    }
+}
+
+// Darkens the edges a touch so the board in the middle draws the eye.
+void Vignette(Canvas& cv, Color edge) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    const V2 c{w / 2, h * 0.45f};
+    const float rx = w * 0.95f, ry = h * 0.75f, inner = 0.55f;
+    // The field is negative only outside the clear middle, so those pixels cost one test.
+    cv.Fill([&](V2 p) { return -sdf::Ellipse(p, c, rx * inner, ry * inner); }, cv.Bounds(),
+            Paint::Radial(c, rx, ry, {{inner, edge.WithAlpha(0)}, {1.f, edge}}));
+}
+
+// Rolling hills along the bottom: large overlapping discs, each band a shade deeper.
+void Hills(Canvas& cv, Rng& rng, Color top, Color bottom, int bands) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    for (int b = 0; b < bands; ++b) {
+        const float t = bands > 1 ? float(b) / float(bands - 1) : 0.f;
+        const Color c = Mix(top, bottom, t);
+        const float r = w * rng.Range(0.55f, 0.8f);
+        const V2 centre{w * rng.Range(0.1f, 0.9f), h * (0.86f + 0.05f * float(b)) + r * 0.85f};
+        cv.Fill([&](V2 p) { return sdf::Circle(p, centre, r); }, Box::Around(centre, r, r), c, 3.f);
+    }
+}
+
+void MorningSky(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0x7CC8FF)}, {0.55f, Color::Hex(0xB7D9FF)}, {1, Color::Hex(0xD7C6FF)}}));
+    // Soft sunlit glow at the top.
+    cv.Fill([](V2) { return -1e6f; }, {0, 0, w, h * 0.6f},
+            Paint::Radial({w * 0.8f, h * 0.05f}, w * 0.7f, h * 0.35f,
+                          {{0, Color::White(0.45f)}, {1, Color::White(0)}}));
+    Bokeh(cv, rng, 22, w * 0.03f, w * 0.11f, Color::White(), 0.16f);
+    Vignette(cv, Color::Hex(0x4C5FB8, 0.18f));
+}
+
+void MintMeadow(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0xC8F7E4)}, {0.6f, Color::Hex(0x8EE0C8)}, {1, Color::Hex(0x5CC4B0)}}));
+    // A faint grid of dots, offset every other row: texture without busy-ness.
+    const float step = w / 12, dot = step * 0.07f;
+    for (int row = 0; float(row) * step < h + step; ++row) {
+        for (int col = -1; float(col) * step < w + step; ++col) {
+            const V2 c{(float(col) + 0.5f * float(row % 2)) * step, float(row) * step};
+            cv.Fill([&](V2 p) { return sdf::Circle(p, c, dot); }, Box::Around(c, dot, dot),
+                    Color::White(0.16f));
+        }
+    }
+    Hills(cv, rng, Color::Hex(0x7FD8B6, 0.9f), Color::Hex(0x3FAE97), 3);
+    Bokeh(cv, rng, 10, w * 0.04f, w * 0.09f, Color::White(), 0.12f);
+    Vignette(cv, Color::Hex(0x1F6F68, 0.16f));
+}
+
+void Sunset(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(h, {{0, Color::Hex(0xB79CFF)},
+                          {0.45f, Color::Hex(0xFF9FB8)},
+                          {0.8f, Color::Hex(0xFFC79A)},
+                          {1, Color::Hex(0xFFDDA8)}}));
+    const V2 sun{w * 0.5f, h * 0.78f};
+    cv.Fill([](V2) { return -1e6f; }, Box::Around(sun, w * 0.8f, w * 0.8f),
+            Paint::Radial(sun, w * 0.8f, w * 0.8f,
+                          {{0, Color::Hex(0xFFF1C4, 0.7f)}, {1, Color::Hex(0xFFF1C4, 0)}}));
+    cv.Fill([&](V2 p) { return sdf::Circle(p, sun, w * 0.16f); },
+            Box::Around(sun, w * 0.2f, w * 0.2f), Color::Hex(0xFFF4D6, 0.75f), w * 0.02f);
+    // Long soft clouds drifting across the upper sky.
+    for (int i = 0; i < 6; ++i) {
+        const V2 c{rng.Range(-0.1f, 1.1f) * w, rng.Range(0.08f, 0.55f) * h};
+        const float len = w * rng.Range(0.2f, 0.4f), r = w * rng.Range(0.025f, 0.05f);
+        cv.Fill(
+            [&](V2 p) {
+                return sdf::Segment(p, c - V2{len, 0}, c + V2{len, 0}, r);
+            },
+            Box::Around(c, len + r, r), Color::White(0.18f), r);
+    }
+    Hills(cv, rng, Color::Hex(0xE58AA8, 0.85f), Color::Hex(0xA167B8), 3);
+    Vignette(cv, Color::Hex(0x5B2E7A, 0.16f));
+}
+
+void Starlight(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0x151A45)}, {0.6f, Color::Hex(0x2B2266)}, {1, Color::Hex(0x4A2C7E)}}));
+    // Two broad nebula glows, then pin-point stars and a few four-pointed twinkles.
+    const V2 n1{w * 0.2f, h * 0.3f}, n2{w * 0.85f, h * 0.7f};
+    cv.Fill([](V2) { return -1e6f; }, Box::Around(n1, w * 0.7f, w * 0.7f),
+            Paint::Radial(n1, w * 0.7f, w * 0.6f,
+                          {{0, Color::Hex(0x5B6CFF, 0.3f)}, {1, Color::Hex(0x5B6CFF, 0)}}));
+    cv.Fill([](V2) { return -1e6f; }, Box::Around(n2, w * 0.7f, w * 0.7f),
+            Paint::Radial(n2, w * 0.7f, w * 0.6f,
+                          {{0, Color::Hex(0xD25BFF, 0.25f)}, {1, Color::Hex(0xD25BFF, 0)}}));
+    const float unit = w / 1080;
+    for (int i = 0; i < 140; ++i) {
+        const V2 c{rng.Range(0, w), rng.Range(0, h)};
+        const float r = unit * rng.Range(1.2f, 3.2f);
+        cv.Fill([&](V2 p) { return sdf::Circle(p, c, r); }, Box::Around(c, r, r),
+                Color::White(rng.Range(0.35f, 0.9f)));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const V2 c{rng.Range(0, w), rng.Range(0, h)};
+        const float r = unit * rng.Range(10, 22);
+        const std::vector<V2> star = StarPoints(c, r, r * 0.22f, 4);
+        cv.Fill([&](V2 p) { return sdf::Circle(p, c, r * 0.6f); }, Box::Around(c, r, r),
+                Color::Hex(0xBFD0FF, 0.25f), r * 0.8f);
+        cv.Fill([&](V2 p) { return sdf::Polygon(p, star); }, Box::Around(c, r, r),
+                Color::White(0.85f));
+    }
+    Vignette(cv, Color::Hex(0x05061A, 0.35f));
+}
+
+void CandyStripes(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0xFFD3E6)}, {0.5f, Color::Hex(0xFFE4EE)}, {1, Color::Hex(0xFFC6D9)}}));
+    // Wide diagonal stripes, barely lighter than the base.
+    const float period = w / 5;
+    cv.Fill(
+        [&](V2 p) {
+            float u = std::fmod(p.x + p.y * 0.6f, period);
+            if (u < 0) u += period;
+            return std::abs(u - period / 2) - period * 0.22f;
+        },
+        cv.Bounds(), Color::White(0.22f), 2.f);
+    Bokeh(cv, rng, 16, w * 0.02f, w * 0.07f, Color::Hex(0xFF8FC1), 0.16f);
+    Bokeh(cv, rng, 10, w * 0.03f, w * 0.08f, Color::White(), 0.3f);
+    Vignette(cv, Color::Hex(0xC2527F, 0.12f));
+}
+
+}  // namespace
+
+int BackgroundCount() {
+    return int(BackgroundKind::Count);
+}
+
+const char* BackgroundName(int id) {
+    static constexpr const char* kNames[] = {"Morning sky", "Mint meadow", "Sunset", "Starlight",
+                                             "Candy stripes"};
+    return kNames[Wrap(id)];
+}
+
+eng::Image Background(int id, int widthPx, int heightPx) {
+    const int kind = Wrap(id);
+    return PaintInBands(widthPx, heightPx, [kind](Canvas& cv) {
+        Rng rng(std::uint32_t(kind + 7));
+        switch (BackgroundKind(kind)) {
+            case BackgroundKind::MorningSky:
+                MorningSky(cv, rng);
+                break;
+            case BackgroundKind::MintMeadow:
+                MintMeadow(cv, rng);
+                break;
+            case BackgroundKind::Sunset:
+                Sunset(cv, rng);
+                break;
+            case BackgroundKind::Starlight:
+                Starlight(cv, rng);
+                break;
+            case BackgroundKind::CandyStripes:
+                CandyStripes(cv, rng);
+                break;
+            case BackgroundKind::Count:
+                break;
+        }
+    });
+}
+
+}  // namespace art

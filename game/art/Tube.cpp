@@ -1,0 +1,241 @@
+#include "game/art/Tube.h"
+
+#include "game/art/Canvas.h"
+#include "game/art/Palette.h"
+
+namespace art {
+namespace {
+
+// Proportions in ball diameters. The width is the ball plus a little play, the wall and the
+// flare of the rim; the height is four balls, headroom under the rim and a foot for stands.
+constexpr float kPad = 0.035f, kWall = 0.055f, kLip = 0.06f;
+constexpr float kWidth = 1 + 2 * (kPad + kWall + kLip);
+constexpr float kMouth = 0.02f, kRim = 0.13f, kHeadroom = 0.3f, kPitch = 1.01f, kFoot = 0.14f;
+constexpr float kHeight = kMouth + kRim + kHeadroom + 3 * kPitch + 1 + kPad + kWall + kFoot;
+
+// The outline of one holder image, shared by the back and the gloss.
+struct Geo {
+    float d, cx, outerHalf, innerHalf, top, bottom, rimY, rimH, lip;
+
+    Geo(int w, int h) {
+        d = float(w) / kWidth;
+        cx = float(w) / 2;
+        outerHalf = d * (0.5f + kPad + kWall);
+        innerHalf = d * (0.5f + kPad);
+        rimY = d * kMouth;
+        rimH = d * kRim;
+        lip = d * kLip;
+        top = rimY + rimH * 0.5f;
+        bottom = float(h) - d * kFoot;
+    }
+    // Open-topped U: a box rounded at the bottom, cut flat at the top.
+    float U(V2 p, float half, float bot) const {
+        const float boxTop = top - half;
+        return std::max(
+            sdf::RoundBox(p, {cx, (boxTop + bot) / 2}, {half, (bot - boxTop) / 2}, half * 0.999f),
+            top - p.y);
+    }
+    float Outer(V2 p) const { return U(p, outerHalf, bottom); }
+    float Inner(V2 p) const { return U(p, innerHalf, bottom - d * kWall); }
+    float Wall(V2 p) const { return sdf::Subtract(Outer(p), Inner(p)); }
+    V2 RimCentre() const { return {cx, rimY + rimH / 2}; }
+    float Rim(V2 p) const {
+        return sdf::RoundBox(p, RimCentre(), {outerHalf + lip, rimH / 2}, rimH / 2);
+    }
+    Box Area() const { return {cx - outerHalf - lip, 0, cx + outerHalf + lip, bottom + d * kFoot}; }
+    Paint Across(std::initializer_list<Stop> stops) const {
+        return Paint::Linear({cx - outerHalf, 0}, {cx + outerHalf, 0}, stops);
+    }
+};
+
+struct LookColors {
+    Color glassEdge, glassMid, wall, rimTop, rimBottom, outline;
+    float outlineAlpha;
+};
+
+void GlassBody(Canvas& cv, const Geo& g, const LookColors& k) {
+    auto outer = [&](V2 p) { return g.Outer(p); };
+    auto inner = [&](V2 p) { return g.Inner(p); };
+    auto wall = [&](V2 p) { return g.Wall(p); };
+    // Contact shadow where the holder stands.
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Ellipse(p, {g.cx, g.bottom}, g.outerHalf * 0.95f, 0.05f * g.d);
+        },
+        g.Area(), Color::Black(0.16f), 0.1f * g.d);
+    cv.Fill(inner, g.Area(),
+            g.Across({{0, k.glassEdge},
+                      {0.28f, k.glassMid},
+                      {0.72f, k.glassMid.WithAlpha(k.glassMid.a * 0.7f)},
+                      {1, k.glassEdge}}));
+    cv.Fill(wall, g.Area(),
+            g.Across({{0, k.wall}, {0.5f, k.wall.WithAlpha(k.wall.a * 0.6f)}, {1, k.wall}}));
+    cv.Stroke(outer, g.Area(), std::max(1.f, 0.014f * g.d), k.outline.WithAlpha(k.outlineAlpha));
+    cv.Stroke(inner, g.Area(), std::max(1.f, 0.01f * g.d),
+              k.outline.WithAlpha(k.outlineAlpha * 0.6f));
+}
+
+void Rim(Canvas& cv, const Geo& g, Color top, Color bottom, Color outline) {
+    auto rim = [&](V2 p) { return g.Rim(p); };
+    const V2 c = g.RimCentre();
+    cv.Shadow(rim, g.Area(), {0, 0.03f * g.d}, 0.05f * g.d, Color::Black(0.15f));
+    cv.Fill(rim, g.Area(),
+            Paint::Linear({0, c.y - g.rimH / 2}, {0, c.y + g.rimH / 2}, {{0, top}, {1, bottom}}));
+    cv.Stroke(rim, g.Area(), std::max(1.f, 0.016f * g.d), outline);
+    // A light line along the upper edge sells the rounded lip.
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Segment(p, {g.cx - g.outerHalf, c.y - g.rimH * 0.12f},
+                                {g.cx + g.outerHalf, c.y - g.rimH * 0.12f}, g.rimH * 0.14f);
+        },
+        g.Area(), Color::White(0.55f), std::max(1.f, 0.03f * g.d), Blend::Atop);
+}
+
+void WoodFoot(Canvas& cv, const Geo& g) {
+    const float h = g.d * kFoot + 0.05f * g.d;
+    const V2 c{g.cx, g.bottom - 0.04f * g.d + h / 2};
+    auto foot = [&](V2 p) { return sdf::RoundBox(p, c, {g.outerHalf + g.lip, h / 2}, h * 0.35f); };
+    cv.Fill(foot, g.Area(),
+            Paint::Linear({0, c.y - h / 2}, {0, c.y + h / 2},
+                          {{0, Color::Hex(0xD89A5E)}, {1, Color::Hex(0x8F5A2E)}}));
+    cv.Stroke(foot, g.Area(), std::max(1.f, 0.016f * g.d), Color::Hex(0x5A3418, 0.8f));
+}
+
+void WoodGrain(Canvas& cv, const Geo& g) {
+    // Fine curved streaks across the collar; deterministic so every holder matches.
+    const V2 c = g.RimCentre();
+    for (int i = 0; i < 3; ++i) {
+        const float y = c.y - g.rimH * 0.25f + float(i) * g.rimH * 0.22f;
+        const float x0 = g.cx - g.outerHalf * (0.9f - 0.2f * float(i));
+        const float x1 = g.cx + g.outerHalf * (0.5f + 0.25f * float(i));
+        cv.Fill(
+            [&](V2 p) {
+                return sdf::Segment(p, {x0, y}, {x1, y + 0.01f * g.d}, 0.006f * g.d);
+            },
+            g.Area(), Color::Hex(0x5A3418, 0.35f), 1.f, Blend::Atop);
+    }
+}
+
+}  // namespace
+
+TubeSize TubeSizeForBall(int ballDiameterPx) {
+    return {int(std::lround(float(ballDiameterPx) * kWidth)),
+            int(std::lround(float(ballDiameterPx) * kHeight))};
+}
+
+TubeLayout TubeLayoutFor(int widthPx, int heightPx) {
+    const float d = float(widthPx) / kWidth;
+    TubeLayout l;
+    l.ballDiameter = d;
+    l.centerX = float(widthPx) / 2;
+    l.bottomSlotY = float(heightPx) - d * (kFoot + kWall + kPad + 0.5f);
+    l.slotPitch = d * kPitch;
+    l.mouthY = d * kMouth;
+    return l;
+}
+
+int TubeLookCount() {
+    return int(TubeLook::Count);
+}
+
+const char* TubeLookName(int look) {
+    static constexpr const char* kNames[] = {"Clear glass", "Frosted glass", "Wooden rack", "Neon"};
+    return kNames[((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount()];
+}
+
+eng::Image Tube(int look, int widthPx, int heightPx) {
+    Canvas cv(widthPx, heightPx);
+    const Geo g(widthPx, heightPx);
+    switch (TubeLook(((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount())) {
+        case TubeLook::ClearGlass:
+            GlassBody(cv, g,
+                      {Color::White(0.34f),
+                       Color::White(0.12f),
+                       Color::White(0.78f),
+                       {},
+                       {},
+                       ui::kInk,
+                       0.3f});
+            Rim(cv, g, Color::White(0.98f), Color::Hex(0xD6E6FA, 0.95f), ui::kInk.WithAlpha(0.35f));
+            break;
+        case TubeLook::FrostedGlass: {
+            const Color tint = Color::Hex(0x7ED9EC);
+            GlassBody(cv, g,
+                      {tint.Lighter(0.4f).WithAlpha(0.6f),
+                       tint.Lighter(0.6f).WithAlpha(0.38f),
+                       tint.Lighter(0.55f).WithAlpha(0.92f),
+                       {},
+                       {},
+                       Color::Hex(0x1D6C86),
+                       0.4f});
+            Rim(cv, g, tint.Lighter(0.5f), tint.Darker(0.1f), Color::Hex(0x1D6C86, 0.6f));
+            break;
+        }
+        case TubeLook::WoodenRack: {
+            WoodFoot(cv, g);
+            GlassBody(cv, g,
+                      {Color::Hex(0xFFF3DC, 0.38f),
+                       Color::Hex(0xFFF3DC, 0.14f),
+                       Color::Hex(0xFFF6E6, 0.8f),
+                       {},
+                       {},
+                       Color::Hex(0x5A3418),
+                       0.35f});
+            Rim(cv, g, Color::Hex(0xE0A566), Color::Hex(0x9A6232), Color::Hex(0x5A3418, 0.85f));
+            WoodGrain(cv, g);
+            break;
+        }
+        case TubeLook::Neon: {
+            const Color cyan = Color::Hex(0x3FF3FF), pink = Color::Hex(0xFF4FD8);
+            auto wall = [&](V2 p) { return g.Wall(p); };
+            cv.Fill([&](V2 p) { return g.Inner(p); }, g.Area(), Color::Hex(0x150F35, 0.55f));
+            cv.Shadow(wall, g.Area(), {0, 0}, 0.22f * g.d, pink.WithAlpha(0.55f), 0.02f * g.d);
+            cv.Fill(wall, g.Area(),
+                    Paint::Linear({0, g.top}, {0, g.bottom}, {{0, cyan}, {1, pink}}));
+            cv.Stroke([&](V2 p) { return g.Outer(p) + 0.5f * kWall * g.d; }, g.Area(),
+                      std::max(1.f, 0.015f * g.d), Color::White(0.7f));
+            auto rim = [&](V2 p) { return g.Rim(p); };
+            cv.Shadow(rim, g.Area(), {0, 0}, 0.2f * g.d, cyan.WithAlpha(0.6f));
+            cv.Fill(rim, g.Area(),
+                    Paint::Linear({g.cx - g.outerHalf, 0}, {g.cx + g.outerHalf, 0},
+                                  {{0, cyan}, {1, cyan.Lighter(0.5f)}}));
+            cv.Stroke(rim, g.Area(), std::max(1.f, 0.014f * g.d), Color::White(0.8f));
+            break;
+        }
+        case TubeLook::Count:
+            break;
+    }
+    return std::move(cv).Take();
+}
+
+eng::Image TubeGloss(int look, int widthPx, int heightPx) {
+    Canvas cv(widthPx, heightPx);
+    const Geo g(widthPx, heightPx);
+    const int k = ((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount();
+    // Frosted glass scatters light: wider, dimmer streaks. Neon glass is dark: thin ones.
+    const float soft = k == int(TubeLook::FrostedGlass) ? 0.09f : 0.04f;
+    const float alpha = k == int(TubeLook::Neon) ? 0.3f : 0.5f;
+    const float x = g.cx - g.innerHalf * 0.66f;
+    const float y0 = g.top + g.rimH * 1.2f, y1 = g.bottom - g.innerHalf * 0.9f;
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Segment(p, {x, y0}, {x, y1}, 0.045f * g.d);
+        },
+        g.Area(), Color::White(alpha), std::max(1.f, soft * g.d));
+    const float xr = g.cx + g.innerHalf * 0.72f;
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Segment(p, {xr, y0 + 0.3f * g.d}, {xr, y0 + 1.4f * g.d}, 0.018f * g.d);
+        },
+        g.Area(), Color::White(alpha * 0.6f), std::max(1.f, soft * g.d));
+    // The bright curve where the round bottom catches the light.
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Arc(p, {g.cx, g.bottom - g.outerHalf}, g.innerHalf * 0.8f, kPi * 0.62f,
+                            kPi * 0.85f, 0.025f * g.d);
+        },
+        g.Area(), Color::White(alpha * 0.8f), std::max(1.f, soft * 0.7f * g.d));
+    return std::move(cv).Take();
+}
+
+}  // namespace art

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/gfx/Image.h"
+
+namespace art {
+
+/// Where balls sit in a holder image. Every tube look shares it, so skins can be swapped
+/// without moving the board.
+struct TubeLayout {
+    float ballDiameter = 0;
+    float centerX = 0;
+    float bottomSlotY = 0;  ///< centre of the lowest ball
+    float slotPitch = 0;    ///< centre-to-centre distance going up
+    float mouthY = 0;       ///< top edge of the rim; a lifted ball hovers above it
+};
+
+/// Size of a holder image that holds four balls of `ballDiameterPx`.
+struct TubeSize {
+    int width = 0, height = 0;
+};
+TubeSize TubeSizeForBall(int ballDiameterPx);
+
+/// Layout of a holder image of the given size (any size; balls are scaled to its width).
+TubeLayout TubeLayoutFor(int widthPx, int heightPx);
+
+/// Centre of ball `slot` (0 = bottom) in a holder image.
+inline float TubeSlotY(const TubeLayout& l, int slot) {
+    return l.bottomSlotY - slot * l.slotPitch;
+}
+
+enum class TubeLook { ClearGlass, FrostedGlass, WoodenRack, Neon, Count };
+int TubeLookCount();
+const char* TubeLookName(int look);
+
+/// The holder drawn behind its balls: glass, rim and stand. Looks wrap like ball groups.
+eng::Image Tube(int look, int widthPx, int heightPx);
+
+/// The front reflections of the glass, drawn over the balls so they look inside the tube.
+eng::Image TubeGloss(int look, int widthPx, int heightPx);
+
+}  // namespace art
