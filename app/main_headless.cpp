@@ -14,14 +14,14 @@
 namespace {
 
 class Glider : public eng::Component {
-protected:
+  protected:
     void Start() override { StartCoroutine(Blink(gameObject())); }
     void Update() override {
         auto p = transform().LocalPosition();
         transform().SetLocalPosition({p.x + eng::Time::DeltaTime(), p.y, p.z});
     }
 
-private:
+  private:
     static eng::Routine Blink(eng::GameObject* go) {
         for (int i = 0; i < 3; ++i) {
             co_await eng::WaitSeconds{0.5};
@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        else if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
+        if (a == "--frames" && i + 1 < argc)
+            frames = std::atoi(argv[++i]);
+        else if (a == "--data-dir" && i + 1 < argc)
+            dataDir = argv[++i];
     }
     std::cout << "Tube Sort engine demo (headless; the game itself is not built yet)\n";
     eng::App app({.dataDir = eng::ResolveDataDir(dataDir)});

@@ -2,9 +2,9 @@
 // running routine; and one stored-settings write and read.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +29,8 @@ struct Spinner : eng::Component {
 void BM_FrameWith1000Objects(benchmark::State& state) {
     eng::Log::SetConsole(false);
     eng::App app;
-    for (int i = 0; i < 1000; ++i) eng::GameObject::Create("o" + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        eng::GameObject::Create("o" + std::to_string(i))->AddComponent<Spinner>();
     app.Frame(1.0 / 60);
     for (auto _ : state) app.Frame(1.0 / 60);
     state.counters["objects"] = 1000;
@@ -37,8 +38,8 @@ void BM_FrameWith1000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameWith1000Objects)->Unit(benchmark::kMicrosecond);
 
 struct StoreFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tubesort-bench-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tubesort-bench-" + std::to_string(::getpid()));
     std::unique_ptr<eng::SettingsStore> store;
     StoreFixture() {
         std::filesystem::remove_all(dir);

@@ -12,11 +12,16 @@ namespace eng {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.f, 1.f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::OutCubic:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
@@ -47,7 +52,8 @@ void Animator::AddState(AnimationClip clip) {
 
 void Animator::AddTransition(std::string_view fromState, std::string_view param, bool value,
                              std::string_view toState) {
-    transitions_[StringToHash(fromState)].push_back({StringToHash(param), value, StringToHash(toState)});
+    transitions_[StringToHash(fromState)].push_back(
+        {StringToHash(param), value, StringToHash(toState)});
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -82,7 +88,9 @@ void Animator::OnEnable() {
     if (defaultState_ && !hasPending_) Play(defaultState_);
 }
 
-void Animator::Update() { Advance(Time::DeltaTime() * speed_); }
+void Animator::Update() {
+    Advance(Time::DeltaTime() * speed_);
+}
 
 void Animator::Advance(float seconds) {
     if (hasPending_) {

@@ -42,7 +42,7 @@ struct AnimatorStateInfo {
 /// Plays named states. A state asked for with Play takes over on the controller's next
 /// update, so the state info of the current frame still shows the previous state.
 class Animator : public Component {
-public:
+  public:
     /// Stable hash of a state or parameter name (FNV-1a), never 0 for a non-empty name.
     static int StringToHash(std::string_view name);
 
@@ -51,10 +51,13 @@ public:
     /// The state entered whenever the animator is enabled; none leaves it idle.
     void SetDefaultState(std::string_view name) { defaultState_ = StringToHash(name); }
     /// Switches to `fromState`'s follower `toState` when parameter `param` equals `value`.
-    void AddTransition(std::string_view fromState, std::string_view param, bool value, std::string_view toState);
+    void AddTransition(std::string_view fromState, std::string_view param, bool value,
+                       std::string_view toState);
 
     void Play(int stateHash, float normalizedTime = 0);
-    void Play(std::string_view name, float normalizedTime = 0) { Play(StringToHash(name), normalizedTime); }
+    void Play(std::string_view name, float normalizedTime = 0) {
+        Play(StringToHash(name), normalizedTime);
+    }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
     float Speed() const { return speed_; }
@@ -65,12 +68,12 @@ public:
     /// Advances by `seconds` of clip time (Update does this with the scaled frame time).
     void Advance(float seconds);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void Apply();
     struct Transition {
         int param;

@@ -13,7 +13,15 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
 
 bool CanvasGroup::EffectiveInteractable(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->Parent())
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->interactable_) return false;
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->interactable_)
+            return false;
+    return true;
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->Parent())
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts_)
+            return false;
     return true;
 }
 

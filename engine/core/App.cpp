@@ -44,7 +44,9 @@ App& App::Current() {
     if (!g_app) throw EngineError("no app is running");
     return *g_app;
 }
-bool App::HasCurrent() { return g_app != nullptr; }
+bool App::HasCurrent() {
+    return g_app != nullptr;
+}
 
 void App::Frame(double unscaledDelta, const std::function<void()>& render) {
     world_.Step(unscaledDelta, render);

@@ -14,12 +14,20 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
 
-Camera* Camera::Main() { return Cameras().empty() ? nullptr : Cameras().front(); }
+Camera* Camera::Main() {
+    return Cameras().empty() ? nullptr : Cameras().front();
+}
 
-float Camera::Aspect() const { return float(Screen::Width()) / float(Screen::Height()); }
+float Camera::Aspect() const {
+    return float(Screen::Width()) / float(Screen::Height());
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ScreenToWorldPoint(screen, Screen::Width(), Screen::Height());

@@ -56,7 +56,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)
-        if (p == this) throw EngineError("SetParent: '" + name_ + "' cannot become its own descendant");
+        if (p == this)
+            throw EngineError("SetParent: '" + name_ + "' cannot become its own descendant");
     Vec3 pos = transform_.Position();
     Quaternion rot = transform_.Rotation();
     auto self = world_.Detach(this);

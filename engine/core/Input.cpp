@@ -14,14 +14,28 @@ InputState& S() {
 }
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().up; }
-Vec2 Input::MousePosition() { return S().position; }
-float Input::MouseScrollDelta() { return S().scroll; }
-bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) > 0; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().up;
+}
+Vec2 Input::MousePosition() {
+    return S().position;
+}
+float Input::MouseScrollDelta() {
+    return S().scroll;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keysDown.count(key) > 0;
+}
 
-void Input::FeedPointerMove(Vec2 screen) { S().position = screen; }
+void Input::FeedPointerMove(Vec2 screen) {
+    S().position = screen;
+}
 void Input::FeedPointerDown(Vec2 screen) {
     S().position = screen;
     S().held = true;
@@ -32,13 +46,19 @@ void Input::FeedPointerUp(Vec2 screen) {
     S().held = false;
     S().up = true;
 }
-void Input::FeedScroll(float delta) { S().scroll += delta; }
-void Input::FeedKeyDown(KeyCode key) { S().keysDown.insert(key); }
+void Input::FeedScroll(float delta) {
+    S().scroll += delta;
+}
+void Input::FeedKeyDown(KeyCode key) {
+    S().keysDown.insert(key);
+}
 void Input::EndFrame() {
     S().down = S().up = false;
     S().scroll = 0;
     S().keysDown.clear();
 }
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    S() = InputState{};
+}
 
 }  // namespace eng

@@ -11,8 +11,44 @@ enum class KeyCode : int {
     Escape = 27,
     Space = 32,
     Return = 13,
-    A = 'A', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1 = 1001, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A = 'A',
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1 = 1001,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Back = 2000,  // the phone's back button; Escape on a desktop
 };
 
@@ -20,7 +56,7 @@ enum class KeyCode : int {
 /// frame and cleared of its one-frame edges after it. Screen coordinates are pixels with the
 /// origin at the top-left corner, y growing downwards.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

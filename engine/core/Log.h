@@ -12,15 +12,21 @@ enum class LogLevel { Info, Warning, Error };
 /// The diagnostic log: standard error and a log file in the player's data folder.
 /// The player never sees it.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     template <class... T>
-    static void Info(const T&... parts) { Write(LogLevel::Info, Join(parts...)); }
+    static void Info(const T&... parts) {
+        Write(LogLevel::Info, Join(parts...));
+    }
     template <class... T>
-    static void Warning(const T&... parts) { Write(LogLevel::Warning, Join(parts...)); }
+    static void Warning(const T&... parts) {
+        Write(LogLevel::Warning, Join(parts...));
+    }
     template <class... T>
-    static void Error(const T&... parts) { Write(LogLevel::Error, Join(parts...)); }
+    static void Error(const T&... parts) {
+        Write(LogLevel::Error, Join(parts...));
+    }
 
     static void Write(LogLevel level, std::string_view line);
     /// Also writes every line to this file (appended). An empty path closes it.
@@ -31,7 +37,7 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-private:
+  private:
     template <class... T>
     static std::string Join(const T&... parts) {
         std::ostringstream s;

@@ -61,7 +61,9 @@ struct Vec3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-    static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, std::clamp(t, 0.f, 1.f)); }
+    static Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+        return LerpUnclamped(a, b, std::clamp(t, 0.f, 1.f));
+    }
     static constexpr Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
@@ -104,8 +106,12 @@ constexpr float kDeg2Rad = kPi / 180.f;
 constexpr float kRad2Deg = 180.f / kPi;
 /// Smallest positive single-precision value, as engines call "epsilon".
 constexpr float kEpsilon = 1.401298e-45f;
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 }  // namespace math
 
 }  // namespace eng

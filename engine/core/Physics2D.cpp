@@ -14,11 +14,16 @@ std::vector<Collider2D*>& Colliders() {
 }
 }  // namespace
 
-void Collider2D::OnEnable() { Colliders().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Colliders(), this); }
+void Collider2D::OnEnable() {
+    Colliders().push_back(this);
+}
+void Collider2D::OnDisable() {
+    std::erase(Colliders(), this);
+}
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
-    Vec3 local = transform().InverseTransformPoint(Vec3(world.x, world.y, transform().Position().z));
+    Vec3 local =
+        transform().InverseTransformPoint(Vec3(world.x, world.y, transform().Position().z));
     return ContainsLocal(Vec2(local.x, local.y) - offset_);
 }
 
@@ -26,7 +31,9 @@ bool BoxCollider2D::ContainsLocal(Vec2 p) const {
     return std::fabs(p.x) <= size_.x * 0.5f && std::fabs(p.y) <= size_.y * 0.5f;
 }
 
-bool CircleCollider2D::ContainsLocal(Vec2 p) const { return p.SqrLength() <= radius_ * radius_; }
+bool CircleCollider2D::ContainsLocal(Vec2 p) const {
+    return p.SqrLength() <= radius_ * radius_;
+}
 
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {
     auto& list = Colliders();

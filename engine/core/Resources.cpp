@@ -19,23 +19,33 @@ GameObject* Instantiate(const Template& t, GameObject* parent) {
     return t(parent);
 }
 
-void Resources::RegisterTemplate(const std::string& name, Template t) { R().templates[name] = std::move(t); }
+void Resources::RegisterTemplate(const std::string& name, Template t) {
+    R().templates[name] = std::move(t);
+}
 const Template& Resources::GetTemplate(const std::string& name) {
     auto it = R().templates.find(name);
     if (it == R().templates.end()) throw EngineError("no template named '" + name + "'");
     return it->second;
 }
-bool Resources::HasTemplate(const std::string& name) { return R().templates.count(name) > 0; }
+bool Resources::HasTemplate(const std::string& name) {
+    return R().templates.count(name) > 0;
+}
 GameObject* Resources::Instantiate(const std::string& name, GameObject* parent) {
     return eng::Instantiate(GetTemplate(name), parent);
 }
-void Resources::RegisterText(const std::string& name, std::string text) { R().texts[name] = std::move(text); }
+void Resources::RegisterText(const std::string& name, std::string text) {
+    R().texts[name] = std::move(text);
+}
 const std::string& Resources::LoadText(const std::string& name) {
     auto it = R().texts.find(name);
     if (it == R().texts.end()) throw EngineError("no text resource named '" + name + "'");
     return it->second;
 }
-bool Resources::HasText(const std::string& name) { return R().texts.count(name) > 0; }
-void Resources::Clear() { R() = Registry{}; }
+bool Resources::HasText(const std::string& name) {
+    return R().texts.count(name) > 0;
+}
+void Resources::Clear() {
+    R() = Registry{};
+}
 
 }  // namespace eng

@@ -69,7 +69,9 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
 
 // --- scheduler ------------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return 0;
@@ -135,9 +137,8 @@ void RoutineScheduler::StopAll(Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(states_.begin(), states_.end(), [id](const auto& s) {
-        return s->id == id && !s->stopped && !s->finished;
-    });
+    return std::any_of(states_.begin(), states_.end(),
+                       [id](const auto& s) { return s->id == id && !s->stopped && !s->finished; });
 }
 
 void RoutineScheduler::RunFramePhase(long long frame, double time, double realTime) {
@@ -148,12 +149,21 @@ void RoutineScheduler::RunFramePhase(long long frame, double time, double realTi
         if (s.stopped || s.finished || s.running || s.waitFrame >= frame) continue;
         bool ready = false;
         switch (s.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = time >= s.until; break;
-            case WaitKind::RealSeconds: ready = realTime >= s.until; break;
-            case WaitKind::Until: ready = s.predicate && s.predicate(); break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = time >= s.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = realTime >= s.until;
+                break;
+            case WaitKind::Until:
+                ready = s.predicate && s.predicate();
+                break;
             case WaitKind::None:
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (ready) Resume(*states_[i]);
     }

@@ -19,8 +19,12 @@ Scenes& S() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
-bool SceneManager::Has(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
+bool SceneManager::Has(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) throw EngineError("no scene named '" + name + "' is registered");
@@ -40,8 +44,12 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     if (S().onLoaded) S().onLoaded(name);
 }
 
-const std::string& SceneManager::ActiveSceneName() { return S().active; }
-bool SceneManager::LoadPending() { return S().hasPending; }
+const std::string& SceneManager::ActiveSceneName() {
+    return S().active;
+}
+bool SceneManager::LoadPending() {
+    return S().hasPending;
+}
 
 void SceneManager::ApplyPendingLoad() {
     if (!S().hasPending) return;
@@ -49,8 +57,12 @@ void SceneManager::ApplyPendingLoad() {
     LoadSceneNow(name);
 }
 
-void SceneManager::SetOnLoaded(std::function<void(const std::string&)> hook) { S().onLoaded = std::move(hook); }
+void SceneManager::SetOnLoaded(std::function<void(const std::string&)> hook) {
+    S().onLoaded = std::move(hook);
+}
 
-void SceneManager::Clear() { S() = Scenes{}; }
+void SceneManager::Clear() {
+    S() = Scenes{};
+}
 
 }  // namespace eng

@@ -13,11 +13,17 @@ std::optional<WallClock::TimePoint>& Override() {
 WallClock::TimePoint WallClock::Now() {
     return Override() ? *Override() : std::chrono::system_clock::now();
 }
-void WallClock::Set(TimePoint t) { Override() = t; }
+void WallClock::Set(TimePoint t) {
+    Override() = t;
+}
 void WallClock::Advance(std::chrono::system_clock::duration d) {
     Override() = Now() + d;
 }
-void WallClock::Clear() { Override().reset(); }
-bool WallClock::Overridden() { return Override().has_value(); }
+void WallClock::Clear() {
+    Override().reset();
+}
+bool WallClock::Overridden() {
+    return Override().has_value();
+}
 
 }  // namespace eng

@@ -15,6 +15,7 @@ World::World() {
 
 World::~World() {
     Clear();
+    services_.clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -22,8 +23,12 @@ World& World::Current() {
     if (!g_current) throw EngineError("no engine world is running");
     return *g_current;
 }
-bool World::HasCurrent() { return g_current != nullptr; }
-void World::MakeCurrent() { g_current = this; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
+void World::MakeCurrent() {
+    g_current = this;
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> o(new GameObject(*this, std::move(name)));
@@ -50,7 +55,8 @@ void World::Register(Component* c) {
 }
 
 void World::Unregister(Component* c) {
-    if (c->slot_ < updateList_.size() && updateList_[c->slot_] == c) updateList_[c->slot_] = nullptr;
+    if (c->slot_ < updateList_.size() && updateList_[c->slot_] == c)
+        updateList_[c->slot_] = nullptr;
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject* o) {
@@ -179,6 +185,7 @@ void World::Step(double unscaledDelta, const std::function<void()>& render) {
             c->Start();
         }
     }
+    beforeUpdate_.Raise();
     for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();

@@ -1,6 +1,11 @@
 #pragma once
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
@@ -12,6 +17,7 @@ namespace eng {
 ///
 /// Frame order (World::Step):
 ///   1. Start of every active, enabled component that has not started yet
+///   1b. the BeforeUpdate event (engine systems that read the frame's input: UI click routing)
 ///   2. Update of every active, enabled, started component
 ///   3. routines whose wait is over (next frame, seconds, real seconds, predicate)
 ///   4. LateUpdate
@@ -20,7 +26,7 @@ namespace eng {
 ///   7. deferred destruction, then delayed destruction whose time has come
 /// Components added during a frame start in the next one.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -48,11 +54,24 @@ public:
     /// Destroys everything.
     void Clear();
 
+    /// Raised every frame after the Start phase and before Update, so that a click routed to a
+    /// button takes effect before any game Update of the same frame.
+    Event<>& BeforeUpdate() { return beforeUpdate_; }
+
+    /// A per-world engine service (the UI event system, caches), made on first use and
+    /// destroyed with the world, so that nothing leaks from one app (or test) to the next.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+
     /// Advances time by `unscaledDelta` real seconds and runs one frame.
     void Step(double unscaledDelta, const std::function<void()>& render = {});
     std::size_t LiveComponentCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void Register(Component* c);
@@ -72,6 +91,8 @@ private:
     RoutineScheduler routines_;
     TimeState time_;
     bool clearing_ = false;
+    Event<> beforeUpdate_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace eng

@@ -71,9 +71,13 @@ struct SettingsStore::Impl {
                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
         sqlite3_finalize(check);
         if (!ok) throw EngineError("integrity check failed");
-        Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
+            "WITHOUT ROWID");
         Prepare(&get, "SELECT value FROM kv WHERE key=?1");
-        Prepare(&put, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+        Prepare(&put,
+                "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
+                "value=excluded.value");
         Prepare(&del, "DELETE FROM kv WHERE key=?1");
     }
 
@@ -83,7 +87,8 @@ struct SettingsStore::Impl {
         sqlite3_bind_text(get, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(get);
         if (rc == SQLITE_ROW) return sqlite3_column_type(get, 0);
-        if (rc != SQLITE_DONE) Log::Error("settings store: read of '", key, "' failed: ", sqlite3_errmsg(db));
+        if (rc != SQLITE_DONE)
+            Log::Error("settings store: read of '", key, "' failed: ", sqlite3_errmsg(db));
         return SQLITE_NULL;
     }
     void Put(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind) {
@@ -97,7 +102,9 @@ struct SettingsStore::Impl {
     }
 };
 
-SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) { impl_->Open(":memory:"); }
+SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {
+    impl_->Open(":memory:");
+}
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
     : impl_(std::make_unique<Impl>()), file_(file) {
@@ -160,7 +167,9 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
     });
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return impl_->Find(key) != SQLITE_NULL; }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return impl_->Find(key) != SQLITE_NULL;
+}
 
 void SettingsStore::DeleteKey(const std::string& key) {
     sqlite3_reset(impl_->del);
@@ -169,7 +178,9 @@ void SettingsStore::DeleteKey(const std::string& key) {
     sqlite3_reset(impl_->del);
 }
 
-void SettingsStore::DeleteAll() { impl_->Exec("DELETE FROM kv"); }
+void SettingsStore::DeleteAll() {
+    impl_->Exec("DELETE FROM kv");
+}
 
 std::size_t SettingsStore::Count() const {
     sqlite3_stmt* s = nullptr;
@@ -180,14 +191,19 @@ std::size_t SettingsStore::Count() const {
 }
 
 void SettingsStore::Checkpoint() {
-    if (!file_.empty()) sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (!file_.empty())
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 SettingsStore& SettingsStore::Current() {
     if (!g_current) throw EngineError("no settings store is open");
     return *g_current;
 }
-bool SettingsStore::HasCurrent() { return g_current != nullptr; }
-void SettingsStore::SetCurrent(SettingsStore* store) { g_current = store; }
+bool SettingsStore::HasCurrent() {
+    return g_current != nullptr;
+}
+void SettingsStore::SetCurrent(SettingsStore* store) {
+    g_current = store;
+}
 
 }  // namespace eng

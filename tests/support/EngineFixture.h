@@ -20,14 +20,13 @@
 /// Boots a headless app with an in-memory store, a fixed 1080 x 1920 screen and a frozen
 /// wall clock; steps exact frames; taps screen and world points; records the log.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         eng::Screen::SetSize(1080, 1920);
         app_ = std::make_unique<eng::App>(Options());
-        sink_ = eng::Log::AddSink([this](eng::LogLevel l, std::string_view s) {
-            log_.emplace_back(l, std::string(s));
-        });
+        sink_ = eng::Log::AddSink(
+            [this](eng::LogLevel l, std::string_view s) { log_.emplace_back(l, std::string(s)); });
     }
     void TearDown() override {
         app_.reset();
@@ -83,7 +82,7 @@ protected:
     }
     const std::vector<std::pair<eng::LogLevel, std::string>>& LogLines() const { return log_; }
 
-private:
+  private:
     std::unique_ptr<eng::App> app_;
     std::vector<std::pair<eng::LogLevel, std::string>> log_;
     int sink_ = 0;

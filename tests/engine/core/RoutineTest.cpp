@@ -50,7 +50,9 @@ eng::Routine Throws() {
     throw std::runtime_error("boom");
 }
 
-eng::Routine Instant() { co_return; }
+eng::Routine Instant() {
+    co_return;
+}
 eng::Routine ManyInstantChildren(int* count) {
     for (int i = 0; i < 50000; ++i) {
         co_await Instant();
@@ -59,7 +61,7 @@ eng::Routine ManyInstantChildren(int* count) {
 }
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         host = eng::GameObject::Create("host")->AddComponent<Host>();

@@ -22,7 +22,7 @@ std::string Key(int i) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("tubesort-store-" + std::to_string(::getpid()) + "-" +
@@ -116,7 +116,8 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
     ::close(pipefd[1]);
     int last = -1, v = 0;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < until && ::read(pipefd[0], &v, sizeof v) == sizeof v) last = v;
+    while (std::chrono::steady_clock::now() < until && ::read(pipefd[0], &v, sizeof v) == sizeof v)
+        last = v;
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

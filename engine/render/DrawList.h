@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+namespace ui {
+class Text;
+}
+
+/// Axis-aligned rectangle: in screen pixels (origin top-left, y down) in draw commands.
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    float XMax() const { return x + w; }
+    float YMax() const { return y + h; }
+    Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    /// The overlap of two rectangles (zero-sized when they do not meet).
+    static RectF Intersect(RectF a, RectF b);
+    friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+/// One thing to draw. The list is built by the engine core each frame (SceneDraw) and only
+/// executed by a backend, so where things land is decided, and tested, without a window.
+struct DrawCommand {
+    enum class Kind {
+        Sprite,  ///< `src` of `sprite` into `dst`
+        Fill,    ///< a flat rectangle of `color`
+        Text,    ///< the label `text`, rendered at `textPixelSize` and scaled by `textScale`
+    };
+    Kind kind = Kind::Fill;
+    const Sprite* sprite = nullptr;
+    RectF src;  ///< sprite pixels (origin top-left of the picture)
+    RectF dst;
+    Color color = Color::White();  ///< tint; alpha included
+    float angle = 0;               ///< degrees, clockwise on screen, about the centre of dst
+    bool flipX = false, flipY = false;
+    const ui::Text* text = nullptr;
+    int textPixelSize = 0;
+    float textScale = 1;
+    int clip = -1;  ///< index into DrawList::clips, or -1 for none
+};
+
+/// A frame's worth of drawing, back to front.
+struct DrawList {
+    int width = 0, height = 0;
+    Color clearColor = Color::Black();
+    std::vector<DrawCommand> commands;
+    std::vector<RectF> clips;
+
+    void Clear() {
+        commands.clear();
+        clips.clear();
+    }
+};
+
+}  // namespace eng

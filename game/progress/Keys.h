@@ -1,0 +1,59 @@
+#pragma once
+// The one table of every key the game keeps in the stored settings, with its kind and default.
+// Every property reads its key from here, so no key text is spelled twice in the code.
+
+namespace keys {
+
+struct IntKey {
+    const char* name;
+    int def;
+};
+struct FloatKey {
+    const char* name;
+    float def;
+};
+/// Stored as the integer 1 (yes) or 0 (no); reads as yes only for exactly 1.
+struct BoolKey {
+    const char* name;
+    bool def;
+};
+/// Local date and time as text, to the whole second; absent reads as "now".
+struct DateKey {
+    const char* name;
+};
+/// Text compared with exactly "true"; absent reads as empty.
+struct FlagTextKey {
+    const char* name;
+};
+/// Per-item keys: the prefix, then the item's own key text, with nothing between.
+struct PrefixKey {
+    const char* prefix;
+};
+
+// Economy and progress.
+inline constexpr IntKey Coins{"Coins", 5};
+inline constexpr IntKey TotalCoins{"TotalCoins", 5};
+inline constexpr IntKey GameHeart{"GameHeart", 5};
+inline constexpr IntKey GameUndo{"GameUndo", 2};
+inline constexpr IntKey BackgroundID{"BackgroundID", 0};
+inline constexpr IntKey ContainerID{"ContainerID", 0};
+inline constexpr IntKey AllLevelComplete{"All_Level_Complete", 0};
+// The heart countdown's reference time.
+inline constexpr DateKey CurrentDayTime{"Current_DayTime"};
+// Switches.
+inline constexpr BoolKey IsSoundEnable{"IsSoundEnable", true};
+inline constexpr BoolKey IsVibrationEnable{"IsVibrationEnable", false};
+inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
+inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
+// Shop items.
+inline constexpr PrefixKey Unlocked{"Unlocked_"};
+inline constexpr PrefixKey Count{"Count_"};
+// Counters reported with every level.
+inline constexpr IntKey RewardedCount{"RewardedCount", 0};
+inline constexpr IntKey InterstitialCount{"InterstitialCount", 0};
+inline constexpr FloatKey LTVRevenue{"LTV_Revenue", 0.f};
+inline constexpr IntKey GamePlayTime{"GamePlayTime", 0};
+inline constexpr IntKey TotalGameCount{"TOTAL_GAME_COUNT", 0};
+inline constexpr IntKey RatingNextMinCount{"Rating_NEXT_MIN_COUNT", 5};
+
+}  // namespace keys

@@ -1,0 +1,89 @@
+#include "game/progress/PrefManager.h"
+
+#include "engine/store/SettingsStore.h"
+#include "game/board/GameManagerCounters.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class PrefManagerTest : public EngineTest {
+  protected:
+    eng::SettingsStore& Store() { return App().Store(); }
+};
+
+TEST_F(PrefManagerTest, YesOnlyForExactlyOne) {
+    struct Case {
+        int stored;
+        bool def;
+        bool expected;
+    };
+    for (Case c : {Case{1, false, true}, Case{0, true, false}, Case{2, true, false},
+                   Case{-1, true, false}}) {
+        Store().SetInt("IsSoundEnable", c.stored);
+        EXPECT_EQ(PrefManager::GetBool("IsSoundEnable", c.def), c.expected) << c.stored;
+    }
+    PrefManager::SetBool("IsSoundEnable", false);
+    EXPECT_EQ(Store().GetInt("IsSoundEnable", 9), 0);
+    PrefManager::SetBool("IsSoundEnable", true);
+    EXPECT_EQ(Store().GetInt("IsSoundEnable", 9), 1);
+}
+
+TEST_F(PrefManagerTest, NewInstallationReadsDefaultsAndWritesNothing) {
+    EXPECT_EQ(PrefManager::Get(keys::Coins), 5);
+    EXPECT_EQ(PrefManager::Get(keys::GameHeart), 5);
+    EXPECT_EQ(PrefManager::Get(keys::GameUndo), 2);
+    EXPECT_EQ(PrefManager::Get(keys::BackgroundID), 0);
+    EXPECT_EQ(PrefManager::Get(keys::ContainerID), 0);
+    EXPECT_EQ(PrefManager::Get(keys::AllLevelComplete), 0);
+    EXPECT_TRUE(PrefManager::Get(keys::IsSoundEnable));
+    EXPECT_FALSE(PrefManager::Get(keys::IsVibrationEnable));
+    EXPECT_TRUE(PrefManager::Get(keys::IsFirstTime));
+    EXPECT_FALSE(PrefManager::Get(keys::RateUsClicked));
+    EXPECT_EQ(PrefManager::Get(keys::RatingNextMinCount), 5);
+    EXPECT_FALSE(PrefManager::GetDateTime(keys::CurrentDayTime.name).has_value());
+    EXPECT_EQ(Korvane::GameManagerCounters::RewardedCount(), 0);
+    EXPECT_EQ(Korvane::GameManagerCounters::LTV_Revenue(), 0.f);
+    EXPECT_EQ(Korvane::GameManagerCounters::TOTAL_GAME_COUNT(), 0);
+    EXPECT_EQ(Store().Count(), 0u) << "reads must never write defaults";
+}
+
+TEST_F(PrefManagerTest, FlagTextIsTrueOnlyForExactlyTrue) {
+    for (const char* text : {"True", "TRUE", "1", "yes", "true "}) {
+        Store().SetString("RateUsClicked", text);
+        EXPECT_FALSE(PrefManager::Get(keys::RateUsClicked)) << text;
+    }
+    Store().SetString("RateUsClicked", "true");
+    EXPECT_TRUE(PrefManager::Get(keys::RateUsClicked));
+}
+
+TEST_F(PrefManagerTest, PerItemKeysArePlainConcatenation) {
+    EXPECT_EQ(PrefManager::Name(keys::Unlocked, "BG_3"), "Unlocked_BG_3");
+    EXPECT_EQ(PrefManager::Name(keys::Count, "Tube 2"), "Count_Tube 2");
+}
+
+TEST_F(PrefManagerTest, DatesRoundTripToTheWholeSecond) {
+    using namespace std::chrono;
+    auto t = system_clock::from_time_t(1798000000) + milliseconds(750);
+    PrefManager::SetDateTime("Current_DayTime", t);
+    auto back = PrefManager::GetDateTime("Current_DayTime");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, system_clock::from_time_t(1798000000)) << "fractions of a second are dropped";
+}
+
+TEST_F(PrefManagerTest, UnreadableDateReadsAsAbsentWithAWarning) {
+    for (const char* text :
+         {"", "23.12.2026 08:13:34", "12/23/2026", "12/23/2026 08:13:34 extra", "garbage"}) {
+        Store().SetString("Current_DayTime", text);
+        EXPECT_FALSE(PrefManager::GetDateTime("Current_DayTime").has_value()) << text;
+    }
+    EXPECT_EQ(LogCount(eng::LogLevel::Warning, "Current_DayTime"), 5);
+}
+
+TEST_F(PrefManagerTest, CountersPersistAcrossTheirAccessors) {
+    Korvane::GameManagerCounters::SetLTV_Revenue(0.125f);
+    Korvane::GameManagerCounters::SetGamePlayTime(61);
+    EXPECT_EQ(Store().GetFloat("LTV_Revenue", 0), 0.125f);
+    EXPECT_EQ(Store().GetInt("GamePlayTime", 0), 61);
+}
+
+}  // namespace
