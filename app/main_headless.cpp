@@ -14,14 +14,14 @@
 namespace {
 
 class Glider : public eng::Component {
-  protected:
+protected:
     void Start() override { StartCoroutine(Blink(gameObject())); }
     void Update() override {
         auto p = transform().LocalPosition();
         transform().SetLocalPosition({p.x + eng::Time::DeltaTime(), p.y, p.z});
     }
 
-  private:
+private:
     static eng::Routine Blink(eng::GameObject* go) {
         for (int i = 0; i < 3; ++i) {
             co_await eng::WaitSeconds{0.5};

@@ -42,7 +42,7 @@ struct AnimatorStateInfo {
 /// Plays named states. A state asked for with Play takes over on the controller's next
 /// update, so the state info of the current frame still shows the previous state.
 class Animator : public Component {
-  public:
+public:
     /// Stable hash of a state or parameter name (FNV-1a), never 0 for a non-empty name.
     static int StringToHash(std::string_view name);
 
@@ -68,12 +68,12 @@ class Animator : public Component {
     /// Advances by `seconds` of clip time (Update does this with the scaled frame time).
     void Advance(float seconds);
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     void Apply();
     struct Transition {
         int param;

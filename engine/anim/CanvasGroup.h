@@ -6,7 +6,7 @@ namespace eng {
 /// Alpha and interactivity for a whole subtree: renderers multiply their alpha by every
 /// CanvasGroup above them, and pointer clicks skip subtrees that are not interactable.
 class CanvasGroup : public Component {
-  public:
+public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a; }
     bool Interactable() const { return interactable_; }
@@ -22,7 +22,7 @@ class CanvasGroup : public Component {
     /// False when any group from `object` up to the root lets clicks through.
     static bool EffectiveBlocksRaycasts(const GameObject* object);
 
-  private:
+private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -19,7 +19,7 @@ struct AppOptions {
 /// One running game: the world of objects, the stored settings, the log file, and the frame
 /// step that the backend (window or headless runner) calls once per frame.
 class App {
-  public:
+public:
     explicit App(AppOptions options = {});
     ~App();
     App(const App&) = delete;
@@ -44,7 +44,7 @@ class App {
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
 
-  private:
+private:
     AppOptions options_;
     World world_;
     std::unique_ptr<SettingsStore> store_;

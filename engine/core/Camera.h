@@ -7,7 +7,7 @@ namespace eng {
 /// Orthographic camera. `OrthographicSize` is half the visible height in world units; the
 /// visible width follows from the screen's aspect. Screen points are pixels, origin top-left.
 class Camera : public Component {
-  public:
+public:
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s) { orthographicSize_ = s; }
     Color BackgroundColor() const { return background_; }
@@ -24,11 +24,11 @@ class Camera : public Component {
     /// The first active camera, or nullptr.
     static Camera* Main();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     float orthographicSize_ = 5;
     Color background_ = Color::Black();
 };

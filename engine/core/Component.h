@@ -12,7 +12,7 @@ class Transform;
 /// Update and LateUpdate (every frame while active and enabled), OnDisable, OnDestroy.
 /// OnEnable and OnDisable run synchronously inside SetActive and SetEnabled.
 class Component : public Object {
-  public:
+public:
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
@@ -29,7 +29,7 @@ class Component : public Object {
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
-  protected:
+protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -38,7 +38,7 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     void RunAwake();

@@ -11,7 +11,7 @@ namespace eng {
 /// and a handler added during a raise is first called by the next raise.
 template <class... Args>
 class Event {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
@@ -41,7 +41,7 @@ class Event {
     void Clear() { entries_->clear(); }
     std::size_t Count() const { return entries_->size(); }
 
-  private:
+private:
     struct Entry {
         Token token;
         std::shared_ptr<Handler> handler;

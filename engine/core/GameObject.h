@@ -15,7 +15,7 @@ class World;
 /// A node of the scene: a name, its own active flag, a parent and children, a Transform and
 /// components. Owned by its parent (or, for a root, by the world).
 class GameObject : public Object {
-  public:
+public:
     /// Creates an object in the running app's world, under `parent` (or as a root).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
@@ -74,7 +74,7 @@ class GameObject : public Object {
     void DontDestroyOnLoad();
     bool SurvivesSceneLoad() const { return persistent_; }
 
-  private:
+private:
     friend class World;
     friend class Component;
     GameObject(World& world, std::string name);

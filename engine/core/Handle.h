@@ -13,7 +13,7 @@ using LifeToken = std::shared_ptr<const bool>;
 /// dereferencing an empty handle throws EngineError rather than being undefined.
 template <class T>
 class Handle {
-  public:
+public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
@@ -33,7 +33,7 @@ class Handle {
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
 
-  private:
+private:
     T& Deref() const {
         T* p = Get();
         if (!p) throw EngineError("dereferenced an empty or destroyed object handle");

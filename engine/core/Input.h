@@ -56,7 +56,7 @@ enum class KeyCode : int {
 /// frame and cleared of its one-frame edges after it. Screen coordinates are pixels with the
 /// origin at the top-left corner, y growing downwards.
 class Input {
-  public:
+public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

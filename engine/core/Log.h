@@ -12,7 +12,7 @@ enum class LogLevel { Info, Warning, Error };
 /// The diagnostic log: standard error and a log file in the player's data folder.
 /// The player never sees it.
 class Log {
-  public:
+public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     template <class... T>
@@ -37,7 +37,7 @@ class Log {
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-  private:
+private:
     template <class... T>
     static std::string Join(const T&... parts) {
         std::ostringstream s;

@@ -8,7 +8,7 @@ namespace eng {
 
 /// Base of GameObject and Component: a name and the life token behind handles.
 class Object {
-  public:
+public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -20,13 +20,13 @@ class Object {
     /// True once Destroy was asked for; the object lives on until the end of the frame.
     bool IsDestroying() const { return destroying_; }
 
-  protected:
+protected:
     std::string name_;
     bool destroying_ = false;
     /// Called at the very end of an object's life: every handle reads empty afterwards.
     void ReleaseLife() { life_.reset(); }
 
-  private:
+private:
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 

@@ -6,7 +6,7 @@ namespace eng {
 
 /// The one seedable random generator of the app, so that a run can be replayed.
 class Random {
-  public:
+public:
     static void InitState(std::uint64_t seed);
     /// Integer in [minInclusive, maxExclusive); returns min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -17,7 +17,7 @@ GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
 
 /// The built-in resources, looked up by name: templates and text.
 class Resources {
-  public:
+public:
     static void RegisterTemplate(const std::string& name, Template t);
     /// The named template; throws EngineError naming it when there is none.
     static const Template& GetTemplate(const std::string& name);

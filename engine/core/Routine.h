@@ -17,7 +17,7 @@ struct RoutineState;
 /// Coroutine functions must take their arguments by value, and a lambda with captures must
 /// never be a coroutine: both dangle after the first suspension.
 class Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -57,7 +57,7 @@ class Routine {
     /// Awaiting a routine runs it as an inner routine to its end.
     Awaiter operator co_await() && noexcept { return Awaiter{h_}; }
 
-  private:
+private:
     explicit Routine(Handle h) : h_(h) {}
     void Reset() {
         if (h_) h_.destroy();

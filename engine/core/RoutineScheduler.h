@@ -30,7 +30,7 @@ struct RoutineState {
 /// frames, so a routine can destroy its own component (or stop itself) safely mid-step: the
 /// frame is destroyed only once the step has returned here.
 class RoutineScheduler {
-  public:
+public:
     ~RoutineScheduler();
 
     RoutineId Start(Component* owner, Routine routine);
@@ -46,7 +46,7 @@ class RoutineScheduler {
     /// Destroys every routine (scene teardown of the whole engine).
     void Clear();
 
-  private:
+private:
     void Resume(RoutineState& s);
     void Collect();
     std::vector<std::unique_ptr<RoutineState>> states_;

@@ -10,7 +10,7 @@ namespace eng {
 /// marked to survive is destroyed together with its routines, then the builder runs. Objects
 /// it creates wake at once and start in the next frame.
 class SceneManager {
-  public:
+public:
     using Builder = std::function<void()>;
 
     static void Register(const std::string& name, Builder builder);

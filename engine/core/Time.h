@@ -16,7 +16,7 @@ struct TimeState {
 
 /// Static access to the running app's frame timing, as game code expects it.
 class Time {
-  public:
+public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float TimeScale();

@@ -8,7 +8,7 @@ class GameObject;
 /// Position, rotation and scale of a GameObject, local to its parent. World values are
 /// derived through the parent chain on every read, so they can never go stale.
 class Transform {
-  public:
+public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -33,7 +33,7 @@ class Transform {
     /// A world point, in this transform's local space.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-  private:
+private:
     GameObject& owner_;
     Vec3 localPosition_{};
     Quaternion localRotation_{};

@@ -26,7 +26,7 @@ namespace eng {
 ///   7. deferred destruction, then delayed destruction whose time has come
 /// Components added during a frame start in the next one.
 class World {
-  public:
+public:
     World();
     ~World();
     World(const World&) = delete;
@@ -71,7 +71,7 @@ class World {
     void Step(double unscaledDelta, const std::function<void()>& render = {});
     std::size_t LiveComponentCount() const;
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
     void Register(Component* c);

@@ -12,7 +12,7 @@ namespace eng {
 /// loses nothing that was written. A read of an absent key, or of a key holding another
 /// kind, returns the default and writes nothing.
 class SettingsStore {
-  public:
+public:
     /// Opens (or creates) the store at `file`. A damaged or unreadable file is renamed aside
     /// with a timestamp, a warning is logged and a fresh store is started.
     explicit SettingsStore(const std::filesystem::path& file);
@@ -47,7 +47,7 @@ class SettingsStore {
     static bool HasCurrent();
     static void SetCurrent(SettingsStore* store);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path file_;

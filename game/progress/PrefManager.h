@@ -8,7 +8,7 @@
 /// Typed access to the stored settings with the game's encodings. Every call goes to the
 /// store: nothing is cached, so two readers never disagree.
 class PrefManager {
-  public:
+public:
     using DateTime = std::chrono::system_clock::time_point;
 
     static void SetInt(const std::string& key, int val);

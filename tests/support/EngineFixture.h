@@ -20,7 +20,7 @@
 /// Boots a headless app with an in-memory store, a fixed 1080 x 1920 screen and a frozen
 /// wall clock; steps exact frames; taps screen and world points; records the log.
 class EngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         eng::Screen::SetSize(1080, 1920);
@@ -82,7 +82,7 @@ class EngineTest : public ::testing::Test {
     }
     const std::vector<std::pair<eng::LogLevel, std::string>>& LogLines() const { return log_; }
 
-  private:
+private:
     std::unique_ptr<eng::App> app_;
     std::vector<std::pair<eng::LogLevel, std::string>> log_;
     int sink_ = 0;

@@ -10,11 +10,11 @@ using Journal = std::vector<std::string>;
 
 /// Writes every lifecycle call into a journal shared by the test.
 class Probe : public eng::Component {
-  public:
+public:
     Probe(Journal* j, std::string tag) : j_(j), tag_(std::move(tag)) {}
     int updates = 0;
 
-  protected:
+protected:
     void Awake() override { j_->push_back(tag_ + ".Awake"); }
     void OnEnable() override { j_->push_back(tag_ + ".OnEnable"); }
     void Start() override { j_->push_back(tag_ + ".Start"); }
@@ -25,13 +25,13 @@ class Probe : public eng::Component {
     void OnDisable() override { j_->push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { j_->push_back(tag_ + ".OnDestroy"); }
 
-  private:
+private:
     Journal* j_;
     std::string tag_;
 };
 
 class LifecycleTest : public EngineTest {
-  protected:
+protected:
     Journal j;
 };
 

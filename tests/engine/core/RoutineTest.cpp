@@ -61,7 +61,7 @@ eng::Routine ManyInstantChildren(int* count) {
 }
 
 class RoutineTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         host = eng::GameObject::Create("host")->AddComponent<Host>();

@@ -14,7 +14,7 @@ struct Waiter : eng::Component {
 };
 
 class SceneTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_resumed = 0;

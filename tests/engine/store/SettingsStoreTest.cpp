@@ -22,7 +22,7 @@ std::string Key(int i) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("tubesort-store-" + std::to_string(::getpid()) + "-" +

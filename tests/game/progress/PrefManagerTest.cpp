@@ -7,7 +7,7 @@
 namespace {
 
 class PrefManagerTest : public EngineTest {
-  protected:
+protected:
     eng::SettingsStore& Store() { return App().Store(); }
 };
 
