@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/WallClock.h"
 #include "game/board/GameMode.h"
 #include "game/board/Level.h"
 #include "game/board/LevelResources.h"
 
-/// The resource store. This is its level side: the four level files, the level catalogue that
-/// interleaves the modes into one global sequence, and the lookups from a global level number
-/// to a level and its mode. The economy (coins, hearts, undo charges, skins) joins this class
-/// later; the level side keeps to the members below and needs nothing from it.
+/// The resource store: the only writer of the player's economy and progress (coins, total
+/// coins, hearts, undo charges, background, holder style, completed level) and the play clock,
+/// plus the level side: the four level files, the level catalogue that interleaves the modes
+/// into one global sequence, and the lookups from a global level number to a level and its
+/// mode. The economy is static and goes straight to the stored settings on every access, so it
+/// works before and without the instance.
 class ResourceManager {
-  public:
+public:
     /// One catalogue entry.
     struct MyLevel {
         std::string Name;   ///< "Level_<position>_<mode suffix>", informational only
@@ -52,8 +56,48 @@ class ResourceManager {
     /// The levels of one mode in file order; empty before InitLevels.
     const std::vector<Level>& LevelsOf(GameMode mode) const;
 
-  private:
+    // --- economy (every read and write goes to the store) ---
+    static int Coins();
+    /// Raises TotalCoins by any increase, stores the balance, raises CoinsChanged and
+    /// refreshes the top bar's coins; no limits (callers check before they spend).
+    static void SetCoins(int value);
+    static int TotalCoins();
+    static void SetTotalCoins(int value);
+    static int Heart();
+    /// Stores the value limited to 0..5 and refreshes the top bar's hearts.
+    static void SetHeart(int value);
+    static int Undo();
+    static void SetUndo(int value);
+    static int BG();
+    /// Stores the background and raises ChangeBG, also for an unchanged value.
+    static void SetBG(int value);
+    static int Container();
+    static void SetContainer(int value);
+    static int GetCompletedLevel();
+    /// Stores `lvl` as the completed level unless a higher one is already stored.
+    static void CompleteLevel(int lvl);
+    /// Whether level `no` is beyond one past the highest completed.
+    static bool IsLevelLocked(int no);
+
+    static constexpr int kMaxHearts = 5;
+
+    /// Raised with the new balance after every write of Coins.
+    static eng::Event<int>& CoinsChanged();
+    /// Raised after every write of BG.
+    static eng::Event<>& ChangeBG();
+
+    // --- play clock (not stored; a new run starts it afresh) ---
+    /// Seconds, with fractions, since the clock was last reset.
+    double GameplayTime() const;
+    void OnGameplayTimeReset();
+    eng::WallClock::TimePoint startTime() const { return startTime_; }
+
+private:
     const MyLevel& EntryFor(int no) const;
+    static void RefreshTopBarCoins();
+    static void RefreshTopBarHearts();
+
+    eng::WallClock::TimePoint startTime_ = eng::WallClock::Now();
 
     std::vector<LevelText> _modeLvlAssets;
     std::map<GameMode, std::vector<Level>> _modeAndLevels;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         eng::Screen::SetSize(1080, 1920);
-        app_ = std::make_unique<eng::App>(Options());
+        BootApp();
         sink_ = eng::Log::AddSink(
             [this](eng::LogLevel l, std::string_view s) { log_.emplace_back(l, std::string(s)); });
     }
@@ -33,6 +33,9 @@ protected:
         eng::Log::RemoveSink(sink_);
         eng::WallClock::Clear();
     }
+    /// Ends the running app (as a player closing the game would) and starts a fresh one.
+    void TearDownApp() { app_.reset(); }
+    void BootApp() { app_ = std::make_unique<eng::App>(Options()); }
     /// Override to boot with a data folder, a seed...
     virtual eng::AppOptions Options() {
         eng::AppOptions o;

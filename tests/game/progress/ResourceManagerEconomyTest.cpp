@@ -1,0 +1,118 @@
+#include <unistd.h>
+#include <filesystem>
+
+#include "game/progress/ResourceManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class EconomyTest : public EngineTest {};
+
+TEST_F(EconomyTest, HeartsStayWithinZeroAndFive) {
+    struct Case {
+        int start, write, stored;
+    };
+    for (Case c :
+         {Case{5, 7, 5}, Case{5, -1, 0}, Case{4, 4 + 2, 5}, Case{0, 0 + 1, 1}, Case{3, 3 - 1, 2}}) {
+        App().Store().SetInt("GameHeart", c.start);
+        ResourceManager::SetHeart(c.write);
+        EXPECT_EQ(App().Store().GetInt("GameHeart", -9), c.stored) << c.start << " -> " << c.write;
+        EXPECT_EQ(ResourceManager::Heart(), c.stored);
+    }
+}
+
+TEST_F(EconomyTest, TotalCoinsGrowOnlyByIncreasesAndTheEventAlwaysFires) {
+    std::vector<int> raised;
+    auto token = ResourceManager::CoinsChanged().Subscribe([&](int v) { raised.push_back(v); });
+    ResourceManager::SetCoins(25);  // 5 -> 25
+    EXPECT_EQ(ResourceManager::TotalCoins(), 25);
+    ResourceManager::SetCoins(0);  // a spend
+    EXPECT_EQ(ResourceManager::TotalCoins(), 25);
+    ResourceManager::SetCoins(0);  // unchanged
+    EXPECT_EQ(ResourceManager::TotalCoins(), 25);
+    ResourceManager::SetCoins(100);
+    EXPECT_EQ(ResourceManager::TotalCoins(), 125);
+    EXPECT_EQ(ResourceManager::Coins(), 100);
+    EXPECT_EQ(raised, (std::vector<int>{25, 0, 0, 100}));
+    ResourceManager::CoinsChanged().Unsubscribe(token);
+}
+
+TEST_F(EconomyTest, CompletedLevelNeverGoesDown) {
+    ResourceManager::CompleteLevel(7);
+    ResourceManager::CompleteLevel(3);
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 7);
+    ResourceManager::CompleteLevel(7);
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 7);
+    ResourceManager::CompleteLevel(8);
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 8);
+}
+
+TEST_F(EconomyTest, LevelsUpToOnePastTheHighestCompletedAreOpen) {
+    EXPECT_FALSE(ResourceManager::IsLevelLocked(1));
+    EXPECT_TRUE(ResourceManager::IsLevelLocked(2));
+    ResourceManager::CompleteLevel(5);
+    EXPECT_FALSE(ResourceManager::IsLevelLocked(6));
+    EXPECT_TRUE(ResourceManager::IsLevelLocked(7));
+}
+
+TEST_F(EconomyTest, ChangeBGRaisedAlsoForAnUnchangedValue) {
+    int raised = 0;
+    auto token = ResourceManager::ChangeBG().Subscribe([&] { ++raised; });
+    ResourceManager::SetBG(0);
+    ResourceManager::SetBG(2);
+    ResourceManager::SetBG(2);
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(ResourceManager::BG(), 2);
+    ResourceManager::ChangeBG().Unsubscribe(token);
+}
+
+TEST_F(EconomyTest, NewInstallationDefaults) {
+    EXPECT_EQ(ResourceManager::Coins(), 5);
+    EXPECT_EQ(ResourceManager::TotalCoins(), 5);
+    EXPECT_EQ(ResourceManager::Heart(), 5);
+    EXPECT_EQ(ResourceManager::Undo(), 2);
+    EXPECT_EQ(ResourceManager::BG(), 0);
+    EXPECT_EQ(ResourceManager::Container(), 0);
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 0);
+    EXPECT_EQ(App().Store().Count(), 0u) << "reading defaults writes nothing";
+}
+
+TEST_F(EconomyTest, PlayClockFollowsTheLocalClockAndResets) {
+    ResourceManager rm(std::vector<LevelText>{});
+    eng::WallClock::Advance(std::chrono::milliseconds(90500));
+    EXPECT_DOUBLE_EQ(rm.GameplayTime(), 90.5);
+    rm.OnGameplayTimeReset();
+    EXPECT_DOUBLE_EQ(rm.GameplayTime(), 0.0);
+}
+
+// Values written in one run are there in the next.
+class EconomyPersistenceTest : public EngineTest {
+protected:
+    eng::AppOptions Options() override {
+        auto o = EngineTest::Options();
+        o.dataDir = dir;
+        return o;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tubesort-economy-" + std::to_string(::getpid()));
+};
+
+TEST_F(EconomyPersistenceTest, ValuesSurviveARestart) {
+    ResourceManager::SetCoins(42);
+    ResourceManager::SetHeart(3);
+    ResourceManager::CompleteLevel(12);
+    ResourceManager::SetContainer(2);
+    TearDownApp();
+    BootApp();
+    EXPECT_EQ(ResourceManager::Coins(), 42);
+    EXPECT_EQ(ResourceManager::TotalCoins(), 42);
+    EXPECT_EQ(ResourceManager::Heart(), 3);
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 12);
+    EXPECT_EQ(ResourceManager::Container(), 2);
+}
+
+}  // namespace
