@@ -9,7 +9,7 @@
 /// the level index (0-based position in "levels") and the fault, for example
 /// `hard.json: levels[4].map[2].values[1]: group id 14 is outside 0..13`.
 class LevelFileError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -11,7 +11,7 @@ namespace solver {
 /// flat arena and found again by hash. Boards are canonical (codes sorted), so two boards that
 /// differ only in holder order are one entry. Ids are dense, in order of first insertion.
 class StateTable {
-  public:
+public:
     explicit StateTable(int holders);
 
     struct Insert {
@@ -28,7 +28,7 @@ class StateTable {
     size_t Size() const { return size_; }
     int Holders() const { return holders_; }
 
-  private:
+private:
     static std::uint64_t Hash(std::span<const HolderCode> board);
     void Grow();
 
