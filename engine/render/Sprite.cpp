@@ -14,7 +14,8 @@ Sprite::Sprite(std::shared_ptr<const Image> image, Def def, std::uint64_t id)
 
 SpritePtr Sprite::Create(std::shared_ptr<const Image> image, Def def) {
     if (!image || image->Empty()) throw EngineError("Sprite::Create: the picture is empty");
-    if (def.pixelsPerUnit <= 0) throw EngineError("Sprite::Create: pixels per unit must be positive");
+    if (def.pixelsPerUnit <= 0)
+        throw EngineError("Sprite::Create: pixels per unit must be positive");
     return std::make_shared<const Sprite>(std::move(image), def, g_nextId++);
 }
 

@@ -31,7 +31,9 @@ public:
     }
     /// Takes the picture by value (art drawn in code is usually made for one sprite).
     static std::shared_ptr<const Sprite> Create(Image image, Def def);
-    static std::shared_ptr<const Sprite> Create(Image image) { return Create(std::move(image), Def{}); }
+    static std::shared_ptr<const Sprite> Create(Image image) {
+        return Create(std::move(image), Def{});
+    }
 
     /// Unique for the whole run; never 0.
     std::uint64_t Id() const { return id_; }

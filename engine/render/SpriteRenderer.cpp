@@ -13,14 +13,18 @@ std::vector<SpriteRenderer*>& Registry() {
 std::uint64_t g_serial = 0;
 }  // namespace
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
+    return Registry();
+}
 
 void SpriteRenderer::OnEnable() {
     if (!serial_) serial_ = ++g_serial;
     Registry().push_back(this);
 }
 
-void SpriteRenderer::OnDisable() { std::erase(Registry(), this); }
+void SpriteRenderer::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 Vec2 SpriteRenderer::Size() const {
     if (size_) return *size_;

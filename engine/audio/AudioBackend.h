@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+/// A sound that was started; 0 means none.
+using VoiceId = std::uint64_t;
+
+/// What the engine asks of the sound device. The SDL backend mixes for real; tests and the
+/// headless runner use the recording backend.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// Starts a clip at `volume` (0..1), `pan` -1 (left) .. 1 (right). A backend that is
+    /// paused starts it paused.
+    virtual VoiceId Play(const AudioClipPtr& clip, float volume, float pan) = 0;
+    /// Pauses or resumes every sound, those already playing included.
+    virtual void SetPaused(bool paused) = 0;
+    virtual void SetMasterVolume(float volume) = 0;
+    /// Still sounding or paused half-way.
+    virtual bool IsPlaying(VoiceId voice) const = 0;
+    virtual bool IsPaused(VoiceId voice) const = 0;
+    virtual void StopAll() = 0;
+};
+
+/// Keeps a list of what was played and pretends each sound lasts until Finish or StopAll.
+class RecordingAudioBackend : public AudioBackend {
+public:
+    struct Played {
+        VoiceId voice;
+        std::string clip;
+        float volume, pan;
+        bool startedPaused;
+    };
+
+    VoiceId Play(const AudioClipPtr& clip, float volume, float pan) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    void SetMasterVolume(float v) override { master_ = v; }
+    bool IsPlaying(VoiceId voice) const override;
+    bool IsPaused(VoiceId voice) const override { return paused_ && IsPlaying(voice); }
+    void StopAll() override { live_.clear(); }
+
+    /// Ends a voice as if it had played out.
+    void Finish(VoiceId voice);
+    const std::vector<Played>& History() const { return played_; }
+    bool Paused() const { return paused_; }
+    float MasterVolume() const { return master_; }
+
+private:
+    std::vector<Played> played_;
+    std::vector<VoiceId> live_;
+    VoiceId next_ = 0;
+    bool paused_ = false;
+    float master_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Image.h"
+
+namespace eng {
+
+class Camera;
+
+/// What the game asks of the device beyond drawing and sound. The SDL backend implements it
+/// for the desktop; headless runs and tests use the recording implementation, which writes
+/// down what was asked instead of doing it.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+    /// Opens a web address in the system browser (or the store app on a phone).
+    virtual void OpenURL(const std::string& url) = 0;
+    /// The app's package identifier, as set at start-up.
+    virtual std::string PackageIdentifier() const = 0;
+    /// A short buzz where the device can; nothing where it cannot.
+    virtual void Vibrate() = 0;
+    /// The folder where the player's data lives (settings, logs, screenshots' parent).
+    virtual std::filesystem::path PersistentDataPath() const = 0;
+    /// Saves the screen to a PNG file once the current frame has been drawn.
+    virtual void CaptureScreenshot(const std::filesystem::path& file) = 0;
+    /// Draws `camera`'s view of the world (no UI) into a width x height picture.
+    virtual std::optional<Image> RenderCamera(const Camera& camera, int width, int height) = 0;
+    /// PNG encoding and decoding; false / nothing when it failed or is not available.
+    virtual bool SavePng(const Image& image, const std::filesystem::path& file) = 0;
+    virtual std::optional<Image> LoadImageFile(const std::filesystem::path& file) = 0;
+};
+
+/// Records every request; draws and encodes nothing.
+class RecordingPlatformServices : public PlatformServices {
+public:
+    RecordingPlatformServices(std::string packageId, std::filesystem::path dataPath)
+        : packageId_(std::move(packageId)), dataPath_(std::move(dataPath)) {}
+
+    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    std::string PackageIdentifier() const override { return packageId_; }
+    void Vibrate() override { ++vibrations; }
+    std::filesystem::path PersistentDataPath() const override { return dataPath_; }
+    void CaptureScreenshot(const std::filesystem::path& file) override {
+        screenshots.push_back(file);
+    }
+    std::optional<Image> RenderCamera(const Camera&, int, int) override { return std::nullopt; }
+    bool SavePng(const Image&, const std::filesystem::path& file) override {
+        savedPngs.push_back(file);
+        return false;
+    }
+    std::optional<Image> LoadImageFile(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+
+    std::vector<std::string> openedUrls;
+    std::vector<std::filesystem::path> screenshots;
+    std::vector<std::filesystem::path> savedPngs;
+    int vibrations = 0;
+
+private:
+    std::string packageId_;
+    std::filesystem::path dataPath_;
+};
+
+/// Access to the services of the running program.
+class Platform {
+public:
+    /// The installed services; a recording set (for the running app's data folder) if none.
+    static PlatformServices& Services();
+    static void SetServices(std::unique_ptr<PlatformServices> services);
+    /// The recording services when they are the ones in use, else null.
+    static RecordingPlatformServices* Recording();
+    /// The package identifier the recording services report ("com.tubesort.game" unless set).
+    static void SetDefaultPackageIdentifier(std::string id);
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng::ui {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+std::uint64_t g_serial = 0;
+}  // namespace
+
+void Canvas::Awake() {
+    if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    serial_ = ++g_serial;
+    Registry().push_back(this);
+    EventSystem::Current();  // clicks are routed from the first canvas on
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+float Canvas::ScaleFactor(int w, int h) const {
+    if (w <= 0 || h <= 0) return 1;
+    // Blend in log space so that a screen twice as wide and half as high as the reference
+    // keeps the scale at 1 with an even match.
+    float lw = std::log2(float(w) / reference_.x), lh = std::log2(float(h) / reference_.y);
+    return std::exp2(lw + (lh - lw) * std::clamp(match_, 0.f, 1.f));
+}
+float Canvas::ScaleFactor() const {
+    return ScaleFactor(Screen::Width(), Screen::Height());
+}
+
+Vec2 Canvas::Size(int w, int h) const {
+    float k = ScaleFactor(w, h);
+    return {float(w) / k, float(h) / k};
+}
+Vec2 Canvas::Size() const {
+    return Size(Screen::Width(), Screen::Height());
+}
+
+std::vector<Canvas*> Canvas::Sorted() {
+    std::vector<Canvas*> list = Registry();
+    std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+        return a->serial_ < b->serial_;
+    });
+    return list;
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng::ui {
+
+/// Root of a screen-space UI tree. Its children are laid out in canvas units of a reference
+/// resolution (1080 x 1920 unless set) and scaled to the real screen; higher sorting orders
+/// are drawn later and receive clicks first. A Canvas adds its own RectTransform.
+class Canvas : public Component {
+public:
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    Vec2 ReferenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vec2 r) { reference_ = r; }
+    /// 0 fits the reference width to the screen, 1 the height; values between blend the two.
+    float MatchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float m) { match_ = m; }
+
+    /// Screen pixels per canvas unit for a screen of the given size.
+    float ScaleFactor(int screenWidth, int screenHeight) const;
+    float ScaleFactor() const;
+    /// The canvas' own size in canvas units for the current screen.
+    Vec2 Size() const;
+    Vec2 Size(int screenWidth, int screenHeight) const;
+
+    /// Enabled canvases, back to front: by sorting order, then by the order they were enabled.
+    static std::vector<Canvas*> Sorted();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int sortingOrder_ = 0;
+    Vec2 reference_{1080, 1920};
+    float match_ = 0.5f;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace eng::ui
