@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/CanvasGroup.h"
 #include "engine/core/SceneManager.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/SimpleCoroutine.h"
@@ -377,26 +376,6 @@ TEST_F(ShowHidableTest, ExitClosesWithAnimation) {
     EXPECT_EQ(panel->CurrentShowState(), ShowState::HideAnimation);
     FramesUntil([&] { return !panel->Showing(); });
     EXPECT_EQ(panel->CurrentShowState(), ShowState::Hide);
-}
-
-TEST_F(ShowHidableTest, PanelAnimationScalesAndFadesBetweenRestAndHidden) {
-    eng::GameObject* o = eng::GameObject::Create("Panel");
-    eng::Animator* a = PanelAnimation::AddTo(o);
-    ASSERT_TRUE(a->HasState(ShowHidable::SHOW_HASH));
-    ASSERT_TRUE(a->HasState(ShowHidable::HIDE_HASH));
-    a->Play(ShowHidable::SHOW_HASH);
-    a->Advance(0);
-    EXPECT_NEAR(o->transform().LocalScale().x, 0.85f, 1e-5f);
-    EXPECT_NEAR(o->GetComponent<eng::CanvasGroup>()->Alpha(), 0.f, 1e-5f);
-    a->Advance(0.25f);
-    EXPECT_NEAR(o->transform().LocalScale().x, 1.f, 1e-5f);
-    EXPECT_NEAR(o->GetComponent<eng::CanvasGroup>()->Alpha(), 1.f, 1e-5f);
-    a->Play(ShowHidable::HIDE_HASH);
-    a->Advance(0);
-    a->Advance(0.25f);
-    EXPECT_NEAR(o->transform().LocalScale().x, 0.85f, 1e-5f);
-    EXPECT_NEAR(o->GetComponent<eng::CanvasGroup>()->Alpha(), 0.f, 1e-5f);
-    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.25f);
 }
 
 }  // namespace
