@@ -28,6 +28,7 @@ void ShowHidable::SetCurrentShowState(ShowState value) {
 
 void ShowHidable::Show(bool animate, Callback onFinished) {
     if (Showing()) throw eng::InvalidOperationException();
+    // A transition cut off by an outside deactivation left its stopped runner behind.
     CancelPendingTransition();
     SetCurrentShowState(ShowState::ShowAnimation);
     auto finish = [this, onFinished = std::move(onFinished)] {
@@ -56,8 +57,8 @@ void ShowHidable::Hide(bool animate, Callback onFinished) {
             if (onFinished) onFinished();
         });
     } else {
-        // The immediate close runs no OnHideCompleted: panels without an animator have never
-        // needed it, and the close completion hooks stay tied to the animation.
+        // The immediate close skips OnHideCompleted, as the panel contract has it: only the
+        // animated close runs that hook.
         SetCurrentShowState(ShowState::Hide);
         if (onFinished) onFinished();
     }
