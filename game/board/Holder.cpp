@@ -1,0 +1,107 @@
+#include "game/board/Holder.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Errors.h"
+#include "game/board/UIManager.h"
+#include "game/panels/AudioManager.h"
+#include "game/progress/ResourceManager.h"
+
+eng::Vec2 Holder::GetBallPosition(int index) const {
+    const float height = (float(index) + 0.5f) * 2 * _ballRadius;
+    return transform().TransformPoint({0, height, 0}).XY();
+}
+
+eng::Vec2 Holder::PendingPoint() const {
+    // Raised along the world's up axis and unscaled, so every holder's ball hovers alike.
+    return GetBallPosition(_maxBalls) + eng::Vec2{0, kHoverRaise};
+}
+
+void Holder::SetIsPending(bool value) {
+    if (value == _isPending) return;
+    if (_balls.empty()) {
+        _isPending = false;
+        return;
+    }
+    if (value) {
+        _pendingBall = TopBall();
+        _pendingBall->Move({PendingPoint()});
+    } else {
+        if (!_pendingBall) {
+            _isPending = false;
+            return;
+        }
+        _pendingBall->Move({GetBallPosition(int(_balls.size()) - 1)});
+        _pendingBall = nullptr;
+    }
+    PlayClipIfCan(_popClip, kClipVolume);
+    _isPending = value;
+}
+
+Ball* Holder::RemoveTopBall() {
+    if (_balls.empty()) throw eng::InvalidOperationException();
+    Ball* ball = _balls.back().Get();
+    _balls.pop_back();
+    _pendingBall = nullptr;
+    SetIsPending(false);
+    return ball;
+}
+
+void Holder::Move(Ball* ball) {
+    if (_isPending) SetIsPending(false);
+    PlayClipIfCan(_putClip, kClipVolume);
+    _balls.emplace_back(ball);
+    ball->Move(
+        {PendingPoint() + eng::Vec2{0, kDropRaise}, GetBallPosition(int(_balls.size()) - 1)});
+    if (IsCompleted()) OnCompleted();
+}
+
+bool Holder::IsCompleted() const {
+    if (int(_balls.size()) < _maxBalls) return false;
+    if (_balls.empty()) return true;  // only a holder of capacity 0 gets here
+    const int group = _balls.front()->GroupId();
+    return std::all_of(_balls.begin(), _balls.end(),
+                       [group](const eng::Handle<Ball>& b) { return b->GroupId() == group; });
+}
+
+void Holder::OnCompleted() {
+    if (auto* screen = Game::UIManager::Instance()) screen->OnHolderCompleted(this);
+}
+
+void Holder::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
+    if (!clip || !AudioManager::IsSoundEnable()) return;
+    auto* camera = eng::Camera::Main();
+    eng::Audio::PlayClipAtPoint(clip, camera ? camera->transform().Position() : eng::Vec3{},
+                                volume);
+}
+
+void Holder::Init(std::vector<Ball*> balls) {
+    if (_initialized) return;
+    for (Ball* b : balls) _balls.emplace_back(b);
+    SnapBalls();
+    _initialized = true;
+    ChooseLook();
+}
+
+void Holder::HolderReposition() {
+    SnapBalls();
+    _initialized = true;
+    ChooseLook();
+}
+
+void Holder::SnapBalls() {
+    for (std::size_t k = 0; k < _balls.size(); ++k)
+        // A glide still under way would carry the ball to where its slot used to be.
+        _balls[k]->Place(GetBallPosition(int(k)));
+}
+
+void Holder::ChooseLook() {
+    if (holders.empty()) return;
+    for (auto& look : holders)
+        if (look) look->SetActive(false);
+    const int n = int(holders.size());
+    const int chosen = ((ResourceManager::Container() % n) + n) % n;
+    if (auto& look = holders[std::size_t(chosen)]) look->SetActive(true);
+}

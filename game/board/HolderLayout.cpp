@@ -1,0 +1,45 @@
+#include "game/board/HolderLayout.h"
+
+#include <algorithm>
+
+namespace HolderLayout {
+
+std::vector<eng::Vec2> PositionsForHolders(int count, float distance, eng::Vec2 center,
+                                           int screenWidth, int screenHeight, float& expectWidth) {
+    const float d = distance;
+    expectWidth = float(kMaxSingleRow) * d;
+    std::vector<eng::Vec2> points;
+    if (count <= 0) return points;
+    points.reserve(std::size_t(count));
+
+    if (count <= kMaxSingleRow) {
+        const eng::Vec2 first{center.x - float(count - 1) * 0.5f * d, center.y - 1};
+        expectWidth = std::max(expectWidth, d * float(count));
+        for (int i = 0; i < count; ++i) points.push_back({first.x + d * float(i), first.y});
+        return points;
+    }
+
+    // The upper row takes the larger half; each row is centred on its own.
+    const int upper = (count + 1) / 2;
+    const int lower = count - upper;
+    if (d * float(upper + 1) > expectWidth) expectWidth = d * float(upper + 1);
+    // World height of the view when its width is expectWidth: the rows sit a sixth of it
+    // above and below the centre.
+    const float h = expectWidth / (float(screenWidth) / float(screenHeight));
+    const eng::Vec2 top{center.x - float(upper - 1) * 0.5f * d, center.y + h / 6 - 1};
+    for (int i = 0; i < upper; ++i) points.push_back({top.x + d * float(i), top.y});
+    const eng::Vec2 bottom{center.x - float(lower - 1) * 0.5f * d, center.y - h / 6 - 1};
+    for (int j = 0; j < lower; ++j) points.push_back({bottom.x + d * float(j), bottom.y});
+    return points;
+}
+
+float CameraSizeFor(float expectWidth, int screenWidth, int screenHeight) {
+    return expectWidth * 0.5f * float(screenHeight) / float(screenWidth) + 2;
+}
+
+int BackgroundEntryFor(int positions, int listLength) {
+    if (listLength <= 0) return -1;
+    return std::clamp(positions - 1, 0, listLength - 1);
+}
+
+}  // namespace HolderLayout

@@ -1,0 +1,190 @@
+#include "game/board/LevelManager.h"
+
+#include <map>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Physics2D.h"
+#include "engine/core/Screen.h"
+#include "game/board/GameManager.h"
+#include "game/board/HolderLayout.h"
+#include "game/board/UIManager.h"
+#include "game/progress/ResourceManager.h"
+
+// The shared top bar comes with the progress screens; until it exists the board has none
+// to hide.
+#if __has_include("game/ui/SharedUIManager.h") && __has_include("game/progress/TopbarPanel.h")
+#include "game/progress/TopbarPanel.h"
+#include "game/ui/SharedUIManager.h"
+#define TUBESORT_HAS_TOP_BAR 1
+#endif
+
+eng::Event<>& LevelManager::LevelCompleted() {
+    static eng::Event<> event;
+    return event;
+}
+
+void LevelManager::Awake() {
+    instance_ = this;
+    const ::LoadGameData data = Korvane::GameManager::LoadGameData();
+    _gameMode = data.GameMode;
+    _level = data.Level;
+    _levelNo = data.No;
+    LoadLevel();
+    _currentState = State::Playing;
+}
+
+std::vector<eng::Vec2> LevelManager::PositionsForHolders(int count, float& expectWidth) const {
+    return HolderLayout::PositionsForHolders(count, _minXDistanceBetweenHolders,
+                                             transform().Position().XY(), eng::Screen::Width(),
+                                             eng::Screen::Height(), expectWidth);
+}
+
+void LevelManager::ApplyCameraSize(float expectWidth) {
+    if (auto* camera = _camera.Get())
+        camera->SetOrthographicSize(
+            HolderLayout::CameraSizeFor(expectWidth, eng::Screen::Width(), eng::Screen::Height()));
+}
+
+void LevelManager::ApplyBackgroundScale(int positions) {
+    const int entry = HolderLayout::BackgroundEntryFor(positions, int(positonList.size()));
+    auto* bg = background.Get();
+    if (!bg || entry < 0) return;
+    if (auto* reference = positonList[std::size_t(entry)].Get())
+        bg->transform().SetLocalScale(reference->transform().LocalScale());
+}
+
+Holder* LevelManager::CreateHolder(eng::Vec2 position) {
+    eng::GameObject* go = eng::Instantiate(_holderPrefab);
+    go->transform().SetPosition({position.x, position.y, 0});
+    go->transform().SetRotation(eng::Quaternion::Identity());
+    auto* holder = go->GetComponent<Holder>();
+    if (!holder) throw eng::EngineError("the holder template '" + go->Name() + "' has no Holder");
+    return holder;
+}
+
+void LevelManager::LoadLevel() {
+    const int count = int(_level.map.size());
+    if (count == 0)
+        // The hand-over carried no level (a level number past the shipped files, or a scene
+        // opened without a level start): show an empty board rather than fail.
+        eng::Log::Warning("Level ", _levelNo, " has no holders; the board is left empty");
+
+    float expectWidth = 0;
+    const auto positions = PositionsForHolders(count, expectWidth);
+    ApplyCameraSize(expectWidth);
+    ApplyBackgroundScale(int(positions.size()));
+
+    _holders.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        Holder* holder = CreateHolder(positions[std::size_t(i)]);
+        std::vector<Ball*> balls;
+        balls.reserve(_level.map[std::size_t(i)].values.size());
+        for (int groupId : _level.map[std::size_t(i)]) {
+            eng::GameObject* go = eng::Instantiate(_ballPrefab);
+            auto* ball = go->GetComponent<Ball>();
+            if (!ball) throw eng::EngineError("the ball template '" + go->Name() + "' has no Ball");
+            ball->SetGroupId(groupId);
+            balls.push_back(ball);
+        }
+        holder->Init(std::move(balls));
+        _holders.emplace_back(holder);
+    }
+}
+
+void LevelManager::Update() {
+    if (_currentState != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
+    auto* camera = _camera.Get();
+    if (!camera) return;
+    const eng::Vec2 screen = eng::Input::MousePosition();
+    const eng::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    auto* hit = eng::Physics2D::OverlapPoint(world.XY());
+    if (!hit) return;
+    if (auto* holder = hit->gameObject()->GetComponent<Holder>()) OnClickHolder(holder);
+}
+
+void LevelManager::OnClickHolder(Holder* tapped) {
+    Holder* selected = nullptr;
+    for (auto& h : _holders)
+        if (h->IsPending()) {
+            selected = h.Get();
+            break;
+        }
+
+    if (selected && selected != tapped) {
+        Ball* top = tapped->TopBall();
+        if (top && (top->GroupId() != selected->TopBall()->GroupId() || tapped->IsFull())) {
+            selected->SetIsPending(false);
+            tapped->SetIsPending(true);
+            return;
+        }
+        _undoStack.push({selected, tapped, selected->TopBall()});
+        MoveBallFromOneToAnother(selected, tapped);
+        return;
+    }
+    if (!tapped->Balls().empty()) tapped->SetIsPending(!tapped->IsPending());
+}
+
+void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
+    to->Move(from->RemoveTopBall());
+    CheckAndGameOver();
+}
+
+void LevelManager::OnClickUndo() {
+    eng::Log::Info("UNDO :", _undoStack.size());
+    if (_currentState != State::Playing || _undoStack.empty()) return;
+    const MoveData move = _undoStack.top();
+    _undoStack.pop();
+    MoveBallFromOneToAnother(move.ToHolder.Get(), move.FromHolder.Get());
+}
+
+void LevelManager::CheckAndGameOver() {
+    std::map<int, int> holdersPerColour;
+    for (auto& h : _holders) {
+        const auto& balls = h->Balls();
+        if (balls.empty()) continue;
+        const int bottom = balls.front()->GroupId();
+        for (auto& b : balls)
+            if (b->GroupId() != bottom) return;
+        if (++holdersPerColour[bottom] > 1) return;
+    }
+    OverTheGame();
+}
+
+void LevelManager::OverTheGame() {
+    if (_currentState != State::Playing) return;
+    PlayClipIfCan(_winClip, kWinVolume);
+    _currentState = State::Over;
+    ResourceManager::CompleteLevel(_levelNo);
+    LevelCompleted().Raise();
+    HideTopBar();
+}
+
+void LevelManager::HideTopBar() {
+#ifdef TUBESORT_HAS_TOP_BAR
+    if (auto* bar = SharedUIManager::topBar()) bar->Show(false, false);
+#endif
+}
+
+void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
+    Holder::PlayClipIfCan(clip, volume);
+}
+
+void LevelManager::AddEmptyHolder() {
+    ++_emptyHolderCount;
+    const int count = int(_level.map.size()) + _emptyHolderCount;
+    float expectWidth = 0;
+    const auto positions = PositionsForHolders(count, expectWidth);
+    ApplyCameraSize(expectWidth);
+
+    Holder* added = CreateHolder(positions.back());
+    _holders.emplace_back(added);
+    ApplyBackgroundScale(int(positions.size()));
+
+    for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
+        _holders[i]->transform().SetPosition({positions[i].x, positions[i].y, 0});
+        _holders[i]->HolderReposition();
+    }
+    if (auto* screen = Game::UIManager::Instance())
+        screen->HolderParticle(added->transform().Position() + eng::Vec3{0, 1, 0});
+}

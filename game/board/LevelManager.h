@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <stack>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "game/board/Ball.h"
+#include "game/board/GameMode.h"
+#include "game/board/Holder.h"
+#include "game/board/Level.h"
+
+/// The board of the game scene. It builds the level's holders and balls, turns taps on
+/// holders into selections and moves by the move rule, keeps the undo stack and ends the
+/// level when the colours are sorted. Start-up runs when the board's object first becomes
+/// active, so a scene sets the board's settings on an inactive object and then activates it.
+class LevelManager : public eng::Component {
+public:
+    enum class State : std::int32_t { None = 0, Playing = 1, Over = 2 };
+
+    /// One drop, for undo.
+    struct MoveData {
+        eng::Handle<Holder> FromHolder;
+        eng::Handle<Holder> ToHolder;
+        eng::Handle<::Ball> Ball;
+    };
+
+    /// Volume of the win sound.
+    static constexpr float kWinVolume = 0.35f;
+
+    /// The board of the current game scene, or nullptr.
+    static LevelManager* Instance() { return instance_.Get(); }
+    /// Raised once when the level is won.
+    static eng::Event<>& LevelCompleted();
+
+    /// Lays out and builds the holders and balls of `Level`.
+    void LoadLevel();
+    /// The move rule for a tap on `holder`: select, deselect, drop, or move the selection.
+    void OnClickHolder(Holder* holder);
+    /// Drops the top ball of `from` into `to` and tests for the win; no rule, no record.
+    void MoveBallFromOneToAnother(Holder* from, Holder* to);
+    /// Takes back the newest move while the level is being played.
+    void OnClickUndo();
+    /// The completion test: every holder of one colour and no colour in two holders.
+    void CheckAndGameOver();
+    /// Ends a level being played: win sound, progress stored, LevelCompleted, top bar away.
+    void OverTheGame();
+    static void PlayClipIfCan(const eng::AudioClipPtr& clip, float volume);
+    /// Adds one empty holder and lays the whole board out again.
+    void AddEmptyHolder();
+    bool HaveUndo() const { return !_undoStack.empty(); }
+
+    /// The layout for `count` holders around this board's position; `expectWidth` receives
+    /// the board width.
+    std::vector<eng::Vec2> PositionsForHolders(int count, float& expectWidth) const;
+
+    State CurrentState() const { return _currentState; }
+    ::GameMode GameMode() const { return _gameMode; }
+    const ::Level& Level() const { return _level; }
+    int LevelNo() const { return _levelNo; }
+    int emptyHolderCount() const { return _emptyHolderCount; }
+    const std::vector<eng::Handle<Holder>>& Holders() const { return _holders; }
+    const std::stack<MoveData>& UndoStack() const { return _undoStack; }
+
+    // Scene settings.
+    float MinXDistanceBetweenHolders() const { return _minXDistanceBetweenHolders; }
+    void SetMinXDistanceBetweenHolders(float d) { _minXDistanceBetweenHolders = d; }
+    void SetCamera(eng::Camera* camera) { _camera = camera; }
+    void SetHolderPrefab(eng::Template t) { _holderPrefab = std::move(t); }
+    void SetBallPrefab(eng::Template t) { _ballPrefab = std::move(t); }
+    void SetWinClip(eng::AudioClipPtr clip) { _winClip = std::move(clip); }
+    /// The board background; only its scale is set by the layout.
+    eng::Handle<eng::GameObject> background;
+    /// Entry k holds the background scale for k + 1 holders.
+    std::vector<eng::Handle<eng::GameObject>> positonList;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Holder* CreateHolder(eng::Vec2 position);
+    void ApplyCameraSize(float expectWidth);
+    void ApplyBackgroundScale(int positions);
+    void HideTopBar();
+
+    static inline eng::Handle<LevelManager> instance_;
+
+    float _minXDistanceBetweenHolders = 2;
+    eng::Handle<eng::Camera> _camera;
+    eng::Template _holderPrefab;
+    eng::Template _ballPrefab;
+    eng::AudioClipPtr _winClip;
+    ::GameMode _gameMode = ::GameMode::Easy;
+    ::Level _level;
+    int _levelNo = 0;
+    std::vector<eng::Handle<Holder>> _holders;
+    std::stack<MoveData> _undoStack;
+    State _currentState = State::None;
+    int _emptyHolderCount = 0;
+};

@@ -1,0 +1,62 @@
+#include "game/board/UIManager.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "game/board/Holder.h"
+#include "game/board/LevelManager.h"
+
+namespace Game {
+
+void UIManager::Awake() {
+    instance_ = this;
+}
+
+void UIManager::OnEnable() {
+    levelCompletedToken_ =
+        LevelManager::LevelCompleted().Subscribe([this] { LevelManagerOnLevelCompleted(); });
+}
+
+void UIManager::OnDisable() {
+    LevelManager::LevelCompleted().Unsubscribe(levelCompletedToken_);
+    levelCompletedToken_ = 0;
+}
+
+void UIManager::OnHolderCompleted(Holder* holder) {
+    StartCoroutine(HolderCompletedEnumerator(holder->transform().Position()));
+}
+
+eng::Routine UIManager::HolderCompletedEnumerator(eng::Vec3 position) {
+    // Waits for the ball to land before the holder sparkles.
+    co_await eng::WaitSeconds{kHolderEffectDelay};
+    HolderParticle(position + eng::Vec3{0, kHolderEffectHeight, 0});
+}
+
+void UIManager::HolderParticle(eng::Vec3 pos) {
+    if (!holderEffect) return;
+    eng::GameObject* effect = eng::Instantiate(holderEffect);
+    effect->transform().SetPosition(pos);
+    effect->transform().SetRotation(eng::Quaternion::Identity());
+    effect->SetActive(true);
+    eng::Destroy(effect, kHolderEffectLife);
+}
+
+void UIManager::LevelManagerOnLevelCompleted() {
+    StartCoroutine(LevelCompletedEnumerator());
+    // Play time, the level report and the level-complete panel join here with the game flow.
+}
+
+eng::Routine UIManager::LevelCompletedEnumerator() {
+    co_await eng::WaitSeconds{kWinEffectDelay};
+    auto* camera = eng::Camera::Main();
+    if (_winEffect && camera) {
+        eng::Vec3 centre = camera->ScreenToWorldPoint(
+            {float(eng::Screen::Width()) / 2, float(eng::Screen::Height()) / 2, 0});
+        centre.z = 0;
+        eng::GameObject* effect = eng::Instantiate(_winEffect);
+        effect->transform().SetPosition(centre);
+        effect->SetActive(true);  // it stays until the scene ends
+    }
+}
+
+}  // namespace Game
