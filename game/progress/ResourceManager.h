@@ -8,6 +8,7 @@
 #include "game/board/GameMode.h"
 #include "game/board/Level.h"
 #include "game/board/LevelResources.h"
+#include "game/ui/Singleton.h"
 
 /// The resource store: the only writer of the player's economy and progress (coins, total
 /// coins, hearts, undo charges, background, holder style, completed level) and the play clock,
@@ -15,7 +16,7 @@
 /// into one global sequence, and the lookups from a global level number to a level and its
 /// mode. The economy is static and goes straight to the stored settings on every access, so it
 /// works before and without the instance.
-class ResourceManager {
+class ResourceManager : public Singleton<ResourceManager> {
 public:
     /// One catalogue entry.
     struct MyLevel {
@@ -90,6 +91,12 @@ public:
     /// Seconds, with fractions, since the clock was last reset.
     double GameplayTime() const;
     void OnGameplayTimeReset();
+
+protected:
+    /// The instance's start-up, in order: the base's, the level files, the play clock.
+    void OnInit() override;
+
+public:
     eng::WallClock::TimePoint startTime() const { return startTime_; }
 
 private:

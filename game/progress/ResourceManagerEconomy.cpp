@@ -85,3 +85,9 @@ double ResourceManager::GameplayTime() const {
 void ResourceManager::OnGameplayTimeReset() {
     startTime_ = eng::WallClock::Now();
 }
+
+void ResourceManager::OnInit() {
+    Singleton<ResourceManager>::OnInit();
+    InitLevels();
+    OnGameplayTimeReset();
+}

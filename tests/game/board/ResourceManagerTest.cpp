@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,12 +20,13 @@ std::string FileText(int mode, int count) {
     return text + "]}";
 }
 
-ResourceManager StoreWithCounts(std::array<int, 4> counts) {
+// The store is a component (it cannot be copied), so the helper hands out its own copy.
+std::unique_ptr<ResourceManager> StoreWithCounts(std::array<int, 4> counts) {
     std::vector<LevelText> texts;
     const char* names[] = {"easy.json", "normal.json", "hard.json", "expert.json"};
     for (int m = 0; m < 4; ++m) texts.push_back({names[m], FileText(m, counts[m])});
-    ResourceManager store(std::move(texts));
-    store.InitLevels();
+    auto store = std::make_unique<ResourceManager>(std::move(texts));
+    store->InitLevels();
     return store;
 }
 
@@ -37,10 +39,10 @@ struct Lookup {
 class CatalogueLookup : public ::testing::TestWithParam<Lookup> {};
 
 TEST_P(CatalogueLookup, ServesTheModeAndPositionOfTheEntry) {
-    const ResourceManager store = StoreWithCounts({99, 99, 99, 253});
+    const auto store = StoreWithCounts({99, 99, 99, 253});
     const Lookup& c = GetParam();
-    const Level level = store.GetLevel(c.no);
-    EXPECT_EQ(store.GetLevelMode(c.no), c.mode);
+    const Level level = store->GetLevel(c.no);
+    EXPECT_EQ(store->GetLevelMode(c.no), c.mode);
     EXPECT_EQ(level.no, c.modeLevel);
     ASSERT_EQ(level.map.size(), 1u);
     EXPECT_EQ(level.map[0].values, std::vector<int>{static_cast<int>(c.mode)});
@@ -55,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Lookup{1100 + 23, GameMode::Expert, 3}));
 
 TEST(ResourceManager, ShortEasyFileYieldsTheEmptyLevelOnlyAtItsMissingEntry) {
-    const ResourceManager full = StoreWithCounts({99, 99, 99, 253});
-    const ResourceManager shortEasy = StoreWithCounts({98, 99, 99, 253});
-    EXPECT_EQ(shortEasy.GetLevel(177), Level{});
-    EXPECT_EQ(shortEasy.GetLevelMode(177), GameMode::Easy);
+    const auto full = StoreWithCounts({99, 99, 99, 253});
+    const auto shortEasy = StoreWithCounts({98, 99, 99, 253});
+    EXPECT_EQ(shortEasy->GetLevel(177), Level{});
+    EXPECT_EQ(shortEasy->GetLevelMode(177), GameMode::Easy);
     for (int no = 0; no < ResourceManager::kCatalogueSize; ++no) {
         if (no == 177) continue;
-        EXPECT_EQ(shortEasy.GetLevel(no), full.GetLevel(no)) << "global level " << no;
+        EXPECT_EQ(shortEasy->GetLevel(no), full->GetLevel(no)) << "global level " << no;
     }
 }
 

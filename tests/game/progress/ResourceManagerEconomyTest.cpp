@@ -116,3 +116,16 @@ TEST_F(EconomyPersistenceTest, ValuesSurviveARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EconomyTest, TheInstanceLoadsTheShippedLevelsAndSurvivesSceneLoads) {
+    eng::SceneManager::Register("Empty", [] {});
+    auto* rm = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    ASSERT_EQ(ResourceManager::Instance(), rm);
+    EXPECT_FALSE(rm->GetLevel(1).map.empty()) << "OnInit reads the level files";
+    eng::SceneManager::LoadSceneNow("Empty");
+    EXPECT_EQ(ResourceManager::Instance(), rm);
+}
+
+}  // namespace
