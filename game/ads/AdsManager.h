@@ -1,0 +1,119 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Resources.h"
+#include "game/ads/ReportServices.h"
+#include "game/ads/RewardedVideoService.h"
+
+/// The game's one adapter to the ad-mediation service and the two report services. It starts
+/// them on its first frame, keeps a rewarded video loaded, and runs the rewarded-video request
+/// of the panels: a panel calls Rewarded with a callback and learns yes (the reward was
+/// earned, grant it), no (no video, or it could not be shown) or nothing at all (the player
+/// closed the video early).
+///
+/// One manager lives for the whole run: the first one claims Instance() and survives scene
+/// loads; a later one removes its object and does nothing else.
+class AdsManager : public eng::Component {
+public:
+    using RewardCallback = std::function<void(bool)>;
+
+    /// The outside services; the manager owns them.
+    struct Services {
+        std::unique_ptr<RewardedVideoService> video;
+        std::unique_ptr<AnalyticsService> analytics;
+        std::unique_ptr<AttributionService> attribution;
+        /// The desktop ones: the local video service and the report file of the data folder.
+        static Services Desktop();
+    };
+
+    /// A manager over the desktop services.
+    AdsManager();
+    explicit AdsManager(Services services);
+    ~AdsManager() override;
+
+    /// The live manager, or nullptr before the first one wakes and after it is destroyed.
+    static AdsManager* Instance() { return instance_.Get(); }
+
+    // Settings, set where the manager is placed.
+    /// The mediation service's application key: handed to the service, never logged.
+    AppKey adServiceKey;
+    /// The attribution service's name for the mediation platform, in revenue records.
+    std::string adRevenuePlatform = "local_mediation";
+    /// The UI root under which dialogs are placed.
+    eng::Handle<eng::GameObject> CanvasObj;
+    /// The template the dialog operations copy.
+    eng::Template DialogBox;
+    /// The callback of the latest Rewarded call. Never cleared: every later reward or failed
+    /// show calls it again until the next Rewarded call replaces it.
+    RewardCallback temp;
+
+    eng::GameObject* Canvas_() const { return CanvasObj.Get(); }
+    void SetCanvas_(eng::GameObject* canvas) { CanvasObj = canvas; }
+
+    /// Asks for a rewarded video. With none ready, `result` gets no before this returns and
+    /// a load is requested; otherwise the video is shown and the outcome comes later.
+    void Rewarded(RewardCallback result);
+    /// Whether a rewarded video is ready to show now (asks the service each time).
+    bool HasRewardedVideo() const;
+    /// Calls the pending callback with `value`, if there is one.
+    void ActionCallBack(bool value);
+
+    // Start-up, run by the first frame; public so that the order can be followed.
+    void AuthorizationTrackingReceived(int status);
+    void InitAdService();
+
+    // Reports.
+    /// The level report: a design event and the attribution event with the running totals.
+    void OnLevelCompleteEvent(int level);
+    /// The revenue report of one rewarded impression; raises the stored lifetime value.
+    void ImpressionSuccessEvent(const OptionalImpression& impressionData,
+                                const std::string& placement);
+
+    // The service's events, one handler each.
+    void RewardedVideoOnAdOpenedEvent(const OptionalImpression& impression);
+    void RewardedVideoOnAdClosedEvent(const OptionalImpression& impression);
+    void RewardedVideoOnAdAvailable(const OptionalImpression& impression);
+    void RewardedVideoOnAdUnavailable();
+    void RewardedVideoOnAdShowFailedEvent(const AdError& error,
+                                          const OptionalImpression& impression);
+    void RewardedVideoOnAdRewardedEvent(const PlacementInfo& placement,
+                                        const OptionalImpression& impression);
+    void RewardedVideoOnAdClickedEvent(const PlacementInfo& placement,
+                                       const OptionalImpression& impression);
+
+    /// The level report's event names and the revenue currency.
+    static constexpr const char* kLevelCompletedEvent = "LevelCompleted";
+    static constexpr const char* kLevelAchievedEvent = "sng_level_achieved";
+    static constexpr const char* kRevenueCurrency = "USD";
+
+    /// "ltv" as the level report writes it: general format, at most 7 significant digits,
+    /// the decimal separator of the current locale.
+    static std::string FormatLifetimeValue(float value);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine RequestRewardedVideo();
+    void Subscribe();
+    void Unsubscribe();
+
+    static inline eng::Handle<AdsManager> instance_;
+
+    Services services_;
+    bool primary_ = false;  // claimed Instance(); a later copy stays false and does nothing
+    bool subscribed_ = false;
+    std::uint64_t openedToken_ = 0, closedToken_ = 0, availableToken_ = 0, unavailableToken_ = 0,
+                  failedToken_ = 0, rewardedToken_ = 0, clickedToken_ = 0;
+};
