@@ -1,5 +1,7 @@
 #include "tools/levelgen/Difficulty.h"
 
+#include <cmath>
+
 namespace levelgen {
 
 namespace {
@@ -10,8 +12,11 @@ constexpr double kTrapStepWeight = 1.5;
 }  // namespace
 
 double Score(const solver::LevelMeasures& m) {
-    return m.shortest + kDeadShareWeight * (1.0 - m.WinnableShare()) +
-           kTrapStepWeight * m.trapSteps;
+    const double score =
+        m.shortest + kDeadShareWeight * (1.0 - m.WinnableShare()) + kTrapStepWeight * m.trapSteps;
+    // Kept to the tenth the level files record, so that the files' scores compare exactly
+    // as the generator compared them.
+    return std::round(score * 10.0) / 10.0;
 }
 
 Grade GradeLevel(const Level& level, std::size_t maxStates) {

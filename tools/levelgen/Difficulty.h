@@ -13,7 +13,7 @@ struct Grade {
 /// The combined score. The measures agree only loosely (a long solution can be forgiving, a
 /// short one full of traps), so each contributes: the shortest solution length in moves, the
 /// share of reachable boards that are dead ends, and the boards along the shortest solution
-/// that offer a move into a dead end.
+/// that offer a move into a dead end. Rounded to a tenth.
 double Score(const solver::LevelMeasures& m);
 
 /// Explores the level and scores it; `complete` in the measures is false when the reachable

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -96,7 +97,6 @@ std::array<std::vector<ShippedLevel>, kGameModeCount> GenerateLevels(
                                      " candidates in the score band, " + std::to_string(count) +
                                      " needed; grade more candidates");
         // Even ranks over the band give a steady rise from its easiest to its hardest level.
-        std::set<std::string> unused;
         for (int k = 0; k < count; ++k) {
             const size_t rank = count == 1 ? 0 : k * (band.size() - 1) / (count - 1);
             const Candidate& c = *band[rank];
@@ -104,12 +104,14 @@ std::array<std::vector<ShippedLevel>, kGameModeCount> GenerateLevels(
             level.level.no = k + 1;
             files[m].push_back(std::move(level));
         }
+        std::set<std::string> unused;
         for (const Candidate* c : band) unused.insert(CanonicalKey(c->level));
         for (const ShippedLevel& s : files[m]) unused.erase(CanonicalKey(s.level));
         for (const std::string& key : unused) shipped.erase(key);  // free for later modes
         floor = files[m].back().score;
-        report(name + ": " + std::to_string(count) + " levels, scores " +
-               std::to_string(files[m].front().score) + " to " + std::to_string(floor));
+        char range[64];
+        std::snprintf(range, sizeof range, "scores %.1f to %.1f", files[m].front().score, floor);
+        report(name + ": " + std::to_string(count) + " levels, " + range);
     }
     return files;
 }
