@@ -11,7 +11,7 @@ namespace {
 // Small deterministic generator: std distributions differ between standard libraries, and a
 // backdrop must not change when the toolchain does.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint32_t seed) : s_(seed * 2654435761u + 1u) {}
     float Next() {
         s_ ^= s_ << 13;
@@ -21,7 +21,7 @@ class Rng {
     }
     float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
 
-  private:
+private:
     std::uint32_t s_;
 };
 
@@ -64,7 +64,7 @@ void Hills(Canvas& cv, Rng& rng, Color top, Color bottom, int bands) {
         const float t = bands > 1 ? float(b) / float(bands - 1) : 0.f;
         const Color c = Mix(top, bottom, t);
         const float r = w * rng.Range(0.55f, 0.8f);
-        const V2 centre{w * rng.Range(0.1f, 0.9f), h * (0.86f + 0.05f * float(b)) + r * 0.85f};
+        const V2 centre{w * rng.Range(0.1f, 0.9f), h * (0.9f + 0.04f * float(b)) + r * 0.85f};
         cv.Fill([&](V2 p) { return sdf::Circle(p, centre, r); }, Box::Around(centre, r, r), c, 3.f);
     }
 }
@@ -105,12 +105,12 @@ void Sunset(Canvas& cv, Rng& rng) {
                           {0.45f, Color::Hex(0xFF9FB8)},
                           {0.8f, Color::Hex(0xFFC79A)},
                           {1, Color::Hex(0xFFDDA8)}}));
-    const V2 sun{w * 0.5f, h * 0.78f};
+    const V2 sun{w * 0.5f, h * 0.9f};  // setting behind the hills, below the board
     cv.Fill([](V2) { return -1e6f; }, Box::Around(sun, w * 0.8f, w * 0.8f),
             Paint::Radial(sun, w * 0.8f, w * 0.8f,
                           {{0, Color::Hex(0xFFF1C4, 0.7f)}, {1, Color::Hex(0xFFF1C4, 0)}}));
     cv.Fill([&](V2 p) { return sdf::Circle(p, sun, w * 0.16f); },
-            Box::Around(sun, w * 0.2f, w * 0.2f), Color::Hex(0xFFF4D6, 0.75f), w * 0.02f);
+            Box::Around(sun, w * 0.2f, w * 0.2f), Color::Hex(0xFFF4D6, 0.6f), w * 0.03f);
     // Long soft clouds drifting across the upper sky.
     for (int i = 0; i < 6; ++i) {
         const V2 c{rng.Range(-0.1f, 1.1f) * w, rng.Range(0.08f, 0.55f) * h};
@@ -121,7 +121,7 @@ void Sunset(Canvas& cv, Rng& rng) {
             },
             Box::Around(c, len + r, r), Color::White(0.18f), r);
     }
-    Hills(cv, rng, Color::Hex(0xE58AA8, 0.85f), Color::Hex(0xA167B8), 3);
+    Hills(cv, rng, Color::Hex(0xF4A9BC, 0.55f), Color::Hex(0xC894D3, 0.75f), 3);
     Vignette(cv, Color::Hex(0x5B2E7A, 0.16f));
 }
 

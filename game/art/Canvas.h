@@ -19,7 +19,7 @@ enum class Blend {
 /// (see Sdf.h) evaluated at pixel centres within a caller-given box, so a shape costs only
 /// the pixels it can touch.
 class Canvas {
-  public:
+public:
     Canvas(int w, int h) : img_(w, h), fullHeight_(h) {}
     explicit Canvas(eng::Image img) : img_(std::move(img)), fullHeight_(img_.height) {}
     /// A canvas holding only rows [firstRow, firstRow + rows) of a w x fullHeight picture.
@@ -48,18 +48,30 @@ class Canvas {
         const int y0 = std::max(firstRow_, int(std::floor(area.y0)));
         const int x1 = std::min(img_.width, int(std::ceil(area.x1)));
         const int y1 = std::min(firstRow_ + img_.height, int(std::ceil(area.y1)));
-        for (int y = y0; y < y1; ++y) {
-            eng::Rgba8* row = &img_.At(0, y - firstRow_);
-            const float py = float(y) + 0.5f;
-            for (int x = x0; x < x1; ++x) {
-                const float px = float(x) + 0.5f;
-                const float d = sdf(V2{px, py});
-                if (d >= half) continue;
-                float cov = 0.5f - d / s;
-                if (cov <= 0.f) continue;
-                if (cov > 1.f) cov = 1.f;
-                if (s > 1.f) cov = cov * cov * (3.f - 2.f * cov);
-                Put(row[x], paint.At(px, py), cov, blend);
+        // Work in 8 x 8 tiles and skip a tile when the field at its centre says the shape is
+        // far away. The margin allows fields that change up to twice as fast as true distance
+        // (the polar gear, scaled ellipses).
+        constexpr int kTile = 8;
+        const float skip = half + 2.f * 0.7072f * kTile;
+        for (int ty = y0; ty < y1; ty += kTile) {
+            const int tyEnd = std::min(ty + kTile, y1);
+            for (int tx = x0; tx < x1; tx += kTile) {
+                const int txEnd = std::min(tx + kTile, x1);
+                if (sdf(V2{0.5f * float(tx + txEnd), 0.5f * float(ty + tyEnd)}) >= skip) continue;
+                for (int y = ty; y < tyEnd; ++y) {
+                    eng::Rgba8* row = &img_.At(0, y - firstRow_);
+                    const float py = float(y) + 0.5f;
+                    for (int x = tx; x < txEnd; ++x) {
+                        const float px = float(x) + 0.5f;
+                        const float d = sdf(V2{px, py});
+                        if (d >= half) continue;
+                        float cov = 0.5f - d / s;
+                        if (cov <= 0.f) continue;
+                        if (cov > 1.f) cov = 1.f;
+                        if (s > 1.f) cov = cov * cov * (3.f - 2.f * cov);
+                        Put(row[x], paint.At(px, py), cov, blend);
+                    }
+                }
             }
         }
     }
@@ -123,7 +135,7 @@ class Canvas {
         }
     }
 
-  private:
+private:
     eng::Image img_;
     int fullHeight_ = 0;
     int firstRow_ = 0;

@@ -17,7 +17,7 @@ struct Stop {
 /// Gradients are baked into a table at construction so that a full-screen fill costs a
 /// multiply and a lookup per pixel.
 class Paint {
-  public:
+public:
     Paint(Color c) : kind_(Kind::Solid), solid_(c) {}  // NOLINT: a colour is a paint
     static Paint Linear(V2 from, V2 to, std::initializer_list<Stop> stops);
     /// Radial gradient, t = 0 at `centre` and 1 at the ellipse with radii rx, ry.
@@ -42,7 +42,7 @@ class Paint {
         return kind_ == Kind::Solid || (kind_ == Kind::Linear && axis_.x == 0.f);
     }
 
-  private:
+private:
     enum class Kind { Solid, Linear, Radial };
     static constexpr int kTableSize = 1024;
 

@@ -49,7 +49,7 @@ SymbolShape::SymbolShape(Symbol symbol, V2 centre, float r) : symbol_(symbol), c
             break;
         case Symbol::Hexagon:
             round_ = 0.08f * r;
-            poly_ = RegularPolygon(c_, 0.82f * r - round_, 6, kPi / 6);
+            poly_ = RegularPolygon(c_, 0.86f * r - round_, 6);
             break;
         case Symbol::Drop:
             poly_ = DropOutline(c_, r);
@@ -70,9 +70,9 @@ float SymbolShape::operator()(V2 p) const {
     const float r = r_;
     switch (symbol_) {
         case Symbol::Circle:
-            return sdf::Circle(p, c_, 0.7f * r);
+            return sdf::Circle(p, c_, 0.52f * r);
         case Symbol::Square:
-            return sdf::RoundBox(p, c_, {0.66f * r, 0.66f * r}, 0.16f * r);
+            return sdf::RoundBox(p, c_, {0.6f * r, 0.6f * r}, 0.14f * r);
         case Symbol::Plus:
             return std::min(sdf::RoundBox(p, c_, {0.9f * r, 0.3f * r}, 0.1f * r),
                             sdf::RoundBox(p, c_, {0.3f * r, 0.9f * r}, 0.1f * r));

@@ -30,12 +30,12 @@ Symbol BallSymbol(int groupId);
 /// A symbol placed at `centre` and scaled so that it fits a circle of radius `r`, as a distance
 /// field. Polygon corners are built once here rather than per pixel.
 class SymbolShape {
-  public:
+public:
     SymbolShape(Symbol symbol, V2 centre, float r);
     float operator()(V2 p) const;
     Box Area() const { return Box::Around(c_, r_, r_); }
 
-  private:
+private:
     Symbol symbol_;
     V2 c_;
     float r_;

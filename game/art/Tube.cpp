@@ -131,6 +131,7 @@ TubeLayout TubeLayoutFor(int widthPx, int heightPx) {
     l.bottomSlotY = float(heightPx) - d * (kFoot + kWall + kPad + 0.5f);
     l.slotPitch = d * kPitch;
     l.mouthY = d * kMouth;
+    l.openingY = d * (kMouth + kRim);
     return l;
 }
 
@@ -188,7 +189,7 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
         case TubeLook::Neon: {
             const Color cyan = Color::Hex(0x3FF3FF), pink = Color::Hex(0xFF4FD8);
             auto wall = [&](V2 p) { return g.Wall(p); };
-            cv.Fill([&](V2 p) { return g.Inner(p); }, g.Area(), Color::Hex(0x150F35, 0.55f));
+            cv.Fill([&](V2 p) { return g.Inner(p); }, g.Area(), Color::Hex(0x150F35, 0.45f));
             cv.Shadow(wall, g.Area(), {0, 0}, 0.22f * g.d, pink.WithAlpha(0.55f), 0.02f * g.d);
             cv.Fill(wall, g.Area(),
                     Paint::Linear({0, g.top}, {0, g.bottom}, {{0, cyan}, {1, pink}}));

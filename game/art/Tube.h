@@ -11,6 +11,7 @@ struct TubeLayout {
     float bottomSlotY = 0;  ///< centre of the lowest ball
     float slotPitch = 0;    ///< centre-to-centre distance going up
     float mouthY = 0;       ///< top edge of the rim; a lifted ball hovers above it
+    float openingY = 0;     ///< just under the rim, where the inside of the holder begins
 };
 
 /// Size of a holder image that holds four balls of `ballDiameterPx`.

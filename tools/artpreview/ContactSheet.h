@@ -9,7 +9,7 @@ namespace artpreview {
 
 /// Lays images out in rows on a checkered or flat backdrop, so transparency and edges show.
 class ContactSheet {
-  public:
+public:
     ContactSheet(int width, eng::Rgba8 backdrop, bool checker = true)
         : width_(width), backdrop_(backdrop), checker_(checker) {}
 
@@ -18,7 +18,7 @@ class ContactSheet {
     void NewRow();
     eng::Image Render() const;
 
-  private:
+private:
     struct Placed {
         eng::Image img;
         int x, y;

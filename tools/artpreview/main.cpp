@@ -3,11 +3,17 @@
 
 #include <chrono>
 #include "ContactSheet.h"
+#include "Mock.h"
+#include "game/art/ArtSet.h"
 #include "game/art/Background.h"
 #include "game/art/Ball.h"
 #include "game/art/Canvas.h"
+#include "game/art/Glyphs.h"
+#include "game/art/Icons.h"
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
+#include "game/art/Widgets.h"
+#include "game/audio/Sounds.h"
 
 using namespace artpreview;
 
@@ -43,5 +49,49 @@ int main(int argc, char** argv) {
         bgs.Add(Downscale(full, 4));
     }
     SavePng(bgs.Render(), dir + "/backgrounds.png");
+    ContactSheet icons(1400, {246, 240, 230, 255});
+    for (int size : {192, 96, 48}) {
+        for (int k = 0; k < art::kIconKindCount; ++k) icons.Add(art::Icon(art::IconKind(k), size));
+        icons.NewRow();
+    }
+    SavePng(icons.Render(), dir + "/icons.png");
+    ContactSheet uiSheet(1400, {120, 150, 210, 255});
+    for (int k = 0; k < art::kGlyphKindCount; ++k) uiSheet.Add(art::Glyph(art::GlyphKind(k), 112));
+    uiSheet.NewRow();
+    for (int k = 0; k < art::kGlyphKindCount; ++k) uiSheet.Add(art::Glyph(art::GlyphKind(k), 40));
+    uiSheet.NewRow();
+    for (int c = 0; c < int(art::ButtonColor::Count); ++c)
+        uiSheet.Add(art::Button(art::ButtonColor(c), 360, 130));
+    uiSheet.NewRow();
+    for (int c = 0; c < int(art::ButtonColor::Count); ++c) {
+        art::Canvas rb(art::RoundButton(art::ButtonColor(c), 140));
+        rb.Draw(art::Glyph(art::GlyphKind(int(art::GlyphKind::Pause) + c), 90), 25, 20);
+        uiSheet.Add(std::move(rb).Take());
+    }
+    for (auto t : {art::TileState::Open, art::TileState::Completed, art::TileState::Locked}) {
+        art::Canvas tile(art::LevelTile(t, 150));
+        if (t == art::TileState::Locked) tile.Draw(art::Glyph(art::GlyphKind::Lock, 80), 35, 30);
+        if (t == art::TileState::Completed)
+            tile.Draw(art::Glyph(art::GlyphKind::Check, 56), 88, 80);
+        uiSheet.Add(std::move(tile).Take());
+    }
+    uiSheet.NewRow();
+    const art::NineSlice panel = art::PanelFrame(48, 130);
+    uiSheet.Add(panel.image);
+    uiSheet.Add(art::StretchNineSlice(panel, 820, 560));
+    SavePng(uiSheet.Render(), dir + "/ui.png");
+    {
+        auto t0 = std::chrono::steady_clock::now();
+        art::ArtSet set = art::DrawArtSet({}, 0);
+        auto t1 = std::chrono::steady_clock::now();
+        std::printf("whole art set: %.1f ms\n",
+                    std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    for (int k = 0; k < sfx::kSoundKindCount; ++k)
+        SaveWav(sfx::Sound(sfx::SoundKind(k)),
+                dir + "/" + sfx::SoundName(sfx::SoundKind(k)) + ".wav");
+    SavePng(MockScreen(0, 0), dir + "/mock_sky_clear.png");
+    SavePng(MockScreen(3, 3), dir + "/mock_starlight_neon.png");
+    SavePng(MockScreen(1, 2), dir + "/mock_mint_wood.png");
     return 0;
 }
