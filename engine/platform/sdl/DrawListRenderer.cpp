@@ -1,0 +1,97 @@
+#include "engine/platform/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Text.h"
+
+namespace eng::sdl {
+namespace {
+
+Uint8 Byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+SDL_FRect ToSdl(RectF r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+}  // namespace
+
+void DrawListRenderer::SetClip(const DrawList& list, int clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (clip < 0 || clip >= int(list.clips.size())) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    RectF r = list.clips[std::size_t(clip)];
+    SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
+               int(std::ceil(r.h))};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c,
+                                   SDL_FRect dst) {
+    SDL_SetTextureColorMod(t, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.color.a));
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect s;
+    const SDL_Rect* sp = nullptr;
+    if (src) {
+        s = {int(std::lround(src->x)), int(std::lround(src->y)),
+             std::max(1, int(std::lround(src->w))), std::max(1, int(std::lround(src->h)))};
+        sp = &s;
+    }
+    if (c.angle == 0 && !flip)
+        SDL_RenderCopyF(renderer_, t, sp, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
+}
+
+void DrawListRenderer::DrawText(const DrawCommand& c) {
+    const ui::Text& text = *c.text;
+    float scale = c.textScale;
+    int wrap = scale > 0 ? int(std::lround(c.dst.w / scale)) : 0;
+    LabelTexture lt = labels_.Get(text, c.textPixelSize, wrap);
+    if (!lt.texture || scale <= 0) return;
+    float w = float(lt.width) * scale, h = float(lt.height) * scale;
+    int col = int(text.Alignment()) % 3, row = int(text.Alignment()) / 3;
+    SDL_FRect dst{c.dst.x + (c.dst.w - w) * 0.5f * float(col),
+                  c.dst.y + (c.dst.h - h) * 0.5f * float(row), w, h};
+    if (text.ShadowAlpha() > 0 && text.ShadowOffset() != Vec2{}) {
+        float ppu = float(c.textPixelSize) / std::max(1.f, text.FontSize()) * scale;
+        DrawCommand shadow = c;
+        shadow.color = {0, 0, 0, c.color.a * text.ShadowAlpha()};
+        SDL_FRect sd{dst.x + text.ShadowOffset().x * ppu, dst.y + text.ShadowOffset().y * ppu, w,
+                     h};
+        DrawTexture(lt.texture, nullptr, shadow, sd);
+    }
+    DrawTexture(lt.texture, nullptr, c, dst);
+}
+
+void DrawListRenderer::Execute(const DrawList& list) {
+    const Color bg = list.clearColor;
+    clip_ = -2;
+    SetClip(list, -1);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& c : list.commands) {
+        SetClip(list, c.clip);
+        switch (c.kind) {
+            case DrawCommand::Kind::Sprite: {
+                SDL_FRect src = ToSdl(c.src);
+                DrawTexture(textures_.Get(*c.sprite), &src, c, ToSdl(c.dst));
+                break;
+            }
+            case DrawCommand::Kind::Fill:
+                DrawTexture(textures_.White(), nullptr, c, ToSdl(c.dst));
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+        }
+    }
+    SetClip(list, -1);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/platform/sdl/LabelCache.h"
+#include "engine/platform/sdl/TextureCache.h"
+#include "engine/render/DrawList.h"
+
+namespace eng::sdl {
+
+/// Executes a DrawList on an SDL renderer (its current target), with the texture and label
+/// caches. All placement was decided when the list was built; this only draws.
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels)
+        : renderer_(renderer), textures_(textures), labels_(labels) {}
+
+    void Execute(const DrawList& list);
+
+private:
+    void SetClip(const DrawList& list, int clip);
+    void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
+    void DrawText(const DrawCommand& c);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    LabelCache& labels_;
+    int clip_ = -1;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,117 @@
+#include "engine/platform/sdl/LabelCache.h"
+
+#include <cmath>
+
+#include "engine/core/Errors.h"
+#include "engine/platform/sdl/FontLocator.h"
+#include "engine/ui/Text.h"
+
+namespace eng::sdl {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto q = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return {q(c.r), q(c.g), q(c.b), 255};
+}
+
+int WrapAlign(TextAnchor a) {
+    switch (int(a) % 3) {
+        case 0:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case 1:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        default:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+}
+
+SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wrapWidth) {
+    if (wrapWidth > 0)
+        return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, Uint32(wrapWidth)));
+    return SurfacePtr(TTF_RenderUTF8_Blended(font, s.c_str(), c));
+}
+
+}  // namespace
+
+LabelCache::LabelCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw EngineError(std::string("SDL_ttf would not start: ") + TTF_GetError());
+    regular_ = FontLocator::Find(false);
+    bold_ = FontLocator::Find(true);
+}
+
+LabelCache::~LabelCache() {
+    entries_.clear();
+    fonts_.clear();
+}
+
+TTF_Font* LabelCache::Font(bool bold, int px, int outline) {
+    auto key = std::make_tuple(bold, px, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second.get();
+    const std::string& file = bold ? bold_ : regular_;
+    FontPtr f(TTF_OpenFont(file.c_str(), px));
+    if (!f) throw EngineError("could not open font '" + file + "': " + TTF_GetError());
+    TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(f.get(), outline);
+    return fonts_.emplace(key, std::move(f)).first->second.get();
+}
+
+LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
+    ++renders_;
+    Entry e;
+    e.version = text.Version();
+    e.pixelSize = px;
+    e.wrapWidth = wrapWidth;
+    TTF_Font* font = Font(text.Bold(), px, 0);
+    TTF_SetFontWrappedAlign(font, WrapAlign(text.Alignment()));
+    SurfacePtr fill = RenderLines(font, text.GetText(), ToSdl(text.GetColor()), wrapWidth);
+    if (!fill) return e;
+    int outline =
+        int(std::lround(text.OutlineWidth() * float(px) / std::max(1.f, text.FontSize())));
+    SurfacePtr out;
+    if (outline > 0) {
+        TTF_Font* of = Font(text.Bold(), px, outline);
+        TTF_SetFontWrappedAlign(of, WrapAlign(text.Alignment()));
+        out = RenderLines(of, text.GetText(), ToSdl(text.OutlineColor()),
+                          wrapWidth > 0 ? wrapWidth + 2 * outline : 0);
+        if (out) {
+            SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+            SDL_Rect at{outline, outline, fill->w, fill->h};
+            SDL_BlitSurface(fill.get(), nullptr, out.get(), &at);
+        }
+    }
+    SDL_Surface* s = out ? out.get() : fill.get();
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+        e.width = s->w;
+        e.height = s->h;
+    }
+    return e;
+}
+
+LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
+    if (text.GetText().empty()) return {};
+    if (!text.Wrap()) wrapWidth = 0;
+    auto it = entries_.find(text.Uid());
+    if (it == entries_.end() || it->second.version != text.Version() ||
+        it->second.pixelSize != px || it->second.wrapWidth != wrapWidth) {
+        Entry e = Render(text, px, wrapWidth);
+        it = entries_.insert_or_assign(text.Uid(), std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void LabelCache::EndFrame() {
+    ++frame_;
+    // A label hidden for a few seconds is rendered again when it comes back; that is cheap,
+    // and it keeps destroyed labels from piling up.
+    if (frame_ % 120 == 0)
+        std::erase_if(entries_,
+                      [this](const auto& kv) { return frame_ - kv.second.lastUsed > 600; });
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/platform/sdl/SdlHandles.h"
+
+namespace eng::ui {
+class Text;
+}
+
+namespace eng::sdl {
+
+/// A rendered label.
+struct LabelTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+/// Renders text labels with SDL_ttf and keeps each one's texture until the label's version,
+/// pixel size or wrapping width changes. Labels not drawn for a while are forgotten.
+class LabelCache {
+public:
+    explicit LabelCache(SDL_Renderer* renderer);
+    ~LabelCache();
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+
+    /// The texture of `text` at `pixelSize`, broken into lines at `wrapWidth` pixels when the
+    /// label wraps; empty for an empty label.
+    LabelTexture Get(const ui::Text& text, int pixelSize, int wrapWidth);
+    /// Called once per frame: drops labels that have not been drawn for some frames.
+    void EndFrame();
+    /// Labels rendered since start (a cache hit renders nothing).
+    std::uint64_t RenderCount() const { return renders_; }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    TTF_Font* Font(bool bold, int pixelSize, int outline);
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t version = 0;
+        int pixelSize = 0, wrapWidth = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    Entry Render(const ui::Text& text, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* renderer_;
+    std::string regular_, bold_;
+    std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t frame_ = 0, renders_ = 0;
+};
+
+}  // namespace eng::sdl

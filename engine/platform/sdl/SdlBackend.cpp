@@ -1,0 +1,163 @@
+#include "engine/platform/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/render/SceneDraw.h"
+
+namespace eng::sdl {
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// A video driver chosen by the caller that needs no display (tests set "dummy").
+bool DisplaylessDriverChosen() {
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    if (!v) return false;
+    std::string d = v;
+    return d == "dummy" || d == "offscreen";
+}
+
+const char* kNeedsDisplay =
+    "Tube Sort needs a display to open its window, and none was found (DISPLAY and "
+    "WAYLAND_DISPLAY are not set). Run it with --headless to play without a window.";
+
+}  // namespace
+
+SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
+    if (options.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !DisplaylessDriverChosen()) {
+        throw EngineError(kNeedsDisplay);
+    }
+    bool software = options.headless || options.software || DisplaylessDriverChosen();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::string why = SDL_GetError();
+        throw EngineError(options.headless ? "SDL would not start: " + why
+                                           : std::string(kNeedsDisplay) + " (SDL: " + why + ")");
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw EngineError("could not open the window: " + why);
+    }
+    if (!software) {
+        Uint32 rf = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rf));
+    }
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        window_.reset();
+        SDL_Quit();
+        throw EngineError("could not make a renderer: " + why);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<TextureCache>(renderer_.get());
+    labels_ = std::make_unique<LabelCache>(renderer_.get());
+    executor_ = std::make_unique<DrawListRenderer>(renderer_.get(), *textures_, *labels_);
+    RefreshScreenSize();
+    if (options.audio) Audio::SetBackend(std::make_unique<SdlAudio>());
+    Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
+              accelerated_ ? " (accelerated)" : " (software)");
+}
+
+SdlBackend::~SdlBackend() {
+    if (options_.audio) Audio::SetBackend(nullptr);
+    executor_.reset();
+    labels_.reset();
+    textures_.reset();
+    renderer_.reset();
+    window_.reset();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+const char* SdlBackend::RendererName() const {
+    static SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    return info.name;
+}
+
+void SdlBackend::RefreshScreenSize() {
+    SDL_GetRendererOutputSize(renderer_.get(), &pixelW_, &pixelH_);
+    Screen::SetSize(pixelW_, pixelH_);
+}
+
+float SdlBackend::PixelRatio() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return w > 0 ? float(pixelW_) / float(w) : 1.f;
+}
+
+void SdlBackend::Render() {
+    SceneDraw::Build(list_, pixelW_, pixelH_, Camera::Main());
+    executor_->Execute(list_);
+    labels_->EndFrame();
+    static int purge = 0;
+    if (++purge % 60 == 0) textures_->Purge();
+    drawn_ = true;
+}
+
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image SdlBackend::ReadPixels() {
+    Image img(pixelW_, pixelH_);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(),
+                         pixelW_ * 4);
+    return img;
+}
+
+std::optional<Image> SdlBackend::RenderCamera(const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    TexturePtr target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target) {
+        Log::Warning("render to image: no render target: ", SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), target.get());
+    DrawList list;
+    SceneDraw::Build(list, width, height, &camera, false);
+    executor_->Execute(list);
+    Image img(width, height);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(),
+                         width * 4);
+    SDL_SetRenderTarget(renderer_.get(), previous);
+    return img;
+}
+
+void SdlBackend::FlushScreenshots() {
+    if (pendingShots_.empty() || !drawn_) return;
+    Image frame = ReadPixels();
+    for (auto& file : pendingShots_)
+        if (PngFile::Save(frame, file)) Log::Info("screenshot: ", file.string());
+    pendingShots_.clear();
+}
+
+}  // namespace eng::sdl

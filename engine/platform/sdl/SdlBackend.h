@@ -1,0 +1,84 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Image.h"
+#include "engine/platform/sdl/DrawListRenderer.h"
+#include "engine/platform/sdl/LabelCache.h"
+#include "engine/platform/sdl/SdlHandles.h"
+#include "engine/platform/sdl/TextureCache.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+class Camera;
+}
+
+namespace eng::sdl {
+
+struct BackendOptions {
+    /// No window on any display: SDL's dummy video and audio drivers, software rendering.
+    bool headless = false;
+    int width = 540, height = 960;  ///< window size in screen points
+    std::string title = "Tube Sort";
+    bool vsync = true;
+    bool audio = true;
+    bool software = false;  ///< force the software renderer even with a display
+};
+
+/// The window and its renderer, the texture and label caches, and the audio device. It
+/// draws the running scene once per frame and can read the frame back.
+class SdlBackend {
+public:
+    /// Starts SDL and opens the window. Throws EngineError with a message for the player
+    /// (no display without --headless, no renderer) instead of a bare library message.
+    explicit SdlBackend(const BackendOptions& options);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// Draws the scene (world through the main camera, then the canvases) into the back buffer.
+    void Render();
+    /// Shows the back buffer.
+    void Present();
+    /// Reads the frame drawn last (before Present) as a picture.
+    Image ReadPixels();
+    /// Draws `camera`'s view of the world into an off-screen picture.
+    std::optional<Image> RenderCamera(const Camera& camera, int width, int height);
+    /// Saves the drawn frame now, or once the next frame has been drawn if none has been yet.
+    void QueueScreenshot(std::filesystem::path file) { pendingShots_.push_back(std::move(file)); }
+    /// Writes queued screenshots of the frame just drawn; the runner calls it before Present.
+    void FlushScreenshots();
+
+    /// Reads the drawable size (pixels, high-DPI included) into eng::Screen.
+    void RefreshScreenSize();
+    int PixelWidth() const { return pixelW_; }
+    int PixelHeight() const { return pixelH_; }
+    /// Screen pixels per window point (2 on a high-DPI display).
+    float PixelRatio() const;
+    bool Accelerated() const { return accelerated_; }
+    const char* RendererName() const;
+
+    SDL_Window* Window() const { return window_.get(); }
+    SDL_Renderer* Renderer() const { return renderer_.get(); }
+    TextureCache& Textures() { return *textures_; }
+    LabelCache& Labels() { return *labels_; }
+    const DrawList& LastDrawList() const { return list_; }
+
+private:
+    BackendOptions options_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<LabelCache> labels_;
+    std::unique_ptr<DrawListRenderer> executor_;
+    DrawList list_;
+    std::vector<std::filesystem::path> pendingShots_;
+    int pixelW_ = 0, pixelH_ = 0;
+    bool accelerated_ = false;
+    bool drawn_ = false;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,62 @@
+#include "engine/platform/sdl/SdlPlatformServices.h"
+
+#include <SDL.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlBackend.h"
+
+namespace eng::sdl {
+
+SdlPlatformServices::SdlPlatformServices(SdlBackend& backend, std::string packageId,
+                                         bool openBrowser)
+    : backend_(backend), packageId_(std::move(packageId)), openBrowser_(openBrowser) {}
+
+SdlPlatformServices::~SdlPlatformServices() {
+    if (haptic_) SDL_HapticClose(static_cast<SDL_Haptic*>(haptic_));
+    if (hapticTried_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlPlatformServices::OpenURL(const std::string& url) {
+    Log::Info("open url: ", url);
+    if (openBrowser_ && SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("open url failed: ", SDL_GetError());
+}
+
+void SdlPlatformServices::Vibrate() {
+    if (!hapticTried_) {
+        hapticTried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+            SDL_Haptic* h = SDL_HapticOpen(0);
+            if (h && SDL_HapticRumbleInit(h) == 0)
+                haptic_ = h;
+            else if (h)
+                SDL_HapticClose(h);
+        }
+    }
+    if (haptic_) SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(haptic_), 0.6f, 120);
+}
+
+std::filesystem::path SdlPlatformServices::PersistentDataPath() const {
+    return App::HasCurrent() ? App::Current().Options().dataDir : std::filesystem::path();
+}
+
+void SdlPlatformServices::CaptureScreenshot(const std::filesystem::path& file) {
+    backend_.QueueScreenshot(file);
+}
+
+std::optional<Image> SdlPlatformServices::RenderCamera(const Camera& camera, int width,
+                                                       int height) {
+    return backend_.RenderCamera(camera, width, height);
+}
+
+bool SdlPlatformServices::SavePng(const Image& image, const std::filesystem::path& file) {
+    return PngFile::Save(image, file);
+}
+
+std::optional<Image> SdlPlatformServices::LoadImageFile(const std::filesystem::path& file) {
+    return PngFile::Load(file);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/platform/PlatformServices.h"
+
+namespace eng::sdl {
+
+class SdlBackend;
+
+/// The desktop's platform services: the browser through SDL, rumble where a haptic device
+/// exists, PNG files through SDL_image, captures through the backend's renderer.
+class SdlPlatformServices : public PlatformServices {
+public:
+    /// With `openBrowser` false (headless runs) web addresses are only written to the log.
+    SdlPlatformServices(SdlBackend& backend, std::string packageId, bool openBrowser);
+    ~SdlPlatformServices() override;
+
+    void OpenURL(const std::string& url) override;
+    std::string PackageIdentifier() const override { return packageId_; }
+    void Vibrate() override;
+    std::filesystem::path PersistentDataPath() const override;
+    void CaptureScreenshot(const std::filesystem::path& file) override;
+    std::optional<Image> RenderCamera(const Camera& camera, int width, int height) override;
+    bool SavePng(const Image& image, const std::filesystem::path& file) override;
+    std::optional<Image> LoadImageFile(const std::filesystem::path& file) override;
+
+private:
+    SdlBackend& backend_;
+    std::string packageId_;
+    bool openBrowser_;
+    bool hapticTried_ = false;
+    void* haptic_ = nullptr;  // SDL_Haptic, opened on the first buzz
+};
+
+}  // namespace eng::sdl

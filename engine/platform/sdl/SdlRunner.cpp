@@ -1,0 +1,66 @@
+#include "engine/platform/sdl/SdlRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/App.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlInput.h"
+
+namespace eng::sdl {
+
+SdlRunner::SdlRunner(App& app, SdlBackend& backend, RunOptions options)
+    : app_(app), backend_(backend), options_(std::move(options)) {}
+
+void SdlRunner::FeedTaps() {
+    int next = frames_ + 1;
+    for (const ScriptedTap& t : options_.taps) {
+        if (t.frame == next) Input::FeedPointerDown(t.at);
+        if (t.frame + 1 == next) Input::FeedPointerUp(t.at);
+    }
+}
+
+int SdlRunner::Run() {
+    SdlInput input(backend_);
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (!app_.QuitRequested()) {
+        if (input.InBackground() && !options_.fixedStep) {
+            // In the background: sleep in the event queue until the window comes back.
+            if (SDL_WaitEvent(&e)) input.Handle(e);
+            if (input.QuitAsked()) break;
+            last = SDL_GetPerformanceCounter();  // the time away is not one huge frame
+            continue;
+        }
+        while (SDL_PollEvent(&e)) input.Handle(e);
+        if (input.QuitAsked()) break;
+        FeedTaps();
+
+        const int fps = std::max(1, Time::TargetFrameRate());
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = options_.fixedStep ? 1.0 / fps : std::min(0.1, double(now - last) / freq);
+        last = now;
+        app_.Frame(dt, [this] { backend_.Render(); });
+        ++frames_;
+        bool lastFrame = options_.frames > 0 && frames_ >= options_.frames;
+        if (lastFrame && !options_.screenshot.empty())
+            backend_.QueueScreenshot(options_.screenshot);
+        backend_.FlushScreenshots();
+        backend_.Present();
+        if (lastFrame) break;
+        if (!options_.fixedStep) {
+            // Sleep off what is left of the frame; with vsync the present has usually done so.
+            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+            double left = 1.0 / fps - spent;
+            if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
+        }
+    }
+    return 0;
+}
+
+}  // namespace eng::sdl

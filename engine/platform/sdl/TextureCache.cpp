@@ -1,0 +1,37 @@
+#include "engine/platform/sdl/TextureCache.h"
+
+#include "engine/core/Errors.h"
+
+namespace eng::sdl {
+
+TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const Image& image) {
+    // RGBA32 is the byte order R, G, B, A on every machine: eng::Image's layout.
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   image.width, image.height));
+    if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
+    SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    white_ = Upload(renderer, Image(1, 1, {255, 255, 255, 255}));
+    SDL_SetTextureScaleMode(white_.get(), SDL_ScaleModeNearest);
+}
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite) {
+    auto it = entries_.find(sprite.Id());
+    if (it != entries_.end()) return it->second.texture.get();
+    Entry e{Upload(renderer_, sprite.Pixels()), sprite.weak_from_this()};
+    ++uploads_;
+    SDL_Texture* raw = e.texture.get();
+    entries_.emplace(sprite.Id(), std::move(e));
+    return raw;
+}
+
+void TextureCache::Purge() {
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,139 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform_sdl/SdlFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempFile(const std::string& name) {
+    return fs::temp_directory_path() / ("tubesort_sdl_" + std::to_string(::getpid()) + "_" + name);
+}
+
+TEST_F(SdlTest, AScreenshotHoldsTheFrameThatWasDrawn) {
+    auto* r = eng::GameObject::Create("s")->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(eng::Sprite::Create(eng::Image(100, 100, {200, 40, 90, 255})));
+    Frame();
+    fs::path file = TempFile("shot.png");
+    backend->QueueScreenshot(file);
+    backend->FlushScreenshots();
+    auto img = eng::sdl::PngFile::Load(file);
+    fs::remove(file);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 1080);
+    EXPECT_EQ(img->height, 1920);
+    EXPECT_TRUE(Near(img->At(540, 960), {200, 40, 90, 255}));
+    EXPECT_TRUE(Near(img->At(10, 10), {0, 0, 0, 255}));
+}
+
+TEST_F(SdlTest, SdlMouseEventsReachTheButtonUnderThePointer) {
+    auto* canvas = eng::GameObject::Create("c");
+    canvas->AddComponent<eng::ui::Canvas>();
+    auto* go = eng::ui::CreateUiObject("b", canvas);
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    go->AddComponent<eng::ui::Image>();
+    int clicks = 0;
+    go->AddComponent<eng::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    eng::sdl::SdlInput input(*backend);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 540;
+    e.button.y = 960;
+    input.Handle(e);
+    Frame();
+    e.type = SDL_MOUSEBUTTONUP;
+    input.Handle(e);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    e.button.button = SDL_BUTTON_RIGHT;  // only the left button is the pointer
+    e.type = SDL_MOUSEBUTTONDOWN;
+    input.Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input.Handle(e);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+class SdlAudioTest : public SdlTest {
+protected:
+    bool Audio() const override { return true; }
+};
+
+TEST_F(SdlAudioTest, TheGlobalPauseStopsASoundThatIsPlaying) {
+    auto* sdl = dynamic_cast<eng::sdl::SdlAudio*>(&eng::Audio::Backend());
+    ASSERT_NE(sdl, nullptr);
+    eng::SoundData tone;
+    tone.samples.resize(48000 * 2);
+    for (std::size_t i = 0; i < tone.samples.size(); ++i)
+        tone.samples[i] = std::int16_t((i / 24) % 2 ? 8000 : -8000);
+    auto clip = eng::AudioClip::Create("tone", tone);
+    auto voice = eng::Audio::PlayClipAtPoint(clip, {0, 0, 0});
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(sdl->IsPlaying(voice));
+    EXPECT_FALSE(sdl->IsPaused(voice));
+    eng::AudioListener::SetPause(true);
+    EXPECT_TRUE(sdl->IsPaused(voice));
+    auto during = eng::Audio::PlayClipAtPoint(clip, {0, 0, 0});
+    EXPECT_TRUE(sdl->IsPaused(during));  // started during the pause: held too
+    eng::AudioListener::SetPause(false);
+    EXPECT_FALSE(sdl->IsPaused(voice));
+    EXPECT_TRUE(sdl->IsPlaying(during));
+    sdl->StopAll();
+    EXPECT_FALSE(sdl->IsPlaying(voice));
+}
+
+TEST(SdlBackendStart, WithoutADisplayOrHeadlessItSaysSoInsteadOfFailingInTheLibrary) {
+    auto keep = [](const char* n) {
+        const char* v = std::getenv(n);
+        return v ? std::string(v) : std::string("\x01");
+    };
+    std::string display = keep("DISPLAY"), wayland = keep("WAYLAND_DISPLAY"),
+                driver = keep("SDL_VIDEODRIVER");
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+    std::string message;
+    try {
+        eng::sdl::SdlBackend b(eng::sdl::BackendOptions{.headless = false, .audio = false});
+    } catch (const eng::EngineError& e) {
+        message = e.what();
+    }
+    auto restore = [](const char* n, const std::string& v) {
+        if (v != "\x01") ::setenv(n, v.c_str(), 1);
+    };
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    restore("SDL_VIDEODRIVER", driver);
+    EXPECT_NE(message.find("needs a display"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+}
+
+TEST(PngFileTest, APictureSurvivesTheRoundTrip) {
+    eng::Image img(3, 2);
+    img.At(0, 0) = {255, 0, 0, 255};
+    img.At(2, 1) = {10, 20, 30, 128};
+    fs::path file = TempFile("round.png");
+    ASSERT_TRUE(eng::sdl::PngFile::Save(img, file));
+    auto back = eng::sdl::PngFile::Load(file);
+    fs::remove(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels, img.pixels);
+    EXPECT_FALSE(eng::sdl::PngFile::Load(TempFile("missing.png")));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "engine/anim/CanvasGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform_sdl/SdlFixture.h"
+
+namespace {
+
+class UiPixels : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        root = eng::GameObject::Create("canvas");
+        root->AddComponent<eng::ui::Canvas>();
+    }
+    eng::GameObject* Box(eng::Vec2 pos, eng::Vec2 size, eng::Color c) {
+        auto* go = eng::ui::CreateUiObject("box", root);
+        go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, pos, size);
+        go->AddComponent<eng::ui::Image>()->SetColor(c);
+        return go;
+    }
+    eng::ui::Text* Label(eng::GameObject* parent, std::string s) {
+        auto* go = eng::ui::CreateUiObject("label", parent);
+        go->GetComponent<eng::ui::RectTransform>()->Stretch();
+        auto* t = go->AddComponent<eng::ui::Text>();
+        t->SetText(std::move(s));
+        t->SetFontSize(80);
+        t->SetColor({1, 1, 0, 1});
+        return t;
+    }
+    eng::GameObject* root = nullptr;
+};
+
+TEST_F(UiPixels, TheCanvasIsDrawnOverTheWorldAtItsAnchoredRectangle) {
+    Box({0, 300}, {200, 100}, {0, 1, 0, 1});  // centre (540, 660) on the screen
+    Frame();
+    eng::Image img = backend->ReadPixels();
+    EXPECT_TRUE(Near(img.At(540, 660), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(img.At(445, 615), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(img.At(540, 720), {0, 0, 0, 255}));
+}
+
+TEST_F(UiPixels, ALabelDrawsGlyphsInItsColourInsideItsRectangle) {
+    auto* panel = Box({0, 0}, {600, 200}, {0, 0, 0, 1});
+    Label(panel, "HELLO");
+    Frame();
+    eng::Image img = backend->ReadPixels();
+    int yellow = 0, outside = 0;
+    for (int y = 860; y < 1060; ++y)
+        for (int x = 240; x < 840; ++x) {
+            const eng::Rgba8& p = img.At(x, y);
+            if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+        }
+    for (int y = 700; y < 850; ++y)
+        for (int x = 240; x < 840; ++x)
+            if (img.At(x, y).r > 50) ++outside;
+    EXPECT_GT(yellow, 1000);  // five 80-px capitals cover a few thousand pixels
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiPixels, AnUnchangedLabelIsNotRenderedAgain) {
+    auto* panel = Box({0, 0}, {600, 200}, {0, 0, 0, 1});
+    auto* text = Label(panel, "Coins 120");
+    Frame();
+    auto renders = backend->Labels().RenderCount();
+    EXPECT_EQ(renders, 1u);
+    Frame();
+    // Fading and popping the panel reuse the texture.
+    panel->AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);
+    panel->transform().SetLocalScale({0.8f, 0.8f, 1});
+    Frame();
+    EXPECT_EQ(backend->Labels().RenderCount(), renders);
+    text->SetText("Coins 140");
+    Frame();
+    EXPECT_EQ(backend->Labels().RenderCount(), renders + 1);
+    text->SetColor({1, 0, 0, 1});
+    Frame();
+    Frame();
+    EXPECT_EQ(backend->Labels().RenderCount(), renders + 2);
+}
+
+TEST_F(UiPixels, APressedButtonLooksDarkerWhileHeld) {
+    auto* b = Box({0, 0}, {300, 300}, {1, 1, 1, 1});
+    b->AddComponent<eng::ui::Button>();
+    Frame();
+    auto before = PixelAt(540, 960);
+    eng::Input::FeedPointerDown({540, 960});
+    Frame();
+    auto held = PixelAt(540, 960);
+    EXPECT_LT(held.r, before.r);
+    eng::Input::FeedPointerUp({540, 960});
+    Frame();
+    Frame();
+    EXPECT_TRUE(Near(PixelAt(540, 960), before));
+}
+
+}  // namespace
