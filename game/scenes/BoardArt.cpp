@@ -1,0 +1,111 @@
+#include "game/scenes/BoardArt.h"
+
+#include <map>
+
+#include "game/art/Background.h"
+#include "game/art/Ball.h"
+#include "game/art/Glyphs.h"
+#include "game/art/Palette.h"
+#include "game/art/Tube.h"
+#include "game/audio/Sounds.h"
+#include "game/board/HolderLayout.h"
+
+namespace BoardArt {
+namespace {
+
+// The art puts neighbouring slot centres this many ball diameters apart.
+constexpr float kSlotPitchInBalls = 1.01f;
+
+float BallWorldDiameter() {
+    return 2 * kBallRadius / kSlotPitchInBalls;
+}
+
+float PixelsPerUnit() {
+    return float(kBallPixels) / BallWorldDiameter();
+}
+
+eng::AudioClipPtr MakeClip(sfx::SoundKind kind) {
+    return eng::AudioClip::Create(sfx::SoundName(kind), sfx::Sound(kind));
+}
+
+}  // namespace
+
+const std::vector<eng::SpritePtr>& BallSprites() {
+    static const std::vector<eng::SpritePtr> sprites = [] {
+        std::vector<eng::SpritePtr> out;
+        for (int g = 0; g < art::BallColorCount(); ++g)
+            out.push_back(eng::Sprite::Create(art::Ball(g, kBallPixels), {PixelsPerUnit()}));
+        return out;
+    }();
+    return sprites;
+}
+
+const std::vector<TubeLook>& TubeLooks() {
+    static const std::vector<TubeLook> looks = [] {
+        const auto size = art::TubeSizeForBall(kBallPixels);
+        std::vector<TubeLook> out;
+        for (int look = 0; look < art::TubeLookCount(); ++look)
+            out.push_back(
+                {eng::Sprite::Create(art::Tube(look, size.width, size.height), {PixelsPerUnit()}),
+                 eng::Sprite::Create(art::TubeGloss(look, size.width, size.height),
+                                     {PixelsPerUnit()})});
+        return out;
+    }();
+    return looks;
+}
+
+TubeFrame HolderTubeFrame() {
+    const auto size = art::TubeSizeForBall(kBallPixels);
+    const auto layout = art::TubeLayoutFor(size.width, size.height);
+    const float ppu = PixelsPerUnit();
+    // Slot 0 of the picture (y down from its top) must land on slot 0 of the holder.
+    TubeFrame f;
+    f.centerY = kBallRadius + (layout.bottomSlotY - float(size.height) / 2) / ppu;
+    f.size = {float(size.width) / ppu, float(size.height) / ppu};
+    return f;
+}
+
+const eng::SpritePtr& BackgroundSprite(int id) {
+    static std::map<int, eng::SpritePtr> cache;
+    auto& slot = cache[id];
+    if (!slot) {
+        constexpr int kWidth = 1080, kHeight = 1920;
+        float width = 0;
+        HolderLayout::PositionsForHolders(6, kHolderDistance, {}, kWidth, kHeight, width);
+        const float viewHeight = 2 * HolderLayout::CameraSizeFor(width, kWidth, kHeight);
+        slot = eng::Sprite::Create(art::Background(id, kWidth, kHeight),
+                                   {float(kHeight) / viewHeight});
+    }
+    return slot;
+}
+
+const eng::SpritePtr& SparkleSprite() {
+    static const eng::SpritePtr s =
+        eng::Sprite::Create(art::Glyph(art::GlyphKind::Sparkle, 64), {128});
+    return s;
+}
+
+const eng::SpritePtr& ConfettiSprite() {
+    static const eng::SpritePtr s =
+        eng::Sprite::Create(art::Glyph(art::GlyphKind::Confetti, 48), {96});
+    return s;
+}
+
+const eng::AudioClipPtr& PopClip() {
+    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Pop);
+    return c;
+}
+const eng::AudioClipPtr& PutClip() {
+    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Put);
+    return c;
+}
+const eng::AudioClipPtr& WinClip() {
+    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Win);
+    return c;
+}
+const eng::AudioClipPtr& CompleteClip() {
+    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Complete);
+    return c;
+}
+
+}  // namespace BoardArt

@@ -1,0 +1,22 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/board/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/MainScene.h"
+
+void RegisterGameScenes() {
+    eng::SceneManager::Register(MainScene::kName, MainScene::Build);
+}
+
+void OpenGameSceneOnLevel(int levelNo) {
+    // The resource store is a manager that lives for the whole run; the first level start
+    // brings it up, which reads the level files.
+    auto* levels = ResourceManager::Instance();
+    if (!levels)
+        levels = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    Korvane::GameManager::SetLoadGameData(
+        {levels->GetLevelMode(levelNo), levels->GetLevel(levelNo), levelNo});
+    eng::SceneManager::LoadSceneNow(MainScene::kName);
+}
