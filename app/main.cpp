@@ -1,5 +1,5 @@
-// Tube Sort in a window (or headless with --headless). Until the game's scenes are wired in,
-// it shows the demo scene of the engine's rendering, UI, animation and sound.
+// Tube Sort in a window (or headless with --headless). Until the menu exists it opens the game
+// scene on level 1; the engine's demo scene stays registered as "Demo".
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlPlatformServices.h"
 #include "engine/platform/sdl/SdlRunner.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
             backend, "com.tubesort.game", !opt.backend.headless));
         backend.RefreshScreenSize();
         demo::RegisterDemoScene();
-        eng::SceneManager::LoadSceneNow("Demo");
+        RegisterGameScenes();
+        // Until the menu exists the program opens the game scene on the first level.
+        OpenGameSceneOnLevel(1);
         int code = eng::sdl::SdlRunner(app, backend, opt.run).Run();
         eng::Platform::SetServices(nullptr);
         return code;
