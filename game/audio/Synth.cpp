@@ -38,12 +38,18 @@ void Synth::Tone(double start, double length, double f0, double f1, double amp, 
                  Wave wave) {
     const std::size_t first = std::size_t(std::max(0.0, start) * rate_);
     const std::size_t count = std::size_t(length * rate_);
-    double phase = 0;
+    // Glide and decay advance by a constant factor per sample instead of a pow and an exp each.
+    const double glide = std::pow(f1 / f0, 1.0 / std::max(1.0, length * rate_));
+    const double fall = std::exp(-1.0 / (std::max(env.decay, 1e-4) * rate_));
+    double phase = 0, f = f0, level = 1;
     for (std::size_t i = 0; i < count && first + i < mix_.size(); ++i) {
         const double t = double(i) / rate_;
-        const double f = f0 * std::pow(f1 / f0, t / length);
         phase += kTau * f / rate_;
-        mix_[first + i] += amp * Level(env, t, length) * Shape(wave, phase);
+        f *= glide;
+        const double rise = env.attack > 0 ? std::min(1.0, t / env.attack) : 1.0;
+        if (t >= env.attack) level *= fall;
+        const double tail = std::clamp((length - t) / kTailFade, 0.0, 1.0);
+        mix_[first + i] += amp * rise * level * tail * Shape(wave, phase);
     }
 }
 
