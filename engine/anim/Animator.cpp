@@ -65,6 +65,11 @@ void Animator::Play(int stateHash, float normalizedTime) {
     pending_ = stateHash;
     pendingTime_ = normalizedTime;
     hasPending_ = true;
+    // The state itself takes over on the next update, but its first pose shows at once, so a
+    // panel opened during a frame is never drawn for that frame at its resting size.
+    if (awake_)
+        if (auto it = states_.find(stateHash); it != states_.end())
+            ApplyPose(it->second, normalizedTime * it->second.length);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
@@ -82,6 +87,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 void Animator::Awake() {
     restPosition_ = transform().LocalPosition();
     restScale_ = transform().LocalScale();
+    awake_ = true;
 }
 
 void Animator::OnEnable() {
@@ -115,9 +121,10 @@ void Animator::Advance(float seconds) {
 
 void Animator::Apply() {
     auto it = states_.find(current_);
-    if (it == states_.end()) return;
-    const AnimationClip& clip = it->second;
-    float t = time_;
+    if (it != states_.end()) ApplyPose(it->second, time_);
+}
+
+void Animator::ApplyPose(const AnimationClip& clip, float t) {
     if (clip.loop && clip.length > 0) t = std::fmod(t, clip.length);
     Vec3 scale = restScale_;
     Vec3 pos = restPosition_;

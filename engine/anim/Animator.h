@@ -75,6 +75,7 @@ protected:
 
 private:
     void Apply();
+    void ApplyPose(const AnimationClip& clip, float seconds);
     struct Transition {
         int param;
         bool value;
@@ -92,6 +93,7 @@ private:
     Vec3 restPosition_{};
     Vec3 restScale_{1, 1, 1};
     bool hasPending_ = false;
+    bool awake_ = false;
 };
 
 }  // namespace eng

@@ -40,3 +40,18 @@ TEST_F(EngineTest, PlaybackSpeedShortensTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, PlayShowsTheFirstPoseAtOnceWhileTheOldStateIsStillReported) {
+    auto* go = eng::GameObject::Create("panel");
+    auto* anim = go->AddComponent<eng::Animator>();
+    anim->AddState(ShowClip());
+    anim->Play("Show");
+    // Nothing drawn before the next update may show the panel at its resting size.
+    EXPECT_NEAR(go->transform().LocalScale().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(go->GetComponent<eng::CanvasGroup>()->Alpha(), 0.f, 1e-4f);
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, 0);
+}
+
+}  // namespace
