@@ -1,6 +1,7 @@
 #include "app/DemoBoard.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -19,17 +20,19 @@ constexpr float kPpu = 100;  // the camera shows 19.2 units on the 1920-pixel re
 constexpr float kSpacingX = 2.0f;
 }  // namespace
 
-void DemoBoard::Build(const std::vector<std::vector<int>>& columns, int look, Sounds sounds) {
-    sounds_ = std::move(sounds);
+void DemoBoard::Build(const std::vector<std::vector<int>>& columns, int look) {
     art::TubeSize ts = art::TubeSizeForBall(kBallPx);
     layout_ = art::TubeLayoutFor(ts.width, ts.height);
     tubePx_ = {float(ts.width), float(ts.height)};
     auto tube = eng::Sprite::Create(art::Tube(look, ts.width, ts.height), {.pixelsPerUnit = kPpu});
     auto gloss =
         eng::Sprite::Create(art::TubeGloss(look, ts.width, ts.height), {.pixelsPerUnit = kPpu});
-    std::vector<eng::SpritePtr> ballSprites;
+    std::vector<std::future<eng::Image>> drawing;
     for (int g = 0; g < art::BallColorCount(); ++g)
-        ballSprites.push_back(eng::Sprite::Create(art::Ball(g, kBallPx), {.pixelsPerUnit = kPpu}));
+        drawing.push_back(std::async(std::launch::async, [g] { return art::Ball(g, kBallPx); }));
+    std::vector<eng::SpritePtr> ballSprites;
+    for (auto& f : drawing)
+        ballSprites.push_back(eng::Sprite::Create(f.get(), {.pixelsPerUnit = kPpu}));
 
     const int n = int(columns.size()), perRow = (n + 1) / 2;
     const float rowY[2] = {2.45f, -3.85f};

@@ -20,7 +20,8 @@ public:
         eng::AudioClipPtr pop, put, complete;
     };
     /// `columns` lists each holder's balls, bottom first, as group ids.
-    void Build(const std::vector<std::vector<int>>& columns, int look, Sounds sounds);
+    void Build(const std::vector<std::vector<int>>& columns, int look);
+    void SetSounds(Sounds sounds) { sounds_ = std::move(sounds); }
     /// Called with no arguments when every holder is sorted.
     std::function<void()> onSolved;
 

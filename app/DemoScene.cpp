@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -139,8 +141,7 @@ void BuildBoosters(eng::GameObject* root, eng::AudioSource* click) {
     }
 }
 
-DemoPanel* BuildPanel(eng::GameObject* root, eng::AudioSource* click, eng::AudioClipPtr win,
-                      eng::ParticleBurst* confetti) {
+DemoPanel* BuildPanel(eng::GameObject* root, eng::AudioSource* click) {
     auto* dimmer = eng::ui::CreateUiObject("Dimmer", root);
     dimmer->GetComponent<RectTransform>()->Stretch();
     dimmer->AddComponent<eng::ui::Image>()->SetColor({0.05f, 0.03f, 0.15f, 0.62f});
@@ -188,10 +189,6 @@ DemoPanel* BuildPanel(eng::GameObject* root, eng::AudioSource* click, eng::Audio
 
     AddShowHideStates(*panel->AddComponent<eng::Animator>());
     controller->Setup(panel, dimmer);
-    controller->onShown = [win, confetti] {
-        eng::Audio::PlayClipAtPoint(win, {0, 0, 0}, 0.9f);
-        confetti->Play();
-    };
     return controller;
 }
 
@@ -254,9 +251,31 @@ void BuildDemo() {
     hud->AddComponent<eng::ui::Canvas>();
     auto* overlay = eng::GameObject::Create("PanelCanvas");
     overlay->AddComponent<eng::ui::Canvas>()->SetSortingOrder(10);
-    DemoPanel* panel = BuildPanel(overlay, sound, Clip(sfx::SoundKind::Win), confetti);
+    board->Build({{0, 1, 2, 3},
+                  {3, 2, 1, 0},
+                  {4, 5, 4, 5},
+                  {6, 7, 6, 7},
+                  {0, 1, 2, 3},
+                  {5, 4, 7, 6},
+                  {3, 2, 1, 0},
+                  {6, 7, 4, 5},
+                  {},
+                  {}},
+                 1);
+    DemoPanel* panel = BuildPanel(overlay, sound);
     BuildTopBar(hud, sound, panel);
     BuildBoosters(hud, sound);
+    bg->SetSprite(eng::Sprite::Create(background.get(), {.pixelsPerUnit = float(bgH) / 19.2f}));
+    auto clips = sounds.get();
+    auto clip = [&](sfx::SoundKind k) { return clips[std::size_t(k)]; };
+    board->SetSounds(
+        {clip(sfx::SoundKind::Pop), clip(sfx::SoundKind::Put), clip(sfx::SoundKind::Complete)});
+    sound->SetClip(clip(sfx::SoundKind::Click));
+    eng::AudioClipPtr win = clip(sfx::SoundKind::Win);
+    panel->onShown = [win, confetti] {
+        eng::Audio::PlayClipAtPoint(win, {0, 0, 0}, 0.9f);
+        confetti->Play();
+    };
     board->onSolved = [panel] { panel->Show(); };
     // The panel opens shortly after the start, the way the level-complete panel arrives.
     panel->StartCoroutine([](eng::Handle<DemoPanel> p) -> eng::Routine {

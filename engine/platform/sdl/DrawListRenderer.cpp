@@ -80,7 +80,10 @@ void DrawListRenderer::Execute(const DrawList& list) {
         switch (c.kind) {
             case DrawCommand::Kind::Sprite: {
                 SDL_FRect src = ToSdl(c.src);
-                DrawTexture(textures_.Get(*c.sprite), &src, c, ToSdl(c.dst));
+                SDL_Texture* t = textures_.Get(*c.sprite);
+                bool copy = c.color.a >= 1.f && textures_.IsOpaque(*c.sprite);
+                SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                DrawTexture(t, &src, c, ToSdl(c.dst));
                 break;
             }
             case DrawCommand::Kind::Fill:

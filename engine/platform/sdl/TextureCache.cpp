@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 
 namespace eng::sdl {
@@ -23,11 +25,18 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     auto it = entries_.find(sprite.Id());
     if (it != entries_.end()) return it->second.texture.get();
-    Entry e{Upload(renderer_, sprite.Pixels()), sprite.weak_from_this()};
+    const auto& px = sprite.Pixels().pixels;
+    bool opaque = std::all_of(px.begin(), px.end(), [](const Rgba8& p) { return p.a == 255; });
+    Entry e{Upload(renderer_, sprite.Pixels()), sprite.weak_from_this(), opaque};
     ++uploads_;
     SDL_Texture* raw = e.texture.get();
     entries_.emplace(sprite.Id(), std::move(e));
     return raw;
+}
+
+bool TextureCache::IsOpaque(const Sprite& sprite) const {
+    auto it = entries_.find(sprite.Id());
+    return it != entries_.end() && it->second.opaque;
 }
 
 void TextureCache::Purge() {

@@ -15,6 +15,9 @@ public:
     explicit TextureCache(SDL_Renderer* renderer);
 
     SDL_Texture* Get(const Sprite& sprite);
+    /// Whether the sprite's picture has no transparent pixel: drawn at full alpha it can be
+    /// copied without blending, which the software renderer does several times faster.
+    bool IsOpaque(const Sprite& sprite) const;
     /// A white pixel, tinted for flat rectangles.
     SDL_Texture* White() const { return white_.get(); }
     /// Frees the textures of sprites that are gone.
@@ -32,6 +35,7 @@ private:
     struct Entry {
         TexturePtr texture;
         std::weak_ptr<const Sprite> owner;
+        bool opaque = false;
     };
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;

@@ -1,0 +1,46 @@
+// One drawn frame of the game scene on the largest shipped board: software renderer at
+// 1080 x 1920, the board's own sprites (background, 16 tube looks with their gloss, 56 balls),
+// present included.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/MainScene.h"
+
+namespace {
+
+void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
+    eng::sdl::SdlBackend backend(eng::sdl::BackendOptions{
+        .headless = true, .width = 1080, .height = 1920, .vsync = false, .audio = false});
+    eng::AppOptions quiet;
+    quiet.logToConsole = false;
+    eng::App app(quiet);
+    backend.RefreshScreenSize();
+    RegisterGameScenes();
+    auto* store = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    Level largest;
+    for (int m = 0; m < kGameModeCount; ++m)
+        for (const Level& l : store->LevelsOf(GameMode(m)))
+            if (l.map.size() > largest.map.size()) largest = l;
+    Korvane::GameManager::SetLoadGameData({GameMode::Expert, largest, 1});
+    eng::SceneManager::LoadSceneNow(MainScene::kName);
+    app.Frame(1.0 / 60, [&] { backend.Render(); });  // textures made once, outside the timing
+    backend.Present();
+    for (auto _ : state) {
+        app.Frame(1.0 / 60, [&] { backend.Render(); });
+        backend.Present();
+    }
+    state.counters["holders"] = double(LevelManager::Instance()->Holders().size());
+    eng::SceneManager::Clear();
+}
+BENCHMARK(BM_GameSceneLargestBoardFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
