@@ -223,27 +223,22 @@ void BuildDemo() {
     cam->SetOrthographicSize(9.6f);
     cam->SetBackgroundColor(eng::Color::FromBytes(40, 30, 80));
 
+    // The backdrop and the sounds are the slowest pieces to make: they are drawn and
+    // synthesised on other threads while the board and the panels are put together here.
+    int bgW = std::max(1, eng::Screen::Width()), bgH = std::max(1, eng::Screen::Height());
+    auto background =
+        std::async(std::launch::async, [bgW, bgH] { return art::Background(0, bgW, bgH); });
+    auto sounds = std::async(std::launch::async, [] {
+        std::vector<eng::AudioClipPtr> clips;
+        for (int k = 0; k < sfx::kSoundKindCount; ++k) clips.push_back(Clip(sfx::SoundKind(k)));
+        return clips;
+    });
     auto* bg = eng::GameObject::Create("Background")->AddComponent<eng::SpriteRenderer>();
-    bg->SetSprite(eng::Sprite::Create(art::Background(0, 540, 960), {.pixelsPerUnit = 50}));
     bg->SetSize(Vec2{10.8f, 19.2f});
     bg->SetSortingOrder(-100);
 
     auto* board = eng::GameObject::Create("Board")->AddComponent<DemoBoard>();
-    board->Build(
-        {{0, 1, 2, 3},
-         {3, 2, 1, 0},
-         {4, 5, 4, 5},
-         {6, 7, 6, 7},
-         {0, 1, 2, 3},
-         {5, 4, 7, 6},
-         {3, 2, 1, 0},
-         {6, 7, 4, 5},
-         {},
-         {}},
-        1, {Clip(sfx::SoundKind::Pop), Clip(sfx::SoundKind::Put), Clip(sfx::SoundKind::Complete)});
-
     auto* sound = eng::GameObject::Create("UiSound")->AddComponent<eng::AudioSource>();
-    sound->SetClip(Clip(sfx::SoundKind::Click));
     sound->SetVolume(0.7f);
 
     auto* confetti = Confetti();

@@ -23,12 +23,14 @@ struct Options {
     eng::sdl::BackendOptions backend;
     eng::sdl::RunOptions run;
     std::string dataDir;
+    std::string scene;  // --scene: open a registered scene by name (the engine demo: "Demo")
 };
 
 [[noreturn]] void Usage(const std::string& bad) {
     std::cerr << "tubesort: " << bad << "\n"
               << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
-              << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n";
+              << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
+              << "                [--scene NAME]   (Demo: the engine's demo scene)\n";
     std::exit(2);
 }
 
@@ -49,6 +51,8 @@ Options Parse(int argc, char** argv) {
             o.run.screenshot = value();
         } else if (a == "--data-dir") {
             o.dataDir = value();
+        } else if (a == "--scene") {
+            o.scene = value();
         } else if (a == "--size") {
             std::string v = value();
             if (std::sscanf(v.c_str(), "%dx%d", &o.backend.width, &o.backend.height) != 2 ||
@@ -84,7 +88,10 @@ int main(int argc, char** argv) {
         demo::RegisterDemoScene();
         RegisterGameScenes();
         // Until the menu exists the program opens the game scene on the first level.
-        OpenGameSceneOnLevel(1);
+        if (!opt.scene.empty())
+            eng::SceneManager::LoadSceneNow(opt.scene);
+        else
+            OpenGameSceneOnLevel(1);
         int code = eng::sdl::SdlRunner(app, backend, opt.run).Run();
         eng::Platform::SetServices(nullptr);
         return code;
