@@ -1,8 +1,8 @@
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,20 @@ std::vector<std::string> KeysOf(const ordered_json& j) {
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
     return keys;
+}
+
+// "yyyy-mm-ddThh:mm:ss+hhmm"
+bool LooksLikeLocalTime(const std::string& t) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd+dddd";
+    if (t.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char want = shape[i];
+        bool ok = want == 'd'   ? std::isdigit(static_cast<unsigned char>(t[i])) != 0
+                  : want == '+' ? (t[i] == '+' || t[i] == '-')
+                                : t[i] == want;
+        if (!ok) return false;
+    }
+    return true;
 }
 
 /// A player data folder of its own for every test.
@@ -111,8 +125,7 @@ TEST_F(ReportFileTest, TheTimeIsTheDevicesLocalTimeWithItsOffset) {
     file.Append("analytics", "e", ordered_json::object());
     auto line = ordered_json::parse(ReadLines(ReportPath()).at(0));
     std::string time = line["time"];
-    EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d{4})")))
-        << time;
+    EXPECT_TRUE(LooksLikeLocalTime(time)) << time;
     EXPECT_EQ(time, ReportFile::LocalTimestamp()) << "the fixture's clock stands still";
 }
 
