@@ -73,8 +73,18 @@ void DrawListRenderer::Execute(const DrawList& list) {
     const Color bg = list.clearColor;
     clip_ = -2;
     SetClip(list, -1);
-    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    // A backdrop that covers the whole frame makes clearing it first wasted work.
+    bool covered = false;
+    if (!list.commands.empty()) {
+        const DrawCommand& c = list.commands.front();
+        covered = c.kind == DrawCommand::Kind::Sprite && c.angle == 0 && c.color.a >= 1 &&
+                  c.dst.x <= 0 && c.dst.y <= 0 && c.dst.XMax() >= float(list.width) &&
+                  c.dst.YMax() >= float(list.height) && textures_.IsOpaque(*c.sprite);
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const DrawCommand& c : list.commands) {
         SetClip(list, c.clip);
         switch (c.kind) {

@@ -1,17 +1,22 @@
 #include "engine/platform/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Errors.h"
 
 namespace eng::sdl {
 
 TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const Image& image) {
-    // RGBA32 is the byte order R, G, B, A on every machine: eng::Image's layout.
-    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // ARGB8888 is what window surfaces and SDL_ttf use: the software renderer blends it on its
+    // fast path, while any other layout falls back to a generic blitter several times slower.
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                    image.width, image.height));
     if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
-    SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
+    std::vector<Uint32> argb(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(t.get(), nullptr, argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
