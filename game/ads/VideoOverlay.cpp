@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/Glyphs.h"
+#include "game/art/Icons.h"
 
 namespace {
 
@@ -39,8 +41,9 @@ VideoOverlay* VideoOverlay::Build(eng::GameObject* parent) {
     canvas->SetSortingOrder(kSortingOrder);
     auto* overlay = root->AddComponent<VideoOverlay>();
 
-    // The backdrop catches every click, so nothing of the game can be tapped through it.
-    auto* backdrop = Panel(root, "Backdrop", Color::FromBytes(12, 14, 28, 245));
+    // The backdrop catches every click, so nothing of the game can be tapped through it, and
+    // is opaque like a real video.
+    auto* backdrop = Panel(root, "Backdrop", Color::FromBytes(12, 14, 28));
     backdrop->gameObject()->GetComponent<ui::RectTransform>()->Stretch();
 
     auto* screen = Panel(root, "Screen", Color::FromBytes(36, 44, 86));
@@ -48,8 +51,15 @@ VideoOverlay* VideoOverlay::Build(eng::GameObject* parent) {
     overlay->video_->SetPressedScale(1);
     screen->gameObject()->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 120},
                                                                    {960, 540});
-    auto* play = Label(screen->gameObject(), "Title", "VIDEO", 140, true);
-    play->gameObject()->GetComponent<ui::RectTransform>()->Stretch(0, 0, 0, 120);
+    auto* icon = Panel(screen->gameObject(), "Icon", Color::White());
+    icon->SetRaycastTarget(false);
+    icon->SetSprite(eng::Sprite::Create(art::Icon(art::IconKind::Video, 220)));
+    icon->SetPreserveAspect(true);
+    icon->gameObject()->GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {0, -30}, {220, 220},
+                                                                 {0.5f, 1});
+    auto* title = Label(screen->gameObject(), "Title", "VIDEO", 110, true);
+    title->gameObject()->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, -60},
+                                                                  {900, 130});
     auto* sub =
         Label(screen->gameObject(), "Subtitle", "Watch to the end for your reward", 44, false);
     sub->SetColor(Color::FromBytes(200, 208, 240));
@@ -69,12 +79,11 @@ VideoOverlay* VideoOverlay::Build(eng::GameObject* parent) {
     overlay->countdown_->gameObject()->GetComponent<ui::RectTransform>()->Place(
         {0.5f, 0.5f}, {0, -340}, {960, 110});
 
-    auto* closeImage = Panel(root, "CloseButton", Color::FromBytes(230, 70, 70));
+    auto* closeImage = Panel(root, "CloseButton", Color::White());
+    closeImage->SetSprite(eng::Sprite::Create(art::Glyph(art::GlyphKind::Close, 140)));
     closeImage->gameObject()->GetComponent<ui::RectTransform>()->Place({1, 1}, {-40, -40},
                                                                        {140, 140});
     overlay->close_ = closeImage->gameObject()->AddComponent<ui::Button>();
-    auto* cross = Label(closeImage->gameObject(), "Label", "X", 80, true);
-    cross->gameObject()->GetComponent<ui::RectTransform>()->Stretch();
     return overlay;
 }
 
