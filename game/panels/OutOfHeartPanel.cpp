@@ -1,0 +1,163 @@
+#include "game/panels/OutOfHeartPanel.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "game/ads/AdsManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+
+template <class T>
+void SetShown(const eng::Handle<T>& h, bool on) {
+    if (T* c = h.Get()) c->gameObject()->SetActive(on);
+}
+
+void SetLabel(const eng::Handle<eng::ui::Text>& h, std::string text) {
+    if (eng::ui::Text* t = h.Get()) t->SetText(std::move(text));
+}
+
+}  // namespace
+
+void OutOfHeartPanel::SetButtons(bool claim, bool video, bool coins) {
+    SetShown(claimButton, claim);
+    SetShown(vidoButton, video);
+    SetShown(coinButton, coins);
+}
+
+void OutOfHeartPanel::SHOW(Data _data, Action oncomplete) {
+    action = std::move(oncomplete);
+    data = std::move(_data);
+    SetButtons(false, !data->videoButton, data->Coins > 0);
+    SetData(*data);
+}
+
+void OutOfHeartPanel::SHOW(Data _data) {
+    action = nullptr;
+    data = std::move(_data);
+    SetButtons(true, false, false);
+    SetData(*data);
+}
+
+void OutOfHeartPanel::SHOW(std::string _title, std::string _description, eng::SpritePtr _icon) {
+    data.reset();
+    SetButtons(true, false, false);
+    SetLabel(title, std::move(_title));
+    SetLabel(description, std::move(_description));
+    if (eng::ui::Image* i = icon.Get()) {
+        const bool has = _icon != nullptr;
+        i->SetSprite(std::move(_icon));
+        if (has) i->SetNativeSize();
+        i->gameObject()->SetActive(has);
+    }
+    SetShown(TimerText, false);
+    gameObject()->SetActive(true);
+    SetLabel(hit, "");
+}
+
+void OutOfHeartPanel::SetData(const Data& d) {
+    SetLabel(title, d.Title);
+    SetLabel(description, d.Description);
+    if (eng::ui::Image* i = icon.Get(); i && !icons.empty()) {
+        // Non-negative modulo: a negative number picks from the end instead of failing.
+        const int n = int(icons.size());
+        i->SetSprite(icons[std::size_t(((d.Icon % n) + n) % n)]);
+        i->gameObject()->SetActive(true);
+        i->SetNativeSize();
+    }
+    SetLabel(coin, std::to_string(d.Coins));
+    SetShown(TimerText, d.isTimer);
+    gameObject()->SetActive(true);
+    SetLabel(hit, d.hint);
+}
+
+void OutOfHeartPanel::Hide() {
+    SharedUIManager::OnClickSound();
+    gameObject()->SetActive(false);
+}
+
+void OutOfHeartPanel::OnCoinsPurchase() {
+    SharedUIManager::OnClickSound();
+    if (!data) return;
+    const int price = data->Coins;
+    if (ResourceManager::Coins() < price) {
+        // The first offer and its action are dropped; the player opens it again later.
+        Data shortfall;
+        shortfall.Title = "GET FREE";
+        shortfall.Description = "Watch Video to get free 50 coins";
+        shortfall.Icon = kIconCoins;
+        shortfall.Coins = 0;
+        SHOW(shortfall,
+             [] { ResourceManager::SetCoins(ResourceManager::Coins() + kShortfallCoins); });
+        return;
+    }
+    ResourceManager::SetCoins(ResourceManager::Coins() - price);
+    // A copy: the action may open another offer here, which replaces `action` while it runs.
+    Action paid = action;
+    Hide();
+    if (paid) paid();
+}
+
+void OutOfHeartPanel::OnWatchVideoPurchase() {
+    SharedUIManager::OnClickSound();
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) {
+        ShowNoVideo();
+        return;
+    }
+    // The ad service calls its latest callback again on any later reward or failed show;
+    // one request gets one answer, so a reward is never paid twice nor followed by the
+    // no-video message.
+    auto answered = std::make_shared<bool>(false);
+    eng::Handle<OutOfHeartPanel> self(this);
+    ads->Rewarded([self, answered](bool rewarded) {
+        OutOfHeartPanel* panel = self.Get();
+        if (*answered || !panel) return;
+        *answered = true;
+        if (!rewarded) {
+            panel->ShowNoVideo();
+            return;
+        }
+        Action paid = panel->action;
+        panel->Hide();
+        if (paid) paid();
+    });
+}
+
+void OutOfHeartPanel::ShowNoVideo() {
+    Data d;
+    d.Title = "INTERNET";
+    d.Description = "Sorry no video ads available.Check your internet connection!";
+    d.Icon = kIconVideo;
+    d.Coins = 100;
+    SHOW(d);
+}
+
+void OutOfHeartPanel::BuyHeart() {
+    Data d;
+    d.Title = "Out Of Hearts";
+    d.Description = "Get Hearts From Coins or Watch Video";
+    d.Icon = kIconHeart;
+    d.Coins = kHeartPrice;
+    d.isTimer = true;
+    SHOW(d, [] { ResourceManager::SetHeart(ResourceManager::Heart() + kHeartsPerOffer); });
+}
+
+void OutOfHeartPanel::OnHeartUpdate() {
+    if (data && data->isTimer) gameObject()->SetActive(false);
+}
+
+void OutOfHeartPanel::Update() {
+    if (!data || !data->isTimer) return;
+    eng::ui::Text* timer = TimerText.Get();
+    if (!timer || !timer->gameObject()->ActiveSelf()) return;
+    TopbarPanel* bar = SharedUIManager::topBar();
+    if (!bar) return;
+    if (!bar->updateHeartTime) {
+        OnHeartUpdate();
+        return;
+    }
+    timer->SetText(bar->timerText());
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+/// The game's one offer and message box, shared by every screen. The offer form sells
+/// something for coins, a watched video or either; the information form shows a message
+/// with a claim button; the picture form shows a title, a text and any picture. It is not
+/// animated: showing activates it at once and hiding deactivates it at once. Every SHOW
+/// replaces the whole content.
+class OutOfHeartPanel : public eng::Component {
+public:
+    /// What an offer or message shows, filled by the caller.
+    struct Data {
+        std::string Title;
+        std::string Description;
+        /// Which picture of `icons`, taken modulo their number.
+        int Icon = 0;
+        /// The coin price; 0 or less shows no coin button.
+        int Coins = 0;
+        /// The heart offer: shows the heart countdown and closes once a heart is available.
+        bool isTimer = false;
+        std::string hint;
+        /// Yes hides the video button.
+        bool videoButton = false;
+    };
+    using Action = std::function<void()>;
+
+    // The pictures of `icons`, by index.
+    static constexpr int kIconHeart = 0, kIconUndo = 1, kIconExtraTube = 2, kIconReset = 3,
+                         kIconCoins = 4, kIconVideo = 5;
+    static constexpr int kHeartPrice = 100;
+    static constexpr int kHeartsPerOffer = 2;
+    static constexpr int kShortfallCoins = 50;
+
+    /// Run when the offer is paid for.
+    Action action;
+    /// The record shown; none in the picture form.
+    std::optional<Data> data;
+
+    // Set where the panel is built.
+    eng::Handle<eng::ui::Text> title, description, hit;
+    eng::Handle<eng::ui::Text> TimerText;
+    eng::Handle<eng::ui::Image> icon;
+    eng::Handle<eng::ui::Text> coin;
+    std::vector<eng::SpritePtr> icons;
+    eng::Handle<eng::ui::Button> vidoButton, coinButton, claimButton;
+
+    /// Offer form: the buttons the record asks for, and `oncomplete` once it is paid.
+    void SHOW(Data _data, Action oncomplete);
+    /// Information form: the message and the claim button only.
+    void SHOW(Data _data);
+    /// Picture form: a heading, a text and a picture (none hides it); keeps `action`.
+    void SHOW(std::string _title, std::string _description, eng::SpritePtr _icon);
+    /// Displays `d` and activates the panel.
+    void SetData(const Data& d);
+    /// Plays the click sound and closes the panel.
+    void Hide();
+
+    /// Coin button: pays the price, or turns into the free-coin offer when coins are short.
+    void OnCoinsPurchase();
+    /// Video button: asks for a rewarded video and pays on the reward.
+    void OnWatchVideoPurchase();
+    /// Opens the heart offer: two hearts for 100 coins or a video.
+    void BuyHeart();
+    /// A heart became available: a heart offer closes (without sound).
+    void OnHeartUpdate();
+
+protected:
+    /// The heart offer's countdown, read from the top bar.
+    void Update() override;
+
+private:
+    void SetButtons(bool claim, bool video, bool coins);
+    /// The message that replaces an offer when no video can be shown.
+    void ShowNoVideo();
+};

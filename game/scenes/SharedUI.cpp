@@ -1,0 +1,60 @@
+#include "game/scenes/SharedUI.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Canvas.h"
+#include "game/art/Background.h"
+#include "game/audio/Sounds.h"
+#include "game/panels/AudioManager.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/TutorialPanel.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/scenes/BoardArt.h"
+#include "game/scenes/SharedUIParts.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+
+eng::GameObject* CanvasUnder(eng::GameObject* root, const char* name, int order) {
+    auto* go = eng::GameObject::Create(name, root);
+    go->AddComponent<eng::ui::Canvas>()->SetSortingOrder(order);
+    return go;
+}
+
+const eng::AudioClipPtr& ClickClip() {
+    static const eng::AudioClipPtr clip = eng::AudioClip::Create(
+        sfx::SoundName(sfx::SoundKind::Click), sfx::Sound(sfx::SoundKind::Click));
+    return clip;
+}
+
+}  // namespace
+
+SharedUIManager* CreateSharedUI() {
+    if (!AudioManager::Instance())
+        eng::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (SharedUIManager* existing = SharedUIManager::Instance()) return existing;
+
+    using namespace SharedUIParts;
+    auto* root = eng::GameObject::Create("SharedUI");
+    auto* ui = root->AddComponent<SharedUIManager>();
+
+    auto* click = root->AddComponent<eng::AudioSource>();
+    click->SetClip(ClickClip());
+    click->SetVolume(0.7f);
+    ui->_audio = click;
+    for (int id = 0; id < art::BackgroundCount(); ++id)
+        ui->_backgrounds.push_back(BoardArt::BackgroundSprite(id));
+
+    ui->_topbar = BuildTopBar(CanvasUnder(root, "TopBarCanvas", kTopBarOrder));
+    eng::GameObject* panels = CanvasUnder(root, "PanelCanvas", kPanelOrder);
+    ui->_pausePanel = BuildPausePanel(panels);
+    ui->_settingPanel = BuildSettingPanel(panels);
+    // After the settings, so that it is drawn over them when opened from there.
+    ui->_tutorialPanel = BuildTutorialPanel(panels);
+    ui->_outOfHeartPanel = BuildOfferPanel(CanvasUnder(root, "OfferCanvas", kOfferOrder));
+    ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
+    return ui;
+}

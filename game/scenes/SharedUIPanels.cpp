@@ -1,0 +1,191 @@
+// Pause, settings, how to play and the loading cover.
+#include <string>
+
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/Ball.h"
+#include "game/art/Palette.h"
+#include "game/art/Tube.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/SoundButton.h"
+#include "game/panels/TutorialPanel.h"
+#include "game/scenes/SharedUIParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/PanelAnimation.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace SharedUIParts {
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+constexpr int kSwitchPixels = 150;
+
+/// The two pictures of a switch: a coloured button with the glyph while on, a grey one with
+/// the "off" glyph while off.
+std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind off) {
+    const int glyph = kSwitchPixels * 62 / 100;
+    return {ToSprite(Composite(art::RoundButton(art::ButtonColor::Green, kSwitchPixels),
+                               art::Glyph(on, glyph), -kSwitchPixels / 25)),
+            ToSprite(Composite(art::RoundButton(art::ButtonColor::Grey, kSwitchPixels),
+                               art::Glyph(off, glyph), -kSwitchPixels / 25))};
+}
+
+/// A sound or vibration switch with its name under it.
+SoundButton* Switch(eng::GameObject* parent, bool vibration, Vec2 pos) {
+    const std::string name = vibration ? "VibrationButton" : "SoundButton";
+    auto* image = Picture(name, parent, nullptr, {0.5f, 0.5f}, pos,
+                          {float(kSwitchPixels), float(kSwitchPixels)});
+    image->gameObject()->AddComponent<eng::ui::Button>();
+    auto* s = image->gameObject()->AddComponent<SoundButton>();
+    s->isVibration = vibration;
+    s->_soundEnableAndDisableSprites =
+        vibration ? SwitchSprites(art::GlyphKind::Vibration, art::GlyphKind::Vibration)
+                  : SwitchSprites(art::GlyphKind::SoundOn, art::GlyphKind::SoundOff);
+    LabelAt("Caption", image->gameObject(), vibration ? "VIBRATION" : "SOUND", 40,
+            ToUi(art::ui::kInk), {0.5f, 0}, {0, -40}, {300, 60});
+    return s;
+}
+
+/// An animated panel's frame over a veil that comes and goes with it.
+eng::GameObject* AnimatedFrame(eng::GameObject* canvas, const std::string& name, Vec2 size,
+                               const std::string& title, ShowHidable*& panel,
+                               ShowHidable* (*add)(eng::GameObject*)) {
+    eng::GameObject* veil = Dimmer(canvas);
+    veil->SetActive(false);
+    auto* frame = Frame(name, canvas, size, title);
+    frame->SetActive(false);
+    panel = add(frame);
+    panel->anim = PanelAnimation::AddTo(frame);
+    panel->dependObjects.push_back(veil);
+    return frame;
+}
+
+template <class T>
+ShowHidable* Add(eng::GameObject* go) {
+    return go->AddComponent<T>();
+}
+
+}  // namespace
+
+PausePanel* BuildPausePanel(eng::GameObject* canvas) {
+    ShowHidable* base = nullptr;
+    auto* frame =
+        AnimatedFrame(canvas, "PausePanel", {820, 1000}, "PAUSED", base, &Add<PausePanel>);
+    auto* pause = static_cast<PausePanel*>(base);
+    CloseButton(frame)->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
+    Switch(frame, false, {-140, 200});
+    Switch(frame, true, {140, 200});
+    PillButton("ResumeButton", frame, art::ButtonColor::Green, "RESUME", {0.5f, 0.5f}, {0, -80},
+               {560, 150})
+        ->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
+    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0.5f}, {0, -270},
+               {560, 150})
+        ->onClick.AddPersistentListener([pause] { pause->OnClickMenuButton(); });
+    return pause;
+}
+
+SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
+    auto* root = Fill("SettingPanel", canvas);
+    root->SetActive(false);
+    auto* settings = root->AddComponent<SettingPanel>();
+    Dimmer(root);
+    auto* frame = Frame("Frame", root, {820, 900}, "SETTINGS");
+    CloseButton(frame)->onClick.AddPersistentListener([settings] { settings->Show(false); });
+    Switch(frame, false, {-140, 150});
+    Switch(frame, true, {140, 150});
+    PillButton("HowToPlayButton", frame, art::ButtonColor::Blue, "HOW TO PLAY", {0.5f, 0.5f},
+               {0, -190}, {580, 150})
+        ->onClick.AddPersistentListener([] {
+            SharedUIManager::OnClickSound();
+            if (auto* tutorial = SharedUIManager::TutorialPanel(); tutorial && !tutorial->Showing())
+                tutorial->Show(true);
+        });
+    return settings;
+}
+
+TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas) {
+    ShowHidable* base = nullptr;
+    auto* frame = AnimatedFrame(canvas, "TutorialPanel", {920, 1320}, "HOW TO PLAY", base,
+                                &Add<TutorialPanel>);
+    auto* tutorial = static_cast<TutorialPanel*>(base);
+
+    // Three tubes: the first has lifted its top ball, which may go onto the same colour or
+    // into the empty tube.
+    constexpr int kBall = 76;
+    const art::TubeSize ts = art::TubeSizeForBall(kBall);
+    const art::TubeLayout tl = art::TubeLayoutFor(ts.width, ts.height);
+    auto tube = ToSprite(art::Tube(0, ts.width, ts.height));
+    const std::vector<std::vector<int>> stacks = {{2, 0}, {1, 0}, {}};
+    auto* stage = Node("Picture", frame, {0.5f, 1}, {0, -200 - ts.height / 2.f},
+                       {820, float(ts.height) + 60});
+    for (int i = 0; i < 3; ++i) {
+        const float x = float(i - 1) * 250;
+        auto* t = Picture("Tube" + std::to_string(i), stage, tube, {0.5f, 0.5f}, {x, -30},
+                          {float(ts.width), float(ts.height)});
+        const auto& balls = stacks[std::size_t(i)];
+        for (std::size_t s = 0; s < balls.size(); ++s) {
+            const float y = art::TubeSlotY(tl, int(s));
+            Picture("Ball", t->gameObject(), ToSprite(art::Ball(balls[s], kBall)), {0, 1},
+                    {tl.centerX, -y}, {kBall, kBall});
+        }
+        if (i > 0)
+            Picture("Check", t->gameObject(), ToSprite(art::Glyph(art::GlyphKind::Check, 84)),
+                    {0.5f, 1}, {0, 36}, {84, 84});
+    }
+    // The lifted ball hovers over the first tube.
+    Picture("Lifted", stage, ToSprite(art::Ball(0, kBall)), {0.5f, 0.5f},
+            {-250, ts.height / 2.f + 14}, {kBall, kBall});
+
+    const eng::Color ink = ToUi(art::ui::kInk);
+    auto* steps = Node("Steps", frame, {0.5f, 0.5f}, {0, -250}, {800, 470});
+    auto* column = steps->AddComponent<eng::ui::VerticalLayoutGroup>();
+    column->SetSpacing(18);
+    column->SetChildAlignment(eng::TextAnchor::UpperCenter);
+    const char* lines[] = {"1. Tap a tube to lift its top ball.",
+                           "2. Tap another tube to drop it: into an empty tube or onto a ball of "
+                           "the same colour.",
+                           "3. Sort every colour into a tube of its own to win!"};
+    const float heights[] = {90, 150, 150};
+    for (int i = 0; i < 3; ++i) {
+        auto* line =
+            Node("Step" + std::to_string(i + 1), steps, {0.5f, 0.5f}, {}, {800, heights[i]});
+        auto* text = Label(line, lines[i], 46, ink);
+        text->SetBold(i == 2);
+        text->SetAlignment(eng::TextAnchor::MiddleLeft);
+    }
+    PillButton("GotItButton", frame, art::ButtonColor::Green, "GOT IT!", {0.5f, 0}, {0, 130},
+               {520, 150})
+        ->onClick.AddPersistentListener([tutorial] {
+            SharedUIManager::OnClickSound();
+            tutorial->Exit();
+        });
+    return tutorial;
+}
+
+LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas) {
+    auto* root = Fill("LoadingPanel", canvas);
+    root->SetActive(false);
+    root->AddComponent<eng::ui::Image>()->SetColor(ToUi(art::ui::kPurpleDark));
+    auto* cover = root->AddComponent<LoadingPanel>();
+    // A plain fade: the cover must hide the whole screen for the whole load.
+    cover->anim = PanelAnimation::AddTo(root, {.length = 0.3f, .hiddenScale = 1});
+
+    LabelAt("Title", root, "TUBE SORT", 150, eng::Color::White(), {0.5f, 0.5f}, {0, 260},
+            {1000, 200}, 8);
+    auto* balls = Node("Balls", root, {0.5f, 0.5f}, {0, 40}, {700, 120});
+    auto* row = balls->AddComponent<eng::ui::HorizontalLayoutGroup>();
+    row->SetSpacing(24);
+    row->SetChildAlignment(eng::TextAnchor::MiddleCenter);
+    for (int g = 0; g < 5; ++g)
+        Picture("Ball", balls, ToSprite(art::Ball(g, 110)), {0.5f, 0.5f}, {}, {110, 110});
+    LabelAt("Loading", root, "Loading...", 56, eng::Color::White(), {0.5f, 0.5f}, {0, -140},
+            {800, 90}, 3);
+    return cover;
+}
+
+}  // namespace SharedUIParts

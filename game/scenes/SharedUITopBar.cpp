@@ -1,0 +1,82 @@
+// The top bar: back, coins, hearts with their countdown, settings.
+#include "engine/ui/RectTransform.h"
+#include "game/art/Palette.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/scenes/SharedUIParts.h"
+#include "game/scenes/UiKit.h"
+
+namespace SharedUIParts {
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+constexpr float kBarHeight = 190;
+constexpr float kPillHeight = 104;
+
+/// A counter pill: dark rounded body, an icon on its left, the value, and a small green plus
+/// that says the pill opens a store.
+eng::ui::Button* Counter(eng::GameObject* bar, const std::string& name, art::GlyphKind glyph,
+                         float x, float width) {
+    auto* pill = Picture(
+        name, bar, ToSprite(art::Button(art::ButtonColor::Purple, int(width), int(kPillHeight))),
+        {0.5f, 0.5f}, {x, 0}, {width, kPillHeight});
+    pill->SetColor({0.72f, 0.72f, 0.84f, 0.96f});
+    auto* icon = Picture("Icon", pill->gameObject(), ToSprite(art::Glyph(glyph, 124)), {0, 0.5f},
+                         {18, 4}, {124, 124});
+    icon->SetRaycastTarget(false);
+    auto* plus =
+        Picture("Plus", pill->gameObject(), ToSprite(art::RoundButton(art::ButtonColor::Green, 76)),
+                {1, 0.5f}, {-38, 6}, {76, 76});
+    plus->SetRaycastTarget(false);
+    Label(plus->gameObject(), "+", 56, eng::Color::White(), 3)
+        ->gameObject()
+        ->GetComponent<RectTransform>()
+        ->Stretch(0, 0, 0, 8);
+    return pill->gameObject()->AddComponent<eng::ui::Button>();
+}
+
+eng::ui::Text* CounterText(eng::ui::Button* pill, const std::string& text, float size, float left,
+                           float right) {
+    auto* t = Label(pill->gameObject(), text, size, eng::Color::White(), 3);
+    t->SetWrap(false);
+    t->gameObject()->GetComponent<RectTransform>()->Stretch(left, 0, right, 14);
+    return t;
+}
+
+}  // namespace
+
+TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
+    auto* root = Node("TopBar", canvas, {0.5f, 1}, {0, -kBarHeight / 2 - 10}, {1080, kBarHeight});
+    root->SetActive(false);
+    // A soft band behind the counters; it also keeps taps on the bar off the board.
+    root->AddComponent<eng::ui::Image>()->SetColor({0.08f, 0.05f, 0.22f, 0.35f});
+    auto* bar = root->AddComponent<TopbarPanel>();
+
+    auto* back = RoundButton("BackButton", root, art::ButtonColor::Orange,
+                             ToSprite(Mirror(art::Glyph(art::GlyphKind::Play, 120))), {0.5f, 0.5f},
+                             {-468, 0}, 116);
+    back->onClick.AddPersistentListener([bar] { bar->OnBackButton(); });
+    bar->backButton = back->gameObject();
+    back->gameObject()->SetActive(false);
+
+    auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, -230, 320);
+    bar->coinCount = CounterText(coins, "0", 48, 110, 76);
+    coins->onClick.AddPersistentListener([bar] { bar->CoinStore(); });
+
+    auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, 150, 380);
+    auto* heartIcon = hearts->gameObject()->Find("Icon");
+    bar->heartCount = Label(heartIcon, "5", 50, eng::Color::White(), 3);
+    bar->heartCount->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 8);
+    bar->heartTime = CounterText(hearts, "FULL", 42, 124, 78);
+    hearts->onClick.AddPersistentListener([bar] { bar->HeartStore(); });
+
+    auto* settings = RoundButton("SettingsButton", root, art::ButtonColor::Blue,
+                                 ToSprite(art::Glyph(art::GlyphKind::Settings, 120)), {0.5f, 0.5f},
+                                 {462, 0}, 124);
+    settings->onClick.AddPersistentListener([bar] { bar->OnSettingClick(); });
+    return bar;
+}
+
+}  // namespace SharedUIParts

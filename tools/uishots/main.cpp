@@ -1,0 +1,140 @@
+// uishots: draws one shared panel over a background, headless, and saves the picture.
+//   uishots --shot heart-offer --out heart.png
+// Shots: topbar, topbar-low, heart-offer, coin-offer, full-life, no-video, shortfall,
+// picture, pause, settings, tutorial, loading, video.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WallClock.h"
+#include "engine/net/NetworkStatus.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ads/AdsManager.h"
+#include "game/art/Icons.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/TutorialPanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/scenes/SharedUI.h"
+#include "game/ui/FillScreen.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+
+[[noreturn]] void Usage(const std::string& bad) {
+    std::cerr << "uishots: " << bad << "\n"
+              << "usage: uishots --shot NAME [--frames N] [--size WxH] --out FILE.png\n";
+    std::exit(2);
+}
+
+void Background() {
+    auto* cam = eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+    cam->SetOrthographicSize(9.6f);
+    auto* bg = eng::GameObject::Create("Background");
+    bg->AddComponent<eng::SpriteRenderer>()->SetSortingOrder(-100);
+    bg->AddComponent<FillScreen>();
+}
+
+/// Opens the panel of `shot`; returns false for an unknown name.
+bool Open(const std::string& shot) {
+    TopbarPanel* bar = SharedUIManager::topBar();
+    OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    const bool game = shot == "pause";
+    if (shot == "topbar-low" || shot == "heart-offer") ResourceManager::SetHeart(3);
+    bar->Show(true, game);
+    if (shot == "topbar" || shot == "topbar-low") return true;
+    if (shot == "heart-offer")
+        offer->BuyHeart();
+    else if (shot == "coin-offer" || shot == "video")
+        bar->CoinStore();
+    else if (shot == "full-life")
+        bar->HeartStore();
+    else if (shot == "no-video")
+        offer->OnWatchVideoPurchase();
+    else if (shot == "shortfall") {
+        ResourceManager::SetCoins(40);
+        offer->BuyHeart();
+        offer->OnCoinsPurchase();
+    } else if (shot == "picture")
+        offer->SHOW("UNLOCKED!", "The new background is yours. Enjoy!",
+                    eng::Sprite::Create(art::Icon(art::IconKind::Coins, 260)));
+    else if (shot == "pause")
+        bar->OnSettingClick();
+    else if (shot == "settings")
+        bar->OnSettingClick();
+    else if (shot == "tutorial")
+        SharedUIManager::TutorialPanel()->Show(true);
+    else if (shot == "loading")
+        SharedUIManager::LoadingPanel()->Show(true);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shot, out;
+    int frames = 40;
+    eng::sdl::BackendOptions backendOptions;
+    backendOptions.headless = true;
+    backendOptions.audio = false;
+    backendOptions.width = 1080;
+    backendOptions.height = 1920;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Usage(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--shot")
+            shot = value();
+        else if (a == "--out")
+            out = value();
+        else if (a == "--frames")
+            frames = std::atoi(value().c_str());
+        else if (a == "--size") {
+            const std::string v = value();
+            if (std::sscanf(v.c_str(), "%dx%d", &backendOptions.width, &backendOptions.height) != 2)
+                Usage("--size wants WxH, not '" + v + "'");
+        } else
+            Usage("unknown option '" + a + "'");
+    }
+    if (shot.empty() || out.empty()) Usage("--shot and --out are needed");
+
+    try {
+        eng::sdl::SdlBackend backend(backendOptions);
+        eng::App app;
+        backend.RefreshScreenSize();
+        // A fixed moment, so the countdown reads the same in every picture.
+        eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
+        eng::NetworkStatus::Set(eng::NetworkReachability::LocalNetwork);
+        Background();
+        if (shot == "video") eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+        CreateSharedUI();
+        ResourceManager::SetCoins(1250);
+        if (!Open(shot)) Usage("unknown shot '" + shot + "'");
+        for (int f = 1; f <= frames; ++f) {
+            // The local video is ready about two seconds in (one to ask, one to load).
+            if (shot == "video" && f == 150)
+                SharedUIManager::outOfHeartPanel()->OnWatchVideoPurchase();
+            eng::WallClock::Advance(std::chrono::milliseconds(1000 / 60));
+            app.Frame(1.0 / 60, [&] { backend.Render(); });
+        }
+        backend.QueueScreenshot(out);
+        backend.FlushScreenshots();
+        std::cout << "uishots: " << out << "\n";
+        return 0;
+    } catch (const eng::EngineError& e) {
+        std::cerr << "uishots: " << e.what() << "\n";
+        return 1;
+    }
+}
