@@ -20,7 +20,7 @@ std::string AdsManager::FormatLifetimeValue(float value) {
 void AdsManager::OnLevelCompleteEvent(int level) {
     services_.analytics->NewDesignEvent(kLevelCompletedEvent, float(level));
 
-    // Read at this moment, in the order the attribution dashboard lists them.
+    // Each value read at this moment; the order of the keys is part of the report.
     AttributeMap attributes{
         {"sng_attr_level", std::to_string(level)},
         {"interstitial_views", std::to_string(GameManagerCounters::InterstitialCount())},
