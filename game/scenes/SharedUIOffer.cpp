@@ -50,10 +50,10 @@ OutOfHeartPanel* BuildOfferPanel(eng::GameObject* canvas) {
     CloseButton(frame)->onClick.AddPersistentListener([panel] { panel->Hide(); });
 
     for (int k = 0; k < art::kIconKindCount; ++k)
-        panel->icons.push_back(ToSprite(art::Icon(art::IconKind(k), kIconPixels)));
+        panel->icons.push_back(IconSprite(k, kIconPixels));
     // A soft glow behind the picture, so every icon sits on the same stage.
-    auto* glow = Picture("Glow", frame, ToSprite(art::RoundButton(art::ButtonColor::Grey, 340)),
-                         {0.5f, 0.5f}, {0, 262}, {340, 340});
+    auto* glow = Picture("Glow", frame, RoundSprite(art::ButtonColor::Grey, 340), {0.5f, 0.5f},
+                         {0, 262}, {340, 340});
     glow->SetColor({1, 1, 1, 0.35f});
     panel->icon =
         Picture("Icon", frame, panel->icons[0], {0.5f, 0.5f}, {0, 270}, {kIconPixels, kIconPixels});
@@ -65,8 +65,8 @@ OutOfHeartPanel* BuildOfferPanel(eng::GameObject* canvas) {
 
     auto* timer = LabelAt("TimerText", frame, "05:00", 66, ToUi(art::ui::kHeartDark), {0.5f, 0.5f},
                           {40, -150}, {360, 90});
-    Picture("Heart", timer->gameObject(), ToSprite(art::Glyph(art::GlyphKind::Heart, 84)),
-            {0, 0.5f}, {-40, 0}, {84, 84});
+    Picture("Heart", timer->gameObject(), GlyphSprite(art::GlyphKind::Heart, 84), {0, 0.5f},
+            {-40, 0}, {84, 84});
     LabelAt("Caption", timer->gameObject(), "NEXT HEART IN", 34, ToUi(art::ui::kGreyDark),
             {0.5f, 1}, {-40, 26}, {420, 50});
     timer->gameObject()->SetActive(false);
@@ -83,14 +83,13 @@ OutOfHeartPanel* BuildOfferPanel(eng::GameObject* canvas) {
 
     eng::ui::Text* price = nullptr;
     auto* coinButton = PriceButton("CoinButton", row, art::ButtonColor::Green,
-                                   ToSprite(art::Glyph(art::GlyphKind::Coin, 104)), "100", &price);
+                                   GlyphSprite(art::GlyphKind::Coin, 104), "100", &price);
     coinButton->onClick.AddPersistentListener([panel] { panel->OnCoinsPurchase(); });
     panel->coinButton = coinButton;
     panel->coin = price;
 
-    auto* videoButton =
-        PriceButton("VideoButton", row, art::ButtonColor::Orange,
-                    ToSprite(art::Icon(art::IconKind::Video, 104)), "FREE", nullptr);
+    auto* videoButton = PriceButton("VideoButton", row, art::ButtonColor::Orange,
+                                    IconSprite(int(art::IconKind::Video), 104), "FREE", nullptr);
     videoButton->onClick.AddPersistentListener([panel] { panel->OnWatchVideoPurchase(); });
     panel->vidoButton = videoButton;
 

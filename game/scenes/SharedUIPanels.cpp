@@ -29,10 +29,14 @@ constexpr int kSwitchPixels = 150;
 /// the "off" glyph while off.
 std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind off) {
     const int glyph = kSwitchPixels * 62 / 100;
-    return {ToSprite(Composite(art::RoundButton(art::ButtonColor::Green, kSwitchPixels),
-                               art::Glyph(on, glyph), -kSwitchPixels / 25)),
-            ToSprite(Composite(art::RoundButton(art::ButtonColor::Grey, kSwitchPixels),
-                               art::Glyph(off, glyph), -kSwitchPixels / 25))};
+    auto draw = [glyph](art::ButtonColor color, art::GlyphKind kind) {
+        return CachedSprite(
+            "switch/" + std::to_string(int(color)) + "/" + std::to_string(int(kind)), [&] {
+                return Composite(art::RoundButton(color, kSwitchPixels), art::Glyph(kind, glyph),
+                                 -kSwitchPixels / 25);
+            });
+    };
+    return {draw(art::ButtonColor::Green, on), draw(art::ButtonColor::Grey, off)};
 }
 
 /// A sound or vibration switch with its name under it.
@@ -63,6 +67,11 @@ eng::GameObject* AnimatedFrame(eng::GameObject* canvas, const std::string& name,
     panel->anim = PanelAnimation::AddTo(frame);
     panel->dependObjects.push_back(veil);
     return frame;
+}
+
+eng::SpritePtr BallSprite(int group, int size) {
+    return CachedSprite("ball/" + std::to_string(group) + "/" + std::to_string(size),
+                        [&] { return art::Ball(group, size); });
 }
 
 template <class T>
@@ -119,7 +128,7 @@ TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas) {
     constexpr int kBall = 76;
     const art::TubeSize ts = art::TubeSizeForBall(kBall);
     const art::TubeLayout tl = art::TubeLayoutFor(ts.width, ts.height);
-    auto tube = ToSprite(art::Tube(0, ts.width, ts.height));
+    auto tube = CachedSprite("tutorial/tube", [&] { return art::Tube(0, ts.width, ts.height); });
     const std::vector<std::vector<int>> stacks = {{2, 0}, {1, 0}, {}};
     auto* stage = Node("Picture", frame, {0.5f, 1}, {0, -200 - ts.height / 2.f},
                        {820, float(ts.height) + 60});
@@ -130,16 +139,16 @@ TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas) {
         const auto& balls = stacks[std::size_t(i)];
         for (std::size_t s = 0; s < balls.size(); ++s) {
             const float y = art::TubeSlotY(tl, int(s));
-            Picture("Ball", t->gameObject(), ToSprite(art::Ball(balls[s], kBall)), {0, 1},
-                    {tl.centerX, -y}, {kBall, kBall});
+            Picture("Ball", t->gameObject(), BallSprite(balls[s], kBall), {0, 1}, {tl.centerX, -y},
+                    {kBall, kBall});
         }
         if (i > 0)
-            Picture("Check", t->gameObject(), ToSprite(art::Glyph(art::GlyphKind::Check, 84)),
-                    {0.5f, 1}, {0, 36}, {84, 84});
+            Picture("Check", t->gameObject(), GlyphSprite(art::GlyphKind::Check, 84), {0.5f, 1},
+                    {0, 36}, {84, 84});
     }
     // The lifted ball hovers over the first tube.
-    Picture("Lifted", stage, ToSprite(art::Ball(0, kBall)), {0.5f, 0.5f},
-            {-250, ts.height / 2.f + 14}, {kBall, kBall});
+    Picture("Lifted", stage, BallSprite(0, kBall), {0.5f, 0.5f}, {-250, ts.height / 2.f + 14},
+            {kBall, kBall});
 
     const eng::Color ink = ToUi(art::ui::kInk);
     auto* steps = Node("Steps", frame, {0.5f, 0.5f}, {0, -250}, {800, 470});
@@ -182,7 +191,7 @@ LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas) {
     row->SetSpacing(24);
     row->SetChildAlignment(eng::TextAnchor::MiddleCenter);
     for (int g = 0; g < 5; ++g)
-        Picture("Ball", balls, ToSprite(art::Ball(g, 110)), {0.5f, 0.5f}, {}, {110, 110});
+        Picture("Ball", balls, BallSprite(g, 110), {0.5f, 0.5f}, {}, {110, 110});
     LabelAt("Loading", root, "Loading...", 56, eng::Color::White(), {0.5f, 0.5f}, {0, -140},
             {800, 90}, 3);
     return cover;

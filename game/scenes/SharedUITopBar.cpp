@@ -19,16 +19,15 @@ constexpr float kPillHeight = 104;
 /// that says the pill opens a store.
 eng::ui::Button* Counter(eng::GameObject* bar, const std::string& name, art::GlyphKind glyph,
                          float x, float width) {
-    auto* pill = Picture(
-        name, bar, ToSprite(art::Button(art::ButtonColor::Purple, int(width), int(kPillHeight))),
-        {0.5f, 0.5f}, {x, 0}, {width, kPillHeight});
+    auto* pill =
+        Picture(name, bar, ButtonSprite(art::ButtonColor::Purple, int(width), int(kPillHeight)),
+                {0.5f, 0.5f}, {x, 0}, {width, kPillHeight});
     pill->SetColor({0.72f, 0.72f, 0.84f, 0.96f});
-    auto* icon = Picture("Icon", pill->gameObject(), ToSprite(art::Glyph(glyph, 124)), {0, 0.5f},
-                         {18, 4}, {124, 124});
+    auto* icon = Picture("Icon", pill->gameObject(), GlyphSprite(glyph, 124), {0, 0.5f}, {18, 4},
+                         {124, 124});
     icon->SetRaycastTarget(false);
-    auto* plus =
-        Picture("Plus", pill->gameObject(), ToSprite(art::RoundButton(art::ButtonColor::Green, 76)),
-                {1, 0.5f}, {-38, 6}, {76, 76});
+    auto* plus = Picture("Plus", pill->gameObject(), RoundSprite(art::ButtonColor::Green, 76),
+                         {1, 0.5f}, {-38, 6}, {76, 76});
     plus->SetRaycastTarget(false);
     Label(plus->gameObject(), "+", 56, eng::Color::White(), 3)
         ->gameObject()
@@ -54,9 +53,10 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     root->AddComponent<eng::ui::Image>()->SetColor({0.08f, 0.05f, 0.22f, 0.35f});
     auto* bar = root->AddComponent<TopbarPanel>();
 
-    auto* back = RoundButton("BackButton", root, art::ButtonColor::Orange,
-                             ToSprite(Mirror(art::Glyph(art::GlyphKind::Play, 120))), {0.5f, 0.5f},
-                             {-468, 0}, 116);
+    auto* back = RoundButton(
+        "BackButton", root, art::ButtonColor::Orange,
+        CachedSprite("glyph/back", [] { return Mirror(art::Glyph(art::GlyphKind::Play, 120)); }),
+        {0.5f, 0.5f}, {-468, 0}, 116);
     back->onClick.AddPersistentListener([bar] { bar->OnBackButton(); });
     bar->backButton = back->gameObject();
     back->gameObject()->SetActive(false);
@@ -72,9 +72,9 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     bar->heartTime = CounterText(hearts, "FULL", 42, 124, 78);
     hearts->onClick.AddPersistentListener([bar] { bar->HeartStore(); });
 
-    auto* settings = RoundButton("SettingsButton", root, art::ButtonColor::Blue,
-                                 ToSprite(art::Glyph(art::GlyphKind::Settings, 120)), {0.5f, 0.5f},
-                                 {462, 0}, 124);
+    auto* settings =
+        RoundButton("SettingsButton", root, art::ButtonColor::Blue,
+                    GlyphSprite(art::GlyphKind::Settings, 120), {0.5f, 0.5f}, {462, 0}, 124);
     settings->onClick.AddPersistentListener([bar] { bar->OnSettingClick(); });
     return bar;
 }

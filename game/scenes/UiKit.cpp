@@ -1,8 +1,10 @@
 #include "game/scenes/UiKit.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/ui/RectTransform.h"
+#include "game/art/Icons.h"
 #include "game/art/Palette.h"
 
 namespace UiKit {
@@ -19,6 +21,31 @@ eng::Color ToUi(art::Color c) {
 }
 eng::SpritePtr ToSprite(eng::Image image) {
     return eng::Sprite::Create(std::move(image));
+}
+
+eng::SpritePtr CachedSprite(const std::string& key, const std::function<eng::Image()>& draw) {
+    static std::map<std::string, eng::SpritePtr> cache;
+    eng::SpritePtr& slot = cache[key];
+    if (!slot) slot = ToSprite(draw());
+    return slot;
+}
+
+eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height) {
+    return CachedSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) + "x" +
+                            std::to_string(height),
+                        [&] { return art::Button(color, width, height); });
+}
+eng::SpritePtr RoundSprite(art::ButtonColor color, int size) {
+    return CachedSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size),
+                        [&] { return art::RoundButton(color, size); });
+}
+eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size) {
+    return CachedSprite("glyph/" + std::to_string(int(kind)) + "/" + std::to_string(size),
+                        [&] { return art::Glyph(kind, size); });
+}
+eng::SpritePtr IconSprite(int iconKind, int size) {
+    return CachedSprite("icon/" + std::to_string(iconKind) + "/" + std::to_string(size),
+                        [&] { return art::Icon(art::IconKind(iconKind), size); });
 }
 
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, Vec2 anchor, Vec2 pos,
@@ -66,8 +93,8 @@ eng::ui::Text* LabelAt(const std::string& name, eng::GameObject* parent, const s
 eng::ui::Button* PillButton(const std::string& name, eng::GameObject* parent,
                             art::ButtonColor color, const std::string& caption, Vec2 anchor,
                             Vec2 pos, Vec2 size) {
-    auto* img = Picture(name, parent, ToSprite(art::Button(color, int(size.x), int(size.y))),
-                        anchor, pos, size);
+    auto* img =
+        Picture(name, parent, ButtonSprite(color, int(size.x), int(size.y)), anchor, pos, size);
     auto* b = img->gameObject()->AddComponent<eng::ui::Button>();
     auto* label = Label(img->gameObject(), caption, size.y * 0.36f, eng::Color::White(), 4);
     // The face is the upper part of the pill picture: the caption sits on it.
@@ -78,8 +105,7 @@ eng::ui::Button* PillButton(const std::string& name, eng::GameObject* parent,
 eng::ui::Button* RoundButton(const std::string& name, eng::GameObject* parent,
                              art::ButtonColor color, eng::SpritePtr glyph, Vec2 anchor, Vec2 pos,
                              float size) {
-    auto* img = Picture(name, parent, ToSprite(art::RoundButton(color, int(size))), anchor, pos,
-                        {size, size});
+    auto* img = Picture(name, parent, RoundSprite(color, int(size)), anchor, pos, {size, size});
     if (glyph) {
         auto* g = Picture("Glyph", img->gameObject(), std::move(glyph), {0.5f, 0.5f},
                           {0, size * 0.04f}, {size * 0.62f, size * 0.62f});
@@ -89,8 +115,8 @@ eng::ui::Button* RoundButton(const std::string& name, eng::GameObject* parent,
 }
 
 eng::ui::Button* CloseButton(eng::GameObject* parent) {
-    auto* img = Picture("CloseButton", parent, ToSprite(art::Glyph(art::GlyphKind::Close, 120)),
-                        {1, 1}, {-24, -24}, {120, 120});
+    auto* img = Picture("CloseButton", parent, GlyphSprite(art::GlyphKind::Close, 120), {1, 1},
+                        {-24, -24}, {120, 120});
     return img->gameObject()->AddComponent<eng::ui::Button>();
 }
 
@@ -108,7 +134,7 @@ eng::GameObject* Frame(const std::string& name, eng::GameObject* parent, Vec2 si
         {.border = {float(frame.left), float(frame.top), float(frame.right), float(frame.bottom)}});
     auto* go = Node(name, parent, {0.5f, 0.5f}, {0, 0}, size);
     auto* body = go->AddComponent<eng::ui::Image>();
-    body->SetSprite(std::move(sprite));
+    body->SetSprite(sprite);
     body->SetType(eng::ui::ImageType::Sliced);
     auto* t = LabelAt("Title", go, title, 64, eng::Color::White(), {0.5f, 1},
                       {0, -kPanelHeader / 2.f - 8}, {size.x - 220, 110}, 5);

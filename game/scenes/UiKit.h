@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,15 @@ namespace UiKit {
 
 eng::Color ToUi(art::Color c);
 eng::SpritePtr ToSprite(eng::Image image);
+
+// The art as sprites, drawn on first use and kept for the run (sprites never change), so
+// building the screens again (every test, a second app) costs no drawing.
+eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height);
+eng::SpritePtr RoundSprite(art::ButtonColor color, int size);
+eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size);
+eng::SpritePtr IconSprite(int iconKind, int size);
+/// Any other picture, under a key of the caller's choice.
+eng::SpritePtr CachedSprite(const std::string& key, const std::function<eng::Image()>& draw);
 
 /// A box of `size` whose centre sits at `anchor` of the parent, moved by `pos`.
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor,
