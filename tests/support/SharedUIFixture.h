@@ -33,6 +33,8 @@ protected:
     /// Taps the middle of `button` on the screen; fails when something else would get it.
     void Tap(eng::ui::Button* button) {
         ASSERT_NE(button, nullptr);
+        // Layout rows place their children while the UI is walked; one walk settles them.
+        eng::ui::EventSystem::Raycast({0, 0});
         const eng::Vec2 at =
             button->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
         ASSERT_EQ(eng::ui::EventSystem::Raycast(at).button, button)
