@@ -1,0 +1,171 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/ui/Image.h"
+#include "game/audio/Sounds.h"
+#include "game/panels/AudioManager.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/SoundButton.h"
+#include "game/progress/Keys.h"
+#include "game/ui/GameFlowHooks.h"
+#include "support/SharedUIFixture.h"
+
+namespace {
+
+class SoundAndPauseTest : public SharedUITest {
+protected:
+    void SetUp() override {
+        SharedUITest::SetUp();
+        eng::AudioListener::SetPause(false);
+        Step();  // the sound owner's first frame
+    }
+    void TearDown() override {
+        GameFlowHooks::loadScene = nullptr;
+        eng::AudioListener::SetPause(false);
+        SharedUITest::TearDown();
+    }
+    SettingPanel& Settings() { return *SharedUIManager::settingPanel(); }
+    PausePanel& Pause() { return *SharedUIManager::PausePanel(); }
+    static SoundButton* Control(eng::Component* panel, const char* name) {
+        return panel->gameObject()->Find(name)->GetComponent<SoundButton>();
+    }
+    /// Which of its two pictures a control shows.
+    static int Entry(SoundButton* s) {
+        auto sprite = s->gameObject()->GetComponent<eng::ui::Image>()->GetSprite();
+        if (sprite == s->_soundEnableAndDisableSprites[0]) return 0;
+        if (sprite == s->_soundEnableAndDisableSprites[1]) return 1;
+        return -1;
+    }
+    void OpenSettings() {
+        Bar().Show(true, false);
+        Tap(ButtonAt(Bar().gameObject(), "SettingsButton"));
+        ASSERT_TRUE(Settings().gameObject()->ActiveSelf());
+    }
+};
+
+TEST_F(SoundAndPauseTest, FirstRunShowsSoundOnAndVibrationOff) {
+    OpenSettings();
+    EXPECT_EQ(Entry(Control(&Settings(), "SoundButton")), 0);
+    EXPECT_EQ(Entry(Control(&Settings(), "VibrationButton")), 1);
+    EXPECT_FALSE(eng::AudioListener::Pause());
+}
+
+TEST_F(SoundAndPauseTest, SoundOffPausesEverySoundAlreadyPlayingAndOnResumes) {
+    OpenSettings();
+    auto* rec = eng::Audio::Recording();
+    ASSERT_NE(rec, nullptr);
+    const eng::VoiceId playing = rec->Play(eng::AudioClip::Create("tune", {}), 1, 0);
+    std::vector<bool> heard;
+    auto token = AudioManager::SoundStateChanged().Subscribe([&](bool v) { heard.push_back(v); });
+
+    Tap(Control(&Settings(), "SoundButton")->_button.Get());
+    EXPECT_FALSE(AudioManager::IsSoundEnable());
+    EXPECT_TRUE(eng::AudioListener::Pause());
+    EXPECT_TRUE(rec->IsPaused(playing));
+    EXPECT_EQ(Entry(Control(&Settings(), "SoundButton")), 1);
+
+    Tap(Control(&Settings(), "SoundButton")->_button.Get());
+    EXPECT_TRUE(AudioManager::IsSoundEnable());
+    EXPECT_FALSE(rec->IsPaused(playing));
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    AudioManager::SoundStateChanged().Unsubscribe(token);
+}
+
+TEST_F(SoundAndPauseTest, WritingTheValueASwitchAlreadyHasDoesNothing) {
+    int events = 0;
+    auto sound = AudioManager::SoundStateChanged().Subscribe([&](bool) { ++events; });
+    auto vibration = AudioManager::VibrationStateChanged().Subscribe([&](bool) { ++events; });
+    const int pulses = eng::Platform::Recording()->vibrations;
+    // Pause the output by hand: an unchanged write must not touch it either.
+    eng::AudioListener::SetPause(true);
+    AudioManager::SetIsSoundEnable(true);
+    AudioManager::SetIsVibrationEnable(false);
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(eng::AudioListener::Pause());
+    EXPECT_FALSE(PrefManager::HasKey(keys::IsSoundEnable.name)) << "nothing stored";
+    EXPECT_FALSE(PrefManager::HasKey(keys::IsVibrationEnable.name));
+    EXPECT_EQ(eng::Platform::Recording()->vibrations, pulses);
+    AudioManager::SoundStateChanged().Unsubscribe(sound);
+    AudioManager::VibrationStateChanged().Unsubscribe(vibration);
+}
+
+TEST_F(SoundAndPauseTest, TurningVibrationOnPulsesOnceAndEveryControlFollows) {
+    OpenSettings();
+    Pause().Show(false);  // a second vibration control on screen
+    const int pulses = eng::Platform::Recording()->vibrations;
+    Tap(Control(&Settings(), "VibrationButton")->_button.Get());
+    EXPECT_EQ(eng::Platform::Recording()->vibrations, pulses + 1);
+    EXPECT_TRUE(AudioManager::IsVibrationEnable());
+    EXPECT_EQ(Entry(Control(&Settings(), "VibrationButton")), 0);
+    EXPECT_EQ(Entry(Control(&Pause(), "VibrationButton")), 0);
+    Tap(Control(&Settings(), "VibrationButton")->_button.Get());
+    EXPECT_EQ(eng::Platform::Recording()->vibrations, pulses + 1) << "no pulse when turned off";
+    EXPECT_EQ(Entry(Control(&Pause(), "VibrationButton")), 1);
+}
+
+TEST_F(SoundAndPauseTest, StoredSoundOffIsAppliedOnTheFirstFrame) {
+    TearDownApp();
+    BootApp();
+    PrefManager::Set(keys::IsSoundEnable, false);
+    eng::AudioListener::SetPause(false);
+    BuildSharedUI();
+    EXPECT_FALSE(eng::AudioListener::Pause());
+    Step();
+    EXPECT_TRUE(eng::AudioListener::Pause());
+}
+
+TEST_F(SoundAndPauseTest, SettingsButtonOpensSettingsInTheMenuAndPauseInTheGame) {
+    Bar().Show(true, false);
+    Tap(ButtonAt(Bar().gameObject(), "SettingsButton"));
+    EXPECT_TRUE(Settings().gameObject()->ActiveSelf());
+    EXPECT_FALSE(Pause().Showing());
+    Tap(ButtonAt(Settings().gameObject(), "Frame/CloseButton"));
+    EXPECT_FALSE(Settings().gameObject()->ActiveSelf());
+
+    Bar().Show(true, true);
+    Tap(ButtonAt(Bar().gameObject(), "SettingsButton"));
+    EXPECT_TRUE(Pause().Showing());
+    EXPECT_FALSE(Settings().gameObject()->ActiveSelf());
+    EXPECT_NO_THROW(Bar().OnSettingClick()) << "a second request changes nothing";
+    ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
+    Tap(ButtonAt(Pause().gameObject(), "ResumeButton"));
+    EXPECT_TRUE(StepUntil([&] { return !Pause().Showing(); }));
+}
+
+TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
+    bool menuBuilt = false;
+    eng::SceneManager::Register("MainMenu", [&] { menuBuilt = true; });
+    Bar().Show(true, true);
+    Pause().Show(true);
+    ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
+    Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
+    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Go to menu"), 1);
+    EXPECT_TRUE(menuBuilt);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(StepUntil([&] { return !Pause().Showing(); }));
+    EXPECT_EQ(SharedUIManager::PausePanel(), &Pause()) << "the shared UI survives the load";
+
+    // Once the game flow is connected, it loads the menu behind the cover.
+    std::vector<std::pair<std::string, float>> loads;
+    GameFlowHooks::loadScene = [&](const std::string& s, float speed) {
+        loads.emplace_back(s, speed);
+    };
+    Pause().Show(true);
+    ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
+    Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
+    EXPECT_EQ(loads, (std::vector<std::pair<std::string, float>>{{"MainMenu", 5.f}}));
+}
+
+TEST_F(SoundAndPauseTest, EveryButtonPlaysTheClickSound) {
+    auto* rec = eng::Audio::Recording();
+    const std::size_t before = rec->History().size();
+    Bar().Show(true, false);
+    Tap(ButtonAt(Bar().gameObject(), "SettingsButton"));
+    Tap(ButtonAt(Settings().gameObject(), "Frame/CloseButton"));
+    // The settings button's own click, then the one of closing the panel.
+    ASSERT_EQ(rec->History().size(), before + 2);
+    EXPECT_EQ(rec->History().back().clip, sfx::SoundName(sfx::SoundKind::Click));
+}
+
+}  // namespace

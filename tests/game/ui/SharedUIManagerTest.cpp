@@ -1,0 +1,53 @@
+#include "engine/core/SceneManager.h"
+#include "game/panels/AudioManager.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/ui/LoadingPanel.h"
+#include "support/SharedUIFixture.h"
+
+namespace {
+
+class SharedUIManagerTest : public SharedUITest {};
+
+bool Under(eng::Component* c, eng::GameObject* root) {
+    for (eng::GameObject* go = c ? c->gameObject() : nullptr; go; go = go->Parent())
+        if (go == root) return true;
+    return false;
+}
+
+TEST_F(SharedUIManagerTest, PanelsLiveUnderTheManagerAndSurviveSceneLoads) {
+    eng::SceneManager::Register("Other", [] { eng::GameObject::Create("SceneThing"); });
+    TopbarPanel* bar = SharedUIManager::topBar();
+    eng::GameObject* root = ui_->gameObject();
+    for (eng::Component* c : std::initializer_list<eng::Component*>{
+             bar, SharedUIManager::outOfHeartPanel(), SharedUIManager::PausePanel(),
+             SharedUIManager::settingPanel(), SharedUIManager::LoadingPanel()})
+        EXPECT_TRUE(Under(c, root));
+    eng::SceneManager::LoadSceneNow("Other");
+    Step();
+    EXPECT_EQ(SharedUIManager::topBar(), bar);
+    EXPECT_NE(AudioManager::Instance(), nullptr);
+}
+
+TEST_F(SharedUIManagerTest, BuildingAgainReturnsTheRegistryAndBuildsNothing) {
+    const std::size_t roots = World().Roots().size();
+    EXPECT_EQ(CreateSharedUI(), ui_);
+    EXPECT_EQ(World().Roots().size(), roots);
+}
+
+TEST_F(SharedUIManagerTest, PopUpsOfALaterScreenReadAsNone) {
+    EXPECT_EQ(SharedUIManager::RatingPopUp(), nullptr);
+    EXPECT_EQ(SharedUIManager::PopUpPanel(), nullptr);
+    EXPECT_EQ(SharedUIManager::ConsentPanel(), nullptr);
+}
+
+TEST_F(SharedUIManagerTest, LoadingCoverSpeedIsItsAnimatorsSpeed) {
+    LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    cover->SetSpeed(5);
+    EXPECT_EQ(cover->anim->Speed(), 5.f);
+    cover->Show(true);
+    EXPECT_TRUE(StepUntil([&] { return cover->CurrentShowState() == ShowState::Show; }, 10))
+        << "0.3 s of cover at five times the speed";
+}
+
+}  // namespace
