@@ -1,5 +1,5 @@
-// Tube Sort in a window (or headless with --headless). Until the menu exists it opens the game
-// scene on level 1; the engine's demo scene stays registered as "Demo".
+// Tube Sort in a window (or headless with --headless): the start scene, then the menu. The
+// engine's demo scene stays registered as "Demo".
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -87,11 +87,7 @@ int main(int argc, char** argv) {
         backend.RefreshScreenSize();
         demo::RegisterDemoScene();
         RegisterGameScenes();
-        // Until the menu exists the program opens the game scene on the first level.
-        if (!opt.scene.empty())
-            eng::SceneManager::LoadSceneNow(opt.scene);
-        else
-            OpenGameSceneOnLevel(1);
+        eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
         int code = eng::sdl::SdlRunner(app, backend, opt.run).Run();
         eng::Platform::SetServices(nullptr);
         return code;

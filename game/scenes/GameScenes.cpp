@@ -5,9 +5,17 @@
 #include "game/board/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/StartScene.h"
 
 void RegisterGameScenes() {
+    eng::SceneManager::Register(StartScene::kName, StartScene::Build);
+    eng::SceneManager::Register(MenuScene::kName, MenuScene::Build);
     eng::SceneManager::Register(MainScene::kName, MainScene::Build);
+}
+
+const char* StartSceneName() {
+    return StartScene::kName;
 }
 
 void OpenGameSceneOnLevel(int levelNo) {

@@ -1,8 +1,12 @@
 #pragma once
 
-/// Registers the game's scenes with the scene manager; the program calls it once at start.
+/// Registers the game's scenes with the scene manager (the start scene, the menu "MainMenu"
+/// and the game scene "Main"); the program calls it once at start.
 void RegisterGameScenes();
 
+/// The scene a run begins with: it creates the managers and hands over to the menu.
+const char* StartSceneName();
+
 /// Hands global level `levelNo` to the game scene and loads it at once, without spending a
-/// heart: the way in while there is no menu yet.
+/// heart and without the menu: for tools and tests that want a board straight away.
 void OpenGameSceneOnLevel(int levelNo);

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/board/Level.h"
+
+/// One tile of the level grid: the level's number with its open, completed or locked look.
+/// It raises Clicked on every tap, locked or not; the grid decides what a tap does.
+class LevelTileUI : public eng::Component {
+public:
+    /// What a tile shows: the level, its state and where it sits in the level sequence.
+    struct ViewModel {
+        ::Level Level;
+        bool Locked = false;
+        bool Completed = false;
+        /// A GameMode value.
+        int Mode = 0;
+        /// The global level number, from 1.
+        int No = 0;
+
+        bool operator==(const ViewModel&) const = default;
+    };
+
+    /// Raised with this tile when it is tapped.
+    eng::Event<LevelTileUI*> Clicked;
+
+    // Set where the tile template is built.
+    eng::Handle<eng::ui::Text> _txt;
+    eng::Handle<eng::GameObject> _completeMark;
+    eng::Handle<eng::GameObject> _lockMark;
+    /// The tile's face: opaque when the level is open, see-through when it is locked.
+    eng::Handle<eng::ui::Image> _fillImg;
+
+    const ViewModel& MViewModel() const { return _mViewModel; }
+    /// Shows `value` (number, face, marks) and keeps it.
+    void SetMViewModel(ViewModel value);
+
+    /// The tile's tap: the click sound, then Clicked.
+    void OnPointerClick();
+
+private:
+    ViewModel _mViewModel;
+};

@@ -1,0 +1,75 @@
+#include "game/menus/LevelsPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/board/GameManager.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+/// Speed of the loading cover on the way into a level.
+constexpr float kLevelCoverSpeed = 1;
+}  // namespace
+
+void LevelsPanel::SetGameMode(::GameMode value) {
+    _gameMode = value;
+    ResourceManager* store = ResourceManager::Instance();
+    eng::ui::GridLayoutGroup* content = _content.Get();
+    if (!store || !content) {
+        eng::Log::Warning("level grid: no ", store ? "tile container" : "resource store");
+        return;
+    }
+    const int completed = ResourceManager::GetCompletedLevel();
+    const auto& catalogue = store->LevelList();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        if (i >= _tiles.size()) {
+            eng::GameObject* go = eng::Instantiate(_levelTileUIPrefab, content->gameObject());
+            auto* tile = go->GetComponent<LevelTileUI>();
+            tile->Clicked.Subscribe([this](LevelTileUI* t) { LevelTileUIOnClicked(t); });
+            _tiles.emplace_back(tile);
+        }
+        const int no = catalogue[i].No;
+        _tiles[i]->SetMViewModel({store->GetLevel(no), completed + 1 < no, completed >= no,
+                                  int(store->GetLevelMode(no)), no});
+    }
+}
+
+void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
+    const LevelTileUI::ViewModel& view = tile->MViewModel();
+    if (view.Locked) return;
+    if (ResourceManager::Heart() <= 0) {
+        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        return;
+    }
+    _gameMode = ::GameMode(view.Mode);
+    Korvane::GameManager::LoadGame({::GameMode(view.Mode), view.Level, view.No}, true,
+                                   kLevelCoverSpeed);
+}
+
+void LevelsPanel::Awake() {
+    ShowHidable::Awake();
+    ScrollToLastCompleted();
+}
+
+void LevelsPanel::ScrollToLastCompleted() {
+    eng::ui::GridLayoutGroup* grid = _content.Get();
+    if (!grid) return;
+    auto* content = grid->gameObject()->GetComponent<eng::ui::RectTransform>();
+    // The tiles have just been made: place them now so that the content knows its height.
+    grid->Rebuild();
+    const auto padding = grid->GetPadding();
+    const int columns = grid->ColumnsFor(content->Size().x - padding.left - padding.right);
+    const float rowHeight = grid->CellSize().y + grid->Spacing().y;
+    const int row = ResourceManager::GetCompletedLevel() / columns;
+    float y = float(row) * rowHeight;
+    // Progress runs past the catalogue's end (levels wrap round), and the last rows cannot
+    // reach the top: stop where the end of the grid meets the bottom of the view.
+    if (eng::GameObject* view = grid->gameObject()->Parent())
+        if (auto* scroll = view->GetComponent<eng::ui::ScrollRect>())
+            y = std::min(y, scroll->ScrollRange().y);
+    content->SetAnchoredPosition({0, y});
+}

@@ -1,0 +1,52 @@
+#include "game/menus/MenuPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/board/GameManager.h"
+#include "game/menus/StoreLinks.h"
+#include "game/menus/UIManager.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace MainMenu {
+namespace {
+/// Speed of the loading cover on the way into a level.
+constexpr float kLevelCoverSpeed = 1;
+}  // namespace
+
+void MenuPanel::OnClickPlay() {
+    SharedUIManager::OnClickSound();
+    UIManager* menu = UIManager::Instance();
+    ::LevelsPanel* levels = menu ? menu->LevelsPanel() : nullptr;
+    if (!levels) return;
+    levels->SetGameMode(GameMode::Easy);
+    levels->Show(true);
+}
+
+void MenuPanel::OnClickFastPlay() {
+    // Quick play has its own sound: the loading cover's.
+    if (ResourceManager::Heart() <= 0) {
+        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        return;
+    }
+    ResourceManager* store = ResourceManager::Instance();
+    if (!store) return;
+    const int no = ResourceManager::GetCompletedLevel() + 1;
+    Korvane::GameManager::LoadGame({store->GetLevelMode(no), store->GetLevel(no), no}, true,
+                                   kLevelCoverSpeed);
+    gameObject()->SetActive(false);
+}
+
+void MenuPanel::RateUS() {
+    SharedUIManager::OnClickSound();
+    eng::Platform::Services().OpenURL(
+        StoreLinks::AppPage(eng::Platform::Services().PackageIdentifier()));
+}
+
+void MenuPanel::Moregames() {
+    SharedUIManager::OnClickSound();
+    eng::Platform::Services().OpenURL(StoreLinks::DeveloperPage());
+}
+
+}  // namespace MainMenu

@@ -1,0 +1,152 @@
+#include "game/scenes/MenuScene.h"
+
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/Ball.h"
+#include "game/art/Palette.h"
+#include "game/art/Tube.h"
+#include "game/menus/GameModePanel.h"
+#include "game/menus/LevelsPanel.h"
+#include "game/menus/MenuPanel.h"
+#include "game/menus/UIManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/FillScreen.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace MenuScene {
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+constexpr int kHeroBall = 78;
+
+/// The title's picture: four tubes, each sorted into one colour, the last still waiting for
+/// its top ball, which hovers above it.
+void Hero(eng::GameObject* parent) {
+    const art::TubeSize ts = art::TubeSizeForBall(kHeroBall);
+    const art::TubeLayout lay = art::TubeLayoutFor(ts.width, ts.height);
+    const int look = ResourceManager::Container();
+    const std::string key = std::to_string(look) + "/" + std::to_string(ts.width);
+    auto tube =
+        CachedSprite("menu/tube/" + key, [&] { return art::Tube(look, ts.width, ts.height); });
+    auto gloss = CachedSprite("menu/gloss/" + key,
+                              [&] { return art::TubeGloss(look, ts.width, ts.height); });
+    // The tubes stand on the hero's lower edge, a little above the middle of the screen.
+    const float heroHeight = float(ts.height) + 120;
+    auto* hero = Node("Hero", parent, {0.5f, 0.5f}, {0, 40 + heroHeight / 2}, {900, heroHeight});
+    const int colours[] = {1, 4, 7, 10};
+    const float w = float(ts.width), h = float(ts.height);
+    for (int t = 0; t < 4; ++t) {
+        const float x = (float(t) - 1.5f) * 190;
+        auto* holder = Picture("Tube", hero, tube, {0.5f, 0}, {x, h / 2}, {w, h});
+        holder->SetRaycastTarget(false);
+        auto ball = CachedSprite("menu/ball/" + std::to_string(colours[t]),
+                                 [&] { return art::Ball(colours[t], kHeroBall); });
+        const int balls = t == 3 ? 3 : 4;
+        for (int s = 0; s < balls; ++s) {
+            // Slots count from the bottom; the art measures from the tube's top edge.
+            const float y = h / 2 - art::TubeSlotY(lay, s);
+            Picture("Ball", holder->gameObject(), ball, {0.5f, 0.5f}, {lay.centerX - w / 2, y},
+                    {float(kHeroBall), float(kHeroBall)})
+                ->SetRaycastTarget(false);
+        }
+        if (t == 3)
+            Picture("Lifted", hero, ball, {0.5f, 0}, {x, h + 50},
+                    {float(kHeroBall), float(kHeroBall)})
+                ->SetRaycastTarget(false);
+        Picture("Gloss", holder->gameObject(), gloss, {0.5f, 0.5f}, {}, {w, h})
+            ->SetRaycastTarget(false);
+    }
+}
+
+/// A round button with its caption under it.
+eng::ui::Button* LinkButton(eng::GameObject* parent, const std::string& name, art::ButtonColor c,
+                            art::GlyphKind glyph, const std::string& caption, float x) {
+    auto* b = RoundButton(name, parent, c, GlyphSprite(glyph, 120), {0.5f, 0}, {x, 280}, 150);
+    LabelAt("Caption", b->gameObject(), caption, 38, eng::Color::White(), {0.5f, 0}, {0, -34},
+            {320, 60}, 3);
+    return b;
+}
+
+MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
+    auto* root = Fill("MenuPanel", canvas);
+    auto* menu = root->AddComponent<MainMenu::MenuPanel>();
+
+    LabelAt("Title", root, "TUBE SORT", 150, eng::Color::White(), {0.5f, 1}, {0, -330}, {1060, 200},
+            10)
+        ->SetWrap(false);
+    LabelAt("Subtitle", root, "SORT THE BALLS BY COLOUR", 44, ToUi(art::ui::kCream), {0.5f, 1},
+            {0, -445}, {1000, 70}, 3);
+    Hero(root);
+
+    const int next = ResourceManager::GetCompletedLevel() + 1;
+    auto* play = PillButton("PlayButton", root, art::ButtonColor::Green, "PLAY", {0.5f, 0.5f},
+                            {0, -80}, {640, 230});
+    // The caption moves up to make room for the level it starts.
+    play->gameObject()->Find("Label")->GetComponent<RectTransform>()->Stretch(0, 0, 0, 80);
+    LabelAt("Level", play->gameObject(), "LEVEL " + std::to_string(next), 46, ToUi(art::ui::kCream),
+            {0.5f, 0.5f}, {0, -48}, {600, 60}, 3);
+    play->onClick.AddPersistentListener([menu] { menu->OnClickFastPlay(); });
+
+    PillButton("LevelsButton", root, art::ButtonColor::Blue, "LEVELS", {0.5f, 0.5f}, {0, -290},
+               {520, 150})
+        ->onClick.AddPersistentListener([menu] { menu->OnClickPlay(); });
+    // The mode choice is opened here and wired in Build, once it exists.
+    PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {0, -460},
+               {520, 150});
+
+    LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -200)
+        ->onClick.AddPersistentListener([menu] { menu->RateUS(); });
+    LinkButton(root, "MoreGamesButton", art::ButtonColor::Blue, art::GlyphKind::Play, "MORE GAMES",
+               200)
+        ->onClick.AddPersistentListener([menu] { menu->Moregames(); });
+    return menu;
+}
+
+/// The back button of the top bar closes the panel on top.
+void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes) {
+    for (ShowHidable* panel : {static_cast<ShowHidable*>(levels), static_cast<ShowHidable*>(modes)})
+        if (panel->CurrentShowState() == ShowState::Show) {
+            SharedUIManager::OnClickSound();
+            panel->Hide(true);
+            return;
+        }
+}
+
+}  // namespace
+
+void Build() {
+    auto* canvasObject = eng::GameObject::Create("MenuCanvas");
+    canvasObject->AddComponent<eng::ui::Canvas>();
+
+    auto* bg = Fill("Background", canvasObject)->AddComponent<eng::ui::Image>();
+    // Set now as well, so that the first frame already shows it.
+    bg->SetSprite(SharedUIManager::GetBackground());
+    bg->gameObject()->AddComponent<FillScreen>()->isImage = true;
+
+    BuildMenuPanel(canvasObject);
+    MainMenu::GameModePanel* modes = BuildGameModePanel(canvasObject);
+    LevelsPanel* levels = BuildLevelsPanel(canvasObject);
+    canvasObject->Find("MenuPanel/ModesButton")
+        ->GetComponent<eng::ui::Button>()
+        ->onClick.AddPersistentListener([modes] {
+            SharedUIManager::OnClickSound();
+            if (!modes->Showing()) modes->Show(true);
+        });
+
+    // The grid brings the top bar's back button along while it is open.
+    if (TopbarPanel* bar = SharedUIManager::topBar())
+        if (eng::GameObject* back = bar->backButton.Get()) levels->dependObjects.push_back(back);
+
+    auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();
+    ui->_levelsPanel = levels;
+    ui->BackButton.push_back([levels, modes] { CloseTopPanel(levels, modes); });
+}
+
+}  // namespace MenuScene

@@ -1,0 +1,142 @@
+// The menu's two panels: the level grid with its tile template, and the mode choice.
+#include <string>
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/art/Palette.h"
+#include "game/art/Widgets.h"
+#include "game/board/GameMode.h"
+#include "game/menus/GameModePanel.h"
+#include "game/menus/LevelTileUI.h"
+#include "game/menus/LevelsPanel.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/PanelAnimation.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace MenuScene {
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+constexpr Vec2 kGridFrame{1000, 1640};
+constexpr float kFrameHeader = 130;
+
+eng::SpritePtr TileSprite(art::TileState state) {
+    return CachedSprite("menu/tile/" + std::to_string(int(state)),
+                        [state] { return art::LevelTile(state, int(kTileSize)); });
+}
+
+/// A full-tile picture that lets taps through to the tile's button.
+eng::ui::Image* Face(const std::string& name, eng::GameObject* parent, art::TileState state) {
+    auto* face = Fill(name, parent)->AddComponent<eng::ui::Image>();
+    face->SetSprite(TileSprite(state));
+    face->SetRaycastTarget(false);
+    return face;
+}
+
+/// A corner badge of the tile.
+eng::GameObject* Badge(const std::string& name, eng::GameObject* tile, art::GlyphKind glyph) {
+    auto* badge = Picture(name, tile, GlyphSprite(glyph, 84), {1, 1}, {-30, -30}, {84, 84});
+    badge->SetRaycastTarget(false);
+    return badge->gameObject();
+}
+
+/// A panel in a frame over a veil that opens and closes with it; the veil also keeps taps
+/// off the menu. Both are built inactive.
+template <class Panel>
+Panel* PanelFrame(eng::GameObject* canvas, const std::string& name, Vec2 size, Vec2 pos,
+                  const std::string& title) {
+    eng::GameObject* veil = Dimmer(canvas);
+    veil->SetActive(false);
+    auto* frame = Frame(name, canvas, size, title);
+    frame->GetComponent<RectTransform>()->SetAnchoredPosition(pos);
+    frame->SetActive(false);
+    auto* panel = frame->AddComponent<Panel>();
+    panel->anim = PanelAnimation::AddTo(frame);
+    panel->dependObjects.push_back(veil);
+    CloseButton(frame)->onClick.AddPersistentListener([panel] {
+        SharedUIManager::OnClickSound();
+        panel->Hide(true);
+    });
+    return panel;
+}
+
+}  // namespace
+
+eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
+    auto* root = Node("LevelTile", parent, {0.5f, 0.5f}, {}, {kTileSize, kTileSize});
+    // The locked look is the base; the open face covers it unless the level is locked.
+    root->AddComponent<eng::ui::Image>()->SetSprite(TileSprite(art::TileState::Locked));
+    auto* button = root->AddComponent<eng::ui::Button>();
+    auto* tile = root->AddComponent<LevelTileUI>();
+    button->onClick.AddPersistentListener([tile] { tile->OnPointerClick(); });
+
+    tile->_fillImg = Face("Face", root, art::TileState::Open);
+    auto* done = Face("Completed", root, art::TileState::Completed)->gameObject();
+    Badge("Check", done, art::GlyphKind::Check);
+    tile->_completeMark = done;
+    auto* number = Label(root, "", 76, eng::Color::White(), 5);
+    // The face is raised over the tile's lower edge: the number sits on the face.
+    number->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 14);
+    number->SetWrap(false);
+    tile->_txt = number;
+    tile->_lockMark = Badge("Lock", root, art::GlyphKind::Lock);
+    return root;
+}
+
+LevelsPanel* BuildLevelsPanel(eng::GameObject* canvas) {
+    // Below the top bar, down to the bottom of the screen.
+    auto* panel =
+        PanelFrame<LevelsPanel>(canvas, "LevelsPanel", kGridFrame, {0, -100}, "SELECT LEVEL");
+    eng::GameObject* frame = panel->gameObject();
+
+    auto* view = Fill("Viewport", frame);
+    view->GetComponent<RectTransform>()->Stretch(30, kFrameHeader + 14, 40, 50);
+    // See-through, but it catches the drags that start between tiles.
+    view->AddComponent<eng::ui::Image>()->SetColor({1, 1, 1, 0});
+    auto* scroll = view->AddComponent<eng::ui::ScrollRect>();
+
+    auto* content = eng::ui::CreateUiObject("Content", view);
+    auto* grid = content->AddComponent<eng::ui::GridLayoutGroup>();
+    grid->SetCellSize({kTileSize, kTileSize});
+    grid->SetSpacing({kTileGap, kTileGap});
+    grid->SetColumnCount(kGridColumns);
+    grid->SetPadding({.top = 24, .bottom = 40});
+    grid->SetChildAlignment(eng::TextAnchor::UpperCenter);
+    grid->SetFitContentHeight(true);
+    scroll->SetContent(content->GetComponent<RectTransform>());
+
+    panel->_content = grid;
+    panel->_levelTileUIPrefab = &MakeLevelTile;
+    return panel;
+}
+
+MainMenu::GameModePanel* BuildGameModePanel(eng::GameObject* canvas) {
+    auto* panel = PanelFrame<MainMenu::GameModePanel>(canvas, "GameModePanel", {820, 1060},
+                                                      {0, -40}, "GAME MODE");
+    eng::GameObject* frame = panel->gameObject();
+    struct Choice {
+        const char* caption;
+        art::ButtonColor color;
+        GameMode mode;
+    };
+    const Choice choices[] = {{"EASY", art::ButtonColor::Green, GameMode::Easy},
+                              {"NORMAL", art::ButtonColor::Blue, GameMode::Normal},
+                              {"HARD", art::ButtonColor::Orange, GameMode::Hard},
+                              {"EXPERT", art::ButtonColor::Red, GameMode::Expert}};
+    float y = 230;
+    for (const Choice& c : choices) {
+        const std::string name = std::string(c.caption) + "Button";
+        PillButton(name, frame, c.color, c.caption, {0.5f, 0.5f}, {0, y}, {560, 160})
+            ->onClick.AddPersistentListener(
+                [panel, mode = int(c.mode)] { panel->OnClickButton(mode); });
+        y -= 190;
+    }
+    return panel;
+}
+
+}  // namespace MenuScene

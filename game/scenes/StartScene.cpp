@@ -1,0 +1,46 @@
+#include "game/scenes/StartScene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/GameManager.h"
+#include "game/progress/ResourceManager.h"
+#include "game/scenes/SharedUI.h"
+
+namespace StartScene {
+namespace {
+
+/// Hands the run over to the menu on the scene's first frame.
+class Starter : public eng::Component {
+protected:
+    void Start() override { StartCoroutine(Run()); }
+
+private:
+    static eng::Routine Run() {
+        Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
+        co_await eng::NextFrame{};
+    }
+};
+
+template <class Manager>
+void CreateUnlessPresent(const char* name) {
+    if (!Manager::Instance()) eng::GameObject::Create(name)->AddComponent<Manager>();
+}
+
+}  // namespace
+
+void CreateManagers() {
+    // The resource store first: the others may read the economy as they wake.
+    CreateUnlessPresent<ResourceManager>("ResourceManager");
+    CreateUnlessPresent<Korvane::GameManager>("GameManager");
+    CreateSharedUI();
+    CreateUnlessPresent<AdsManager>("AdsManager");
+}
+
+void Build() {
+    CreateManagers();
+    eng::GameObject::Create("Start")->AddComponent<Starter>();
+}
+
+}  // namespace StartScene

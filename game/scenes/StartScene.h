@@ -1,0 +1,21 @@
+#pragma once
+
+/// The first scene of a run: it brings up the managers that live for the whole run and hands
+/// over to the menu behind the loading cover. Nothing refers to it by name but the program's
+/// start.
+namespace StartScene {
+
+inline constexpr const char* kName = "Start";
+/// Speed of the loading cover on the way into the menu.
+inline constexpr float kMenuCoverSpeed = 5;
+
+/// Builds the scene into the current world; registered under kName.
+void Build();
+
+/// The managers of the run, each only when none exists yet: the resource store (which reads
+/// the level files), the game manager, the shared UI with the sound switches, and the ads
+/// manager over the desktop services. A test that installs its own ads manager first keeps
+/// it.
+void CreateManagers();
+
+}  // namespace StartScene
