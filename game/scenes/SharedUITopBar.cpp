@@ -61,11 +61,11 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     bar->backButton = back->gameObject();
     back->gameObject()->SetActive(false);
 
-    auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, -230, 320);
+    auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, -245, 300);
     bar->coinCount = CounterText(coins, "0", 48, 110, 76);
     coins->onClick.AddPersistentListener([bar] { bar->CoinStore(); });
 
-    auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, 150, 380);
+    auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, 172, 376);
     auto* heartIcon = hearts->gameObject()->Find("Icon");
     bar->heartCount = Label(heartIcon, "5", 50, eng::Color::White(), 3);
     bar->heartCount->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 8);
