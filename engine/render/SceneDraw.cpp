@@ -106,6 +106,12 @@ void SceneDraw::BuildUi(DrawList& out, int width, int height) {
         out.clips.insert(out.clips.end(), walk.clips.begin(), walk.clips.end());
         for (const ui::UiNode& n : walk.nodes) {
             if (!n.graphic) continue;
+            // A long scrolling list (the level grid) keeps most of its items outside the
+            // view: they would draw nothing, but a label would still be rendered to a texture.
+            if (n.state.clip >= 0) {
+                const RectF seen = RectF::Intersect(n.state.screenRect, n.clipRect);
+                if (seen.w <= 0 || seen.h <= 0) continue;
+            }
             ui::UiDrawState st = n.state;
             if (st.clip >= 0) st.clip += clipBase;
             n.graphic->Emit(out, st);

@@ -2,6 +2,7 @@
 #include "engine/core/Camera.h"
 #include "engine/render/SceneDraw.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 
@@ -111,6 +112,31 @@ TEST_F(SceneDrawTest, AFadingGroupFadesItsChildrenAndAZeroAlphaDrawsNothing) {
     EXPECT_FLOAT_EQ(list.commands[1].color.a, 0.5f);
     group->SetAlpha(0);
     EXPECT_TRUE(Build().commands.empty());
+}
+
+TEST_F(SceneDrawTest, ItemsScrolledOutOfTheirViewAreNotDrawnAtAll) {
+    auto* view = Box("view", Root(), {0, 0}, {400, 400});
+    auto* scroll = view->AddComponent<eng::ui::ScrollRect>();
+    auto* content = eng::ui::CreateUiObject("content", view);
+    content->GetComponent<eng::ui::RectTransform>()->SetSizeDelta({0, 2000});
+    scroll->SetContent(content->GetComponent<eng::ui::RectTransform>());
+    // Rows 90 tall every 100 units, hanging from 50 below the content's top: the view shows
+    // the first four.
+    for (int row = 0; row < 20; ++row) {
+        auto* item = eng::ui::CreateUiObject("item", content);
+        item->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 1}, {0, -50.f - 100 * row},
+                                                            {300, 90});
+        item->AddComponent<eng::ui::Text>()->SetText(std::to_string(row));
+    }
+    auto count = [&] {
+        int texts = 0;
+        for (auto& c : Build().commands) texts += c.kind == DrawCommand::Kind::Text;
+        return texts;
+    };
+    EXPECT_EQ(count(), 4);
+    // A row further down, the first row and the fifth each show a part of themselves.
+    scroll->SetVerticalNormalizedPosition(1 - 100.f / scroll->ScrollRange().y);
+    EXPECT_EQ(count(), 5);
 }
 
 TEST_F(UiTest, TextVersionMovesOnlyWhenTheRenderedPixelsWould) {
