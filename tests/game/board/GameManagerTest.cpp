@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "game/menus/MenuFixture.h"
+
+namespace {
+
+using Korvane::GameManager;
+
+class GameManagerTest : public MenuTest {
+protected:
+    /// Counts every open and close of the loading cover.
+    void WatchCover() {
+        Cover().ShowStateChanged.Subscribe([this](IShowHideable*, bool) { ++coverChanges_; });
+    }
+    int coverChanges_ = 0;
+};
+
+TEST_F(GameManagerTest, InitialisationAsksForSixtyFramesPerSecond) {
+    Reboot();
+    eng::Time::SetTargetFrameRate(30);
+    eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(eng::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(GameManager::RewardedCount(), Korvane::GameManagerCounters::RewardedCount());
+}
+
+TEST_F(GameManagerTest, WithoutTheCoverTheSceneChangesAtTheEndOfTheFrame) {
+    OpenMenu();
+    WatchCover();
+    Cover().SetSpeed(7);
+    GameManager::LoadScene("Main", false, 3);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    Step();
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+    Step(30);
+    EXPECT_EQ(coverChanges_, 0) << "the cover is never opened";
+    EXPECT_FLOAT_EQ(Cover().Speed(), 7) << "nor is its speed touched";
+    EXPECT_EQ(Cover().CurrentShowState(), ShowState::Hide);
+}
+
+TEST_F(GameManagerTest, WithNoCoverInTheRegistryTheSceneChangesAtOnce) {
+    Reboot();
+    eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    ASSERT_EQ(SharedUIManager::LoadingPanel(), nullptr);
+    GameManager::LoadScene("MainMenu", true, 5);
+    Step();
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+TEST_F(GameManagerTest, CoverOpensFullyBeforeTheLoadAndClosesOverTheNewScene) {
+    int framesAtSpeed[2] = {};
+    const float speeds[2] = {1, 5};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(speeds[i]);
+        OpenMenu();
+        GameManager::LoadScene("Main", true, speeds[i]);
+        EXPECT_FLOAT_EQ(Cover().Speed(), speeds[i]);
+        EXPECT_EQ(Cover().CurrentShowState(), ShowState::ShowAnimation);
+        int frames = 0;
+        while (eng::SceneManager::ActiveSceneName() == "MainMenu" && frames < 600) {
+            ASSERT_EQ(Cover().CurrentShowState(), ShowState::ShowAnimation)
+                << "no load before the cover is fully open";
+            Step();
+            ++frames;
+        }
+        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+        ASSERT_NE(LevelManager::Instance(), nullptr);
+        EXPECT_EQ(Cover().CurrentShowState(), ShowState::HideAnimation)
+            << "the cover starts closing with the load";
+        ASSERT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::Hide; }));
+        EXPECT_FALSE(Cover().gameObject()->ActiveSelf());
+        framesAtSpeed[i] = frames;
+    }
+    EXPECT_LT(framesAtSpeed[1], framesAtSpeed[0]) << "a faster cover loads sooner";
+}
+
+TEST_F(GameManagerTest, LoadGameSpendsAHeartUncheckedAndHandsTheRecordToTheBoard) {
+    struct Case {
+        int hearts, left;
+    };
+    auto& store = *ResourceManager::Instance();
+    for (Case k : {Case{5, 4}, Case{1, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(k.hearts);
+        OpenMenu();
+        ResourceManager::SetHeart(k.hearts);
+        const ::LoadGameData data{GameMode::Hard, store.GetLevel(40), 40};
+        GameManager::LoadGame(data, false, 1);
+        EXPECT_EQ(ResourceManager::Heart(), k.left);
+        EXPECT_EQ(GameManager::LoadGameData(), data);
+        Step();
+        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "Main") << "loaded whatever the hearts";
+        LevelManager* board = LevelManager::Instance();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->LevelNo(), 40);
+        EXPECT_EQ(board->GameMode(), GameMode::Hard);
+        EXPECT_EQ(board->Level(), data.Level);
+        EXPECT_FALSE(Cover().Showing());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/menus/LevelTileUI.h"
+#include "game/progress/TopbarPanel.h"
+
+namespace {
+
+struct Look {
+    bool locked, completed;
+};
+
+/// What a player sees on a tile: its number, its face, and which marks are up.
+void ExpectLooks(LevelTileUI& tile, int no, Look want) {
+    const LevelTileUI::ViewModel& view = tile.MViewModel();
+    EXPECT_EQ(view.No, no);
+    EXPECT_EQ(view.Locked, want.locked) << "level " << no;
+    EXPECT_EQ(view.Completed, want.completed) << "level " << no;
+    EXPECT_EQ(tile._txt->GetText(), std::to_string(no));
+    EXPECT_EQ(tile._fillImg->GetColor().a, want.locked ? 0.f : 1.f) << "level " << no;
+    EXPECT_EQ(tile._lockMark->ActiveSelf(), want.locked) << "level " << no;
+    EXPECT_EQ(tile._completeMark->ActiveSelf(), want.completed) << "level " << no;
+}
+
+TEST_F(MenuTest, FreshGridHasEveryCatalogueEntryWithOnlyTheFirstOpen) {
+    OpenMenu();
+    OpenGrid();
+    auto& store = *ResourceManager::Instance();
+    ASSERT_EQ(Grid().Tiles().size(), store.LevelList().size());
+    ASSERT_EQ(Grid().Tiles().size(), std::size_t(ResourceManager::kCatalogueSize));
+    ExpectLooks(Tile(1), 1, {false, false});
+    for (int no = 2; no <= ResourceManager::kCatalogueSize; ++no) {
+        ASSERT_TRUE(Tile(no).MViewModel().Locked) << no;
+        ASSERT_EQ(Tile(no).MViewModel().Mode, int(store.GetLevelMode(no))) << no;
+    }
+    ExpectLooks(Tile(2), 2, {true, false});
+    ExpectLooks(Tile(550), 550, {true, false});
+    EXPECT_EQ(Tile(1).MViewModel().Level, store.GetLevel(1));
+}
+
+TEST_F(MenuTest, TilesShowCompletedOpenAndLockedAroundTheProgress) {
+    for (int c : {1, 10, 549, 550, 600}) {
+        SCOPED_TRACE(c);
+        ResourceManager::CompleteLevel(c);
+        OpenMenu();
+        OpenGrid();
+        for (int no : {1, c - 1, c, c + 1, c + 2, 550}) {
+            if (no < 1 || no > 550) continue;
+            ExpectLooks(Tile(no), no, {c + 1 < no, c >= no});
+        }
+    }
+}
+
+TEST_F(MenuTest, FirstOpeningScrollsTheLastCompletedRowToTheTop) {
+    struct Case {
+        int completed;
+        float y;
+    };
+    // Rows of four tiles, 217 units apart; the grid's end stops the scroll.
+    for (Case k : {Case{0, 0}, Case{3, 0}, Case{4, 217}, Case{10, 434}, Case{101, 25 * 217}}) {
+        SCOPED_TRACE(k.completed);
+        ResourceManager::CompleteLevel(k.completed);
+        OpenMenu();
+        OpenGrid();
+        auto* content = Grid()._content->gameObject()->GetComponent<eng::ui::RectTransform>();
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().y, k.y);
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
+    }
+}
+
+TEST_F(MenuTest, ScrollNearTheEndOfTheGridStopsAtTheLastRow) {
+    ResourceManager::CompleteLevel(5000);  // progress runs on past the catalogue
+    OpenMenu();
+    OpenGrid();
+    auto* view = Grid()._content->gameObject()->Parent()->GetComponent<eng::ui::ScrollRect>();
+    ASSERT_GT(view->ScrollRange().y, 0);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0) << "the bottom of the grid shows";
+    // The last tile is on screen and can be tapped.
+    Tap(TileButton(550));
+    EXPECT_TRUE(eng::SceneManager::LoadPending() || Cover().Showing());
+}
+
+TEST_F(MenuTest, RefillsReuseTheTilesAndFollowNewProgress) {
+    OpenMenu();
+    OpenGrid();
+    std::vector<LevelTileUI*> first;
+    for (auto& t : Grid().Tiles()) first.push_back(t.Get());
+    const std::size_t children = Grid()._content->gameObject()->ChildCount();
+
+    Tap(MenuButton("LevelsPanel/CloseButton"));
+    ASSERT_TRUE(StepUntil([] { return !Grid().Showing(); }));
+    ResourceManager::CompleteLevel(2);
+    // The mode choice fills the grid again on its way in.
+    Tap("MenuPanel/ModesButton");
+    ASSERT_TRUE(StepUntil([this] {
+        return World()
+                   .Find("MenuCanvas")
+                   ->Find("GameModePanel")
+                   ->GetComponent<ShowHidable>()
+                   ->CurrentShowState() == ShowState::Show;
+    }));
+    Tap("GameModePanel/HARDButton");
+    ASSERT_TRUE(StepUntil([] { return Grid().CurrentShowState() == ShowState::Show; }));
+
+    EXPECT_EQ(Grid().GameMode(), GameMode::Hard);
+    EXPECT_EQ(Grid()._content->gameObject()->ChildCount(), children);
+    ASSERT_EQ(Grid().Tiles().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(Grid().Tiles()[i].Get(), first[i]);
+    ExpectLooks(Tile(2), 2, {false, true});
+    ExpectLooks(Tile(3), 3, {false, false});
+    ExpectLooks(Tile(4), 4, {true, false});
+}
+
+TEST_F(MenuTest, CompletedTileReplaysItsLevelAndSpendsAHeart) {
+    ResourceManager::CompleteLevel(5);
+    ResourceManager::SetHeart(3);
+    OpenMenu();
+    OpenGrid();
+    const int clicks = Clicks();
+    Tap(TileButton(5));
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(ResourceManager::Heart(), 2);
+    ASSERT_TRUE(ReachScene("Main"));
+
+    auto& store = *ResourceManager::Instance();
+    const ::LoadGameData want{store.GetLevelMode(5), store.GetLevel(5), 5};
+    EXPECT_EQ(Korvane::GameManager::LoadGameData(), want);
+    LevelManager* board = LevelManager::Instance();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->LevelNo(), 5);
+    EXPECT_EQ(board->Level(), want.Level);
+    EXPECT_EQ(board->GameMode(), want.GameMode);
+    EXPECT_EQ(ResourceManager::Heart(), 2) << "one heart per level start";
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 5) << "a replay leaves the progress";
+}
+
+TEST_F(MenuTest, LockedTileOnlyClicks) {
+    OpenMenu();
+    OpenGrid();
+    const int clicks = Clicks();
+    Tap(TileButton(3));
+    Step(120);
+    EXPECT_EQ(Clicks(), clicks + 1) << "the click sound still plays";
+    EXPECT_EQ(ResourceManager::Heart(), 5);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_FALSE(Cover().Showing());
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+    EXPECT_EQ(Korvane::GameManager::LoadGameData(), ::LoadGameData{});
+    EXPECT_EQ(Grid().CurrentShowState(), ShowState::Show);
+}
+
+TEST_F(MenuTest, TopBarBackButtonComesWithTheGridAndClosesIt) {
+    OpenMenu();
+    TopbarPanel* bar = SharedUIManager::topBar();
+    ASSERT_TRUE(bar->gameObject()->ActiveSelf()) << "the menu shows the top bar";
+    EXPECT_FALSE(bar->isGameplay);
+    EXPECT_FALSE(bar->backButton->ActiveSelf());
+    OpenGrid();
+    ASSERT_TRUE(bar->backButton->ActiveSelf());
+    Tap(bar->backButton->GetComponent<eng::ui::Button>());
+    ASSERT_TRUE(StepUntil([] { return !Grid().Showing(); }));
+    EXPECT_FALSE(bar->backButton->ActiveSelf());
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+}  // namespace
