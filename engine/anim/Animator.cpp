@@ -30,6 +30,8 @@ float Evaluate(Ease ease, float t) {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return c3 * t * t * t - c1 * t * t;
         }
+        case Ease::Pulse:
+            return std::sin(3.14159265f * t);
     }
     return t;
 }

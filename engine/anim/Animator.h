@@ -9,7 +9,9 @@
 
 namespace eng {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutBack, InBack };
+/// Pulse goes there and back (0 at both ends, 1 halfway), so a looping clip of one track
+/// breathes without a jump at its seam.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutBack, InBack, Pulse };
 float Evaluate(Ease ease, float t);
 
 /// One tweened property of a clip, over [start, start + duration] seconds of the clip.

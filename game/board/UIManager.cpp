@@ -41,22 +41,4 @@ void UIManager::HolderParticle(eng::Vec3 pos) {
     eng::Destroy(effect, kHolderEffectLife);
 }
 
-void UIManager::LevelManagerOnLevelCompleted() {
-    StartCoroutine(LevelCompletedEnumerator());
-    // Play time, the level report and the level-complete panel join here with the game flow.
-}
-
-eng::Routine UIManager::LevelCompletedEnumerator() {
-    co_await eng::WaitSeconds{kWinEffectDelay};
-    auto* camera = eng::Camera::Main();
-    if (_winEffect && camera) {
-        eng::Vec3 centre = camera->ScreenToWorldPoint(
-            {float(eng::Screen::Width()) / 2, float(eng::Screen::Height()) / 2, 0});
-        centre.z = 0;
-        eng::GameObject* effect = eng::Instantiate(_winEffect);
-        effect->transform().SetPosition(centre);
-        effect->SetActive(true);  // it stays until the scene ends
-    }
-}
-
 }  // namespace Game

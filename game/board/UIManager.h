@@ -7,6 +7,8 @@
 #include "engine/core/Routine.h"
 
 class Holder;
+class LevelCompletePanel;
+class TutorialPanel;
 
 namespace Game {
 
@@ -31,15 +33,34 @@ public:
     void OnHolderCompleted(Holder* holder);
     /// Creates the holder effect at `pos`, activates it and removes it two seconds later.
     void HolderParticle(eng::Vec3 pos);
-    /// The board's win: starts the level-complete sequence.
+    /// The board's win: starts the level-complete sequence, adds the play time to the stored
+    /// total and reports the level.
     void LevelManagerOnLevelCompleted();
+    /// Starts the level after this one, or, with no heart left, opens the heart offer and
+    /// goes back to the menu.
+    void LoadNextLevel();
+
+    /// Seconds between the confetti and the level-complete panel.
+    static constexpr float kCompletePanelDelay = 0.5f;
+    /// Speed of the loading cover on the way back to the menu.
+    static constexpr float kMenuCoverSpeed = 5;
+
+    /// No game screen has opened yet on this device (stored).
+    static bool IsFirstTime();
+    static void SetIsFirstTime(bool value);
 
     // Scene settings. Effect templates build their object inactive; activating starts it.
     void SetWinEffect(eng::Template t) { _winEffect = std::move(t); }
     eng::Template holderEffect;
+    /// Opened after a win.
+    eng::Handle<LevelCompletePanel> _levelCompletePanel;
+    /// Opened on the first game screen ever; the shared one when left empty.
+    eng::Handle<::TutorialPanel> _tutorialPanel;
 
 protected:
     void Awake() override;
+    /// The tutorial, the first time ever; after the scene has set the panels.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

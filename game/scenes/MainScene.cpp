@@ -15,6 +15,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/BurstOnEnable.h"
+#include "game/scenes/GameScreenPanels.h"
 
 namespace MainScene {
 namespace {
@@ -187,6 +188,9 @@ void Build() {
     board->SetWinClip(BoardArt::WinClip());
     AddBackgroundFits(board, background);
     boardObject->SetActive(true);
+
+    // The panels read the board's level as they set up, so they come after it.
+    GameScreenPanels::Build(ui);
 }
 
 }  // namespace MainScene

@@ -1,0 +1,215 @@
+#include "game/panels/GamePlayPanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/board/GameManager.h"
+#include "game/board/Holder.h"
+#include "game/board/LevelManager.h"
+#include "game/board/UIManager.h"
+#include "game/panels/PausePanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/progress/TopbarPanel.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+
+/// A record of the offer panel; the fields not named keep their defaults.
+OutOfHeartPanel::Data Record(std::string title, std::string description, int icon, int coins = 0,
+                             std::string hint = {}) {
+    OutOfHeartPanel::Data d;
+    d.Title = std::move(title);
+    d.Description = std::move(description);
+    d.Icon = icon;
+    d.Coins = coins;
+    d.hint = std::move(hint);
+    return d;
+}
+
+/// At least two digits, as the labels show numbers: 7 shows 07.
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
+    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel())
+        offer->SHOW(std::move(data), std::move(action));
+}
+
+bool OneColour(const Holder& h) {
+    const auto& balls = h.Balls();
+    for (const auto& b : balls)
+        if (b->GroupId() != balls.front()->GroupId()) return false;
+    return true;
+}
+
+/// Whether `to` takes a ball of `group` by the move rule.
+bool Takes(const Holder& to, int group) {
+    if (to.IsFull()) return false;
+    const Ball* top = to.TopBall();
+    return !top || top->GroupId() == group;
+}
+
+/// With a ball lifted, the holder it should go to: its own colour first, then an empty one.
+Holder* DropTarget(const LevelManager& board, const Holder& selected) {
+    const int group = selected.TopBall()->GroupId();
+    Holder* empty = nullptr;
+    for (const auto& h : board.Holders()) {
+        if (h.Get() == &selected || !Takes(*h, group)) continue;
+        if (h->TopBall()) return h.Get();
+        if (!empty) empty = h.Get();
+    }
+    return empty;
+}
+
+}  // namespace
+
+OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
+    return Record("Get Undo", "Watch Video ads to get 2 Undos", OutOfHeartPanel::kIconUndo,
+                  kBoosterPrice);
+}
+
+OutOfHeartPanel::Data GamePlayPanel::ResetOffer() {
+    return Record("RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins",
+                  OutOfHeartPanel::kIconReset, kBoosterPrice, "* Level Restart Requird On Heart .");
+}
+
+OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
+    return Record("ADD TUBE", "Watch Video TO GET EXTRA TUBE or Buy With Coins",
+                  OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
+}
+
+void GamePlayPanel::Start() {
+    helpTimer = 0;
+    // Every level starts with its free charges, whatever the last level left.
+    ResourceManager::SetUndo(kFreeUndos);
+    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, true);
+    const LevelManager* board = LevelManager::Instance();
+    const int levelNo = board ? board->LevelNo() : 0;
+    if (_lvlTxt) _lvlTxt->SetText(TwoDigits(levelNo));
+    if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);
+    UpdateUndoText();
+}
+
+void GamePlayPanel::Update() {
+    const LevelManager* board = LevelManager::Instance();
+    if (_undoBtn) _undoBtn->SetInteractable(board && board->HaveUndo());
+    helpTimer += eng::Time::DeltaTime();
+    if (!isHelp && helpTimer > maxHelpDealy) HelpAnimation(true);
+    if (eng::Input::GetKeyDown(eng::KeyCode::H))
+        if (LevelManager* b = LevelManager::Instance()) b->AddEmptyHolder();
+    PlaceHelpPointer();
+}
+
+void GamePlayPanel::HelpAnimation(bool value) {
+    isHelp = value;
+    if (helpAnimator) helpAnimator->SetBool("Help", value);
+    helpTimer = 0;
+}
+
+void GamePlayPanel::UpdateUndoText() {
+    if (_undoTxt) _undoTxt->SetText(TwoDigits(ResourceManager::Undo()));
+}
+
+Holder* GamePlayPanel::HelpTarget() {
+    const LevelManager* board = LevelManager::Instance();
+    if (!board || board->CurrentState() != LevelManager::State::Playing) return nullptr;
+    for (const auto& h : board->Holders())
+        if (h->IsPending()) return DropTarget(*board, *h);
+    Holder* intoEmpty = nullptr;
+    bool haveEmpty = false;
+    for (const auto& h : board->Holders()) haveEmpty = haveEmpty || !h->TopBall();
+    for (const auto& h : board->Holders()) {
+        const Ball* top = h->TopBall();
+        if (!top || h->IsCompleted()) continue;
+        for (const auto& other : board->Holders())
+            if (other != h && other->TopBall() && Takes(*other, top->GroupId())) return h.Get();
+        if (!intoEmpty && haveEmpty && !OneColour(*h)) intoEmpty = h.Get();
+    }
+    return intoEmpty;
+}
+
+void GamePlayPanel::PlaceHelpPointer() {
+    eng::GameObject* pointer = helpPointer.Get();
+    if (!pointer) return;
+    Holder* target = isHelp ? HelpTarget() : nullptr;
+    if (!target) {
+        if (pointer->ActiveSelf()) pointer->SetActive(false);
+        return;
+    }
+    // Just over the rim. A lifted ball hovers there, but then the pointer has moved on to
+    // the holder the ball should go to.
+    const eng::Vec2 rim = target->GetBallPosition(target->MaxBalls());
+    pointer->transform().SetPosition({rim.x, rim.y + 0.5f * target->BallRadius(), 0});
+    if (!pointer->ActiveSelf()) pointer->SetActive(true);
+}
+
+void GamePlayPanel::OnClickUndo() {
+    SharedUIManager::OnClickSound();
+    if (ResourceManager::Undo() <= 0) {
+        BuyUndo();
+        return;
+    }
+    if (LevelManager* board = LevelManager::Instance()) board->OnClickUndo();
+    ResourceManager::SetUndo(ResourceManager::Undo() - 1);
+    UpdateUndoText();
+}
+
+void GamePlayPanel::OnClickRestart() {
+    SharedUIManager::OnClickSound();
+    BuyReset();
+}
+
+void GamePlayPanel::OnClickAddHolder() {
+    SharedUIManager::OnClickSound();
+    BuyHolder();
+}
+
+void GamePlayPanel::OnClickSkip() {
+    const LevelManager* board = LevelManager::Instance();
+    Game::UIManager* screen = Game::UIManager::Instance();
+    if (!board || !screen) return;
+    ResourceManager::CompleteLevel(board->LevelNo());
+    screen->LoadNextLevel();
+}
+
+void GamePlayPanel::OnClickMenu() {
+    if (::PausePanel* pause = SharedUIManager::PausePanel(); pause && !pause->Showing())
+        pause->Show(true);
+}
+
+void GamePlayPanel::BuyUndo() {
+    // The offer outlives the scene; the label is refreshed only while this panel is there.
+    eng::Handle<GamePlayPanel> self(this);
+    ShowOffer(UndoOffer(), [self] {
+        ResourceManager::SetUndo(kFreeUndos);
+        if (self) self->UpdateUndoText();
+    });
+}
+
+void GamePlayPanel::BuyReset() {
+    ShowOffer(ResetOffer(), &GamePlayPanel::ResetLevel);
+}
+
+void GamePlayPanel::BuyHolder() {
+    eng::Handle<GamePlayPanel> self(this);
+    ShowOffer(HolderOffer(), [self] {
+        if (LevelManager* board = LevelManager::Instance()) board->AddEmptyHolder();
+        if (self) self->HelpAnimation(false);
+    });
+}
+
+void GamePlayPanel::ResetLevel() {
+    if (ResourceManager::Heart() < 1) {
+        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
+        return;
+    }
+    const LevelManager* board = LevelManager::Instance();
+    if (!board) return;
+    Korvane::GameManager::LoadGame({board->GameMode(), board->Level(), board->LevelNo()}, false, 1);
+}

@@ -1,0 +1,112 @@
+#include "game/panels/LevelCompletePanel.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelManager.h"
+#include "game/board/UIManager.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/SharedUIManager.h"
+#include "game/ui/Utilities.h"
+
+namespace {
+
+/// A record of the offer panel; the fields not named keep their defaults.
+OutOfHeartPanel::Data Record(std::string title, std::string description, int icon, int coins = 0,
+                             std::string hint = {}) {
+    OutOfHeartPanel::Data d;
+    d.Title = std::move(title);
+    d.Description = std::move(description);
+    d.Icon = icon;
+    d.Coins = coins;
+    d.hint = std::move(hint);
+    return d;
+}
+
+int PlayedLevelNo() {
+    const LevelManager* board = LevelManager::Instance();
+    return board ? board->LevelNo() : 0;
+}
+
+void ShowMessage(OutOfHeartPanel::Data data) {
+    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->SHOW(std::move(data));
+}
+
+}  // namespace
+
+int LevelCompletePanel::ChapterEnd(int completed) {
+    if (completed <= kChapterLength) return kChapterLength;
+    return (completed + kChapterLength - 1) / kChapterLength * kChapterLength;
+}
+
+void LevelCompletePanel::Awake() {
+    if (_txtLevel) _txtLevel->SetText("Level " + std::to_string(PlayedLevelNo()));
+}
+
+void LevelCompletePanel::OnShowCompleted() {
+    ResourceManager::SetCoins(ResourceManager::Coins() + completeReward);
+    ShowHidable::OnShowCompleted();
+    if (_toastTxt) {
+        _toastTxt->SetText(Utilities::GetRandom(_toasts));
+        _toastTxt->gameObject()->SetActive(true);
+    }
+    if (_rewardText) _rewardText->SetText(std::to_string(completeReward));
+    SetGift();
+}
+
+void LevelCompletePanel::SetGift() {
+    const int completed = ResourceManager::GetCompletedLevel();
+    const int chapterEnd = ChapterEnd(completed);
+    if (giftLevel) giftLevel->SetText(std::to_string(completed) + "/" + std::to_string(chapterEnd));
+    if (giftFiller) giftFiller->SetFillAmount(float(completed) / float(chapterEnd));
+    // Only the level that closes the chapter pays it: replaying an older level leaves the
+    // progress where it is and pays nothing.
+    if (completed == chapterEnd && PlayedLevelNo() == completed) {
+        ResourceManager::SetCoins(ResourceManager::Coins() + kChapterReward);
+        ShowMessage(
+            Record("Chapter Reward", "Claim your chapter reward!", OutOfHeartPanel::kIconCoins));
+    }
+}
+
+void LevelCompletePanel::OnDoubleReward() {
+    SharedUIManager::OnClickSound();
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) {
+        eng::Log::Warning("double reward: no ads manager");
+        return;
+    }
+    // The ads manager keeps this callback after the scene is gone and may call it again for a
+    // later reward, so it must not reach a destroyed panel.
+    eng::Handle<LevelCompletePanel> self(this);
+    ads->Rewarded([self](bool rewarded) {
+        if (!self) return;
+        if (!rewarded) {
+            ShowMessage(Record("INTERNET",
+                               "Sorry no video ads available.Check your internet connection!",
+                               OutOfHeartPanel::kIconVideo, 100));
+            return;
+        }
+        ResourceManager::SetCoins(ResourceManager::Coins() + self->completeReward);
+        self->completeReward *= 2;
+        if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
+        ShowMessage(Record("Double Reward", "You reward is successfuly  double!",
+                           OutOfHeartPanel::kIconCoins));
+    });
+}
+
+void LevelCompletePanel::OnClickContinue() {
+    SharedUIManager::OnClickSound();
+    if (Game::UIManager* screen = Game::UIManager::Instance()) screen->LoadNextLevel();
+}
+
+void LevelCompletePanel::OnClickMainMenu() {
+    SharedUIManager::OnClickSound();
+    Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
+    ::PausePanel* pause = SharedUIManager::PausePanel();
+    if (pause && pause->Showing() && pause->CurrentShowState() != ShowState::HideAnimation)
+        pause->Hide(true);
+}

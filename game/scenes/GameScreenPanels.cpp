@@ -1,0 +1,215 @@
+#include "game/scenes/GameScreenPanels.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/Icons.h"
+#include "game/art/Palette.h"
+#include "game/board/UIManager.h"
+#include "game/panels/GamePlayPanel.h"
+#include "game/panels/LevelCompletePanel.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/PanelAnimation.h"
+
+namespace GameScreenPanels {
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+constexpr Vec2 kBoosterSize{270, 230};
+constexpr float kBoosterRowY = 200;
+constexpr float kHeaderY = -310;
+constexpr Vec2 kCompleteFrame{900, 1240};
+/// Above the balls and their glass on the board.
+constexpr int kPointerOrder = 60;
+
+const eng::Color kWhite = eng::Color::White();
+
+/// A booster: a square button with its offer icon and its name under it.
+eng::ui::Button* Booster(eng::GameObject* row, const std::string& name, art::IconKind icon,
+                         const std::string& caption, float x) {
+    auto* face = Picture(
+        name, row, ButtonSprite(art::ButtonColor::Blue, int(kBoosterSize.x), int(kBoosterSize.y)),
+        {0.5f, 0.5f}, {x, 0}, kBoosterSize);
+    auto* button = face->gameObject()->AddComponent<eng::ui::Button>();
+    Picture("Icon", face->gameObject(), IconSprite(int(icon), 150), {0.5f, 0.5f}, {0, 28},
+            {150, 150})
+        ->SetRaycastTarget(false);
+    LabelAt("Label", face->gameObject(), caption, 44, kWhite, {0.5f, 0}, {0, 54}, {240, 60}, 4);
+    return button;
+}
+
+/// A round badge on a booster's corner with a label the panel may rewrite.
+eng::ui::Text* Badge(eng::ui::Button* booster, art::ButtonColor color, const std::string& text) {
+    auto* badge = Picture("Badge", booster->gameObject(), RoundSprite(color, 96), {1, 1},
+                          {-24, -20}, {96, 96});
+    badge->SetRaycastTarget(false);
+    auto* label = Label(badge->gameObject(), text, 46, kWhite, 3);
+    label->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 10);
+    return label;
+}
+
+eng::GameObject* CanvasFor(const std::string& name, int order) {
+    auto* go = eng::GameObject::Create(name);
+    go->AddComponent<eng::ui::Canvas>()->SetSortingOrder(order);
+    return go;
+}
+
+/// The pointer's picture: the play glyph turned to point down, in gold.
+eng::Image DownArrow(int size) {
+    const eng::Image right = art::Glyph(art::GlyphKind::Play, size);
+    eng::Image down(right.height, right.width);
+    for (int y = 0; y < down.height; ++y)
+        for (int x = 0; x < down.width; ++x) down.At(x, y) = right.At(y, down.width - 1 - x);
+    return down;
+}
+
+}  // namespace
+
+GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
+    auto* root = Fill("GamePlayPanel", canvas);
+    auto* panel = root->AddComponent<GamePlayPanel>();
+
+    // The level badge under the top bar, the menu on its left and skip on its right.
+    auto* badge = Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 420, 136),
+                          {0.5f, 1}, {0, kHeaderY}, {420, 136});
+    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-62, 10},
+            {220, 100}, 4);
+    panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 76, ToUi(art::ui::kGold),
+                             {0.5f, 0.5f}, {112, 10}, {150, 110}, 5);
+
+    RoundButton("MenuButton", root, art::ButtonColor::Orange,
+                GlyphSprite(art::GlyphKind::Pause, 110), {0.5f, 1}, {-420, kHeaderY}, 136)
+        ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
+    auto* skip = PillButton("SkipButton", root, art::ButtonColor::Green, "SKIP", {0.5f, 1},
+                            {400, kHeaderY}, {220, 124});
+    skip->onClick.AddPersistentListener([panel] { panel->OnClickSkip(); });
+
+    auto* hint = LabelAt("TutorialHint", root,
+                         "Tap a tube to lift its top ball, then tap the tube it should go to.", 46,
+                         kWhite, {0.5f, 0}, {0, kBoosterRowY + 210}, {940, 120}, 4);
+    panel->_lvlTutorial = hint->gameObject();
+    hint->gameObject()->SetActive(false);
+
+    auto* row = Node("Boosters", root, {0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y});
+    auto* undo = Booster(row, "UndoButton", art::IconKind::Undo, "UNDO", -330);
+    undo->onClick.AddPersistentListener([panel] { panel->OnClickUndo(); });
+    panel->_undoBtn = undo;
+    panel->_undoTxt = Badge(undo, art::ButtonColor::Red, "02");
+    auto* reset = Booster(row, "ResetButton", art::IconKind::Reset, "RESET", 0);
+    reset->onClick.AddPersistentListener([panel] { panel->OnClickRestart(); });
+    Badge(reset, art::ButtonColor::Green, "+");
+    auto* tube = Booster(row, "AddTubeButton", art::IconKind::ExtraTube, "TUBE", 330);
+    tube->onClick.AddPersistentListener([panel] { panel->OnClickAddHolder(); });
+    Badge(tube, art::ButtonColor::Green, "+");
+
+    eng::GameObject* pointer = BuildHelpPointer();
+    panel->helpPointer = pointer;
+    panel->helpAnimator = pointer->Find("Arrow")->GetComponent<eng::Animator>();
+    return panel;
+}
+
+eng::GameObject* BuildHelpPointer() {
+    auto* pointer = eng::GameObject::Create("HelpPointer");
+    pointer->SetActive(false);
+    auto* arrow = eng::GameObject::Create("Arrow", pointer);
+    auto* renderer = arrow->AddComponent<eng::SpriteRenderer>();
+    // The pivot is the arrow's tip, so the panel places the tip itself.
+    static const eng::SpritePtr sprite =
+        eng::Sprite::Create(std::make_shared<const eng::Image>(DownArrow(96)),
+                            {.pixelsPerUnit = 120, .pivot = {0.5f, 0}});
+    renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(kPointerOrder);
+    renderer->SetColor(ToUi(art::ui::kGold));
+
+    // Hidden at rest; with "Help" on it breathes and nods towards the holder below it.
+    using P = eng::TweenTrack::Property;
+    auto* anim = arrow->AddComponent<eng::Animator>();
+    anim->AddState({"Idle", 0.1f, false, {{P::Scale, 0, 0, 0, 0.1f, eng::Ease::Linear}}});
+    anim->AddState({"Help",
+                    0.9f,
+                    true,
+                    {{P::Scale, 1, 1.18f, 0, 0.9f, eng::Ease::Pulse},
+                     {P::OffsetY, 0, -0.35f, 0, 0.9f, eng::Ease::Pulse}}});
+    anim->SetDefaultState("Idle");
+    anim->AddTransition("Idle", "Help", true, "Help");
+    anim->AddTransition("Help", "Help", false, "Idle");
+    return pointer;
+}
+
+LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
+    eng::GameObject* veil = Dimmer(canvas);
+    veil->SetActive(false);
+    eng::ui::Text* title = nullptr;
+    auto* frame = Frame("LevelCompletePanel", canvas, kCompleteFrame, "Level 1", &title);
+    frame->SetActive(false);
+    auto* panel = frame->AddComponent<LevelCompletePanel>();
+    panel->anim = PanelAnimation::AddTo(frame);
+    panel->dependObjects.push_back(veil);
+    panel->_txtLevel = title;
+    panel->_toasts = {"AWESOME!", "WELL DONE!", "BRILLIANT!", "GREAT JOB!", "FANTASTIC!",
+                      "SUPERB!",  "EXCELLENT!", "AMAZING!",   "NICE ONE!",  "SPLENDID!"};
+
+    // Three stars over the cheer: every won level earns them all.
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 190.f : 150.f;
+        Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
+                {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -260.f : -290.f}, {size, size});
+    }
+    auto* toast = LabelAt("Toast", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -440},
+                          {800, 120}, 6);
+    toast->gameObject()->SetActive(false);
+    panel->_toastTxt = toast;
+
+    // The reward: a coin and the amount, on a soft band.
+    auto* band = Picture("RewardBand", frame, nullptr, {0.5f, 1}, {0, -580}, {560, 130});
+    band->SetColor({0.17f, 0.14f, 0.31f, 0.1f});
+    Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
+            {-90, 0}, {110, 110});
+    panel->_rewardText = LabelAt("Reward", band->gameObject(), "20", 86, ToUi(art::ui::kGoldDark),
+                                 {0.5f, 0.5f}, {60, 6}, {200, 120}, 0);
+
+    // The chapter gift: a bar that fills towards the next chapter's end, with the coins at
+    // its end.
+    LabelAt("GiftCaption", frame, "CHAPTER GIFT", 42, ToUi(art::ui::kGreyDark), {0.5f, 1},
+            {-40, -700}, {600, 60});
+    auto* track = Picture("GiftBar", frame, ButtonSprite(art::ButtonColor::Grey, 600, 84),
+                          {0.5f, 1}, {-40, -780}, {600, 84});
+    auto* filler =
+        Picture("GiftFiller", track->gameObject(), ButtonSprite(art::ButtonColor::Green, 600, 84),
+                {0.5f, 0.5f}, {0, 0}, {600, 84});
+    filler->SetType(eng::ui::ImageType::Filled);
+    filler->SetFillAmount(0);
+    panel->giftFiller = filler;
+    panel->giftLevel = LabelAt("GiftLevel", track->gameObject(), "0/20", 46, kWhite, {0.5f, 0.5f},
+                               {0, 6}, {400, 70}, 4);
+    Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1}, {320, -776},
+            {150, 150});
+
+    auto* doubled = PillButton("DoubleButton", frame, art::ButtonColor::Orange, "x2 REWARD",
+                               {0.5f, 0}, {0, 420}, {560, 140});
+    Picture("Video", doubled->gameObject(), IconSprite(int(art::IconKind::Video), 100), {0, 0.5f},
+            {70, 8}, {100, 100})
+        ->SetRaycastTarget(false);
+    doubled->gameObject()->Find("Label")->GetComponent<RectTransform>()->Stretch(110, 0, 20, 17);
+    doubled->onClick.AddPersistentListener([panel] { panel->OnDoubleReward(); });
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "CONTINUE", {0.5f, 0}, {0, 250},
+               {560, 150})
+        ->onClick.AddPersistentListener([panel] { panel->OnClickContinue(); });
+    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {0, 100}, {360, 120})
+        ->onClick.AddPersistentListener([panel] { panel->OnClickMainMenu(); });
+    return panel;
+}
+
+void Build(Game::UIManager* screen) {
+    eng::GameObject* canvas = CanvasFor("GameScreenCanvas", kCanvasOrder);
+    BuildGamePlayPanel(canvas);
+    screen->_levelCompletePanel = BuildLevelCompletePanel(canvas);
+}
+
+}  // namespace GameScreenPanels

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+class GamePlayPanel;
+class LevelCompletePanel;
+
+namespace Game {
+class UIManager;
+}
+
+/// The game screen's own panels, as a scene editor would place them: the gameplay overlay
+/// with the boosters and the help pointer, and the level-complete panel with its cheering
+/// lines. The shared panels (top bar, offers, pause, tutorial) come from the shared UI.
+namespace GameScreenPanels {
+
+/// Sorting order of the game screen's canvas: above the board, under the shared top bar.
+inline constexpr int kCanvasOrder = 20;
+
+/// Builds both panels on a canvas of their own and hands the level-complete panel to
+/// `screen`. Call after the board exists.
+void Build(Game::UIManager* screen);
+
+GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas);
+LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas);
+/// The world object that the help animation pulses: a pointer over a holder, built inactive.
+eng::GameObject* BuildHelpPointer();
+
+}  // namespace GameScreenPanels
