@@ -105,7 +105,9 @@ LevelsPanel* BuildLevelsPanel(eng::GameObject* canvas) {
     grid->SetCellSize({kTileSize, kTileSize});
     grid->SetSpacing({kTileGap, kTileGap});
     grid->SetColumnCount(kGridColumns);
-    grid->SetPadding({.top = 24, .bottom = 40});
+    // The gap above the first row as well, so that a row scrolled to the top shows none of
+    // the row before it.
+    grid->SetPadding({.top = kTileGap, .bottom = 40});
     grid->SetChildAlignment(eng::TextAnchor::UpperCenter);
     grid->SetFitContentHeight(true);
     scroll->SetContent(content->GetComponent<RectTransform>());
