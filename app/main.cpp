@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/AutoplayRun.h"
 #include "app/DemoScene.h"
 #include "engine/core/App.h"
 #include "engine/core/DataDir.h"
@@ -24,13 +25,15 @@ struct Options {
     eng::sdl::RunOptions run;
     std::string dataDir;
     std::string scene;  // --scene: open a registered scene by name (the engine demo: "Demo")
+    int autoplay = 0;   // --autoplay N: the bot plays N levels
 };
 
 [[noreturn]] void Usage(const std::string& bad) {
     std::cerr << "tubesort: " << bad << "\n"
               << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
               << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
-              << "                [--scene NAME]   (Demo: the engine's demo scene)\n";
+              << "                [--scene NAME]   (Demo: the engine's demo scene)\n"
+              << "                [--autoplay N]   (a bot plays N levels from the menu)\n";
     std::exit(2);
 }
 
@@ -53,6 +56,9 @@ Options Parse(int argc, char** argv) {
             o.dataDir = value();
         } else if (a == "--scene") {
             o.scene = value();
+        } else if (a == "--autoplay") {
+            o.autoplay = std::atoi(value().c_str());
+            if (o.autoplay <= 0) Usage("--autoplay wants a positive number of levels");
         } else if (a == "--size") {
             std::string v = value();
             if (std::sscanf(v.c_str(), "%dx%d", &o.backend.width, &o.backend.height) != 2 ||
@@ -81,14 +87,18 @@ int main(int argc, char** argv) {
     Options opt = Parse(argc, argv);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
-        eng::App app({.dataDir = eng::ResolveDataDir(opt.dataDir)});
+        // The bot prints its own lines; the log still goes to the data folder's file.
+        eng::App app(
+            {.dataDir = eng::ResolveDataDir(opt.dataDir), .logToConsole = opt.autoplay == 0});
         eng::Platform::SetServices(std::make_unique<eng::sdl::SdlPlatformServices>(
             backend, "com.tubesort.game", !opt.backend.headless));
         backend.RefreshScreenSize();
         demo::RegisterDemoScene();
         RegisterGameScenes();
         eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
-        int code = eng::sdl::SdlRunner(app, backend, opt.run).Run();
+        int code = opt.autoplay > 0
+                       ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless)
+                       : eng::sdl::SdlRunner(app, backend, opt.run).Run();
         eng::Platform::SetServices(nullptr);
         return code;
     } catch (const eng::EngineError& e) {

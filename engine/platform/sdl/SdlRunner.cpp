@@ -29,7 +29,7 @@ int SdlRunner::Run() {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event e;
-    while (!app_.QuitRequested()) {
+    while (!app_.QuitRequested() && !(options_.until && options_.until())) {
         if (input.InBackground() && !options_.fixedStep) {
             // In the background: sleep in the event queue until the window comes back.
             if (SDL_WaitEvent(&e)) input.Handle(e);
@@ -40,6 +40,7 @@ int SdlRunner::Run() {
         while (SDL_PollEvent(&e)) input.Handle(e);
         if (input.QuitAsked()) break;
         FeedTaps();
+        if (options_.beforeFrame) options_.beforeFrame();
 
         const int fps = std::max(1, Time::TargetFrameRate());
         Uint64 now = SDL_GetPerformanceCounter();

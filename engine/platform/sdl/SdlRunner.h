@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,10 @@ struct RunOptions {
     std::vector<ScriptedTap> taps;
     /// Steps exactly 1 / target frame rate per frame and never sleeps (headless, scripted runs).
     bool fixedStep = false;
+    /// Runs before every frame, after the window's events (a bot feeding the pointer).
+    std::function<void()> beforeFrame;
+    /// Ends the run once it holds, tested before every frame.
+    std::function<bool()> until;
 };
 
 /// The frame loop of a real window: events, one App frame with the scene drawn in its render

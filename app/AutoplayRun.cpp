@@ -1,0 +1,39 @@
+#include "app/AutoplayRun.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/net/NetworkStatus.h"
+#include "game/devtools/Autoplay.h"
+
+int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptions run, int levels,
+                bool headless) {
+    // The local video service asks the device for a network although it never uses one; a
+    // machine without one would leave the bot with no way to get hearts once coins run out.
+    if (!eng::NetworkStatus::IsReachable()) {
+        std::cout << "autoplay: no network reported; the local video service plays anyway\n";
+        eng::NetworkStatus::Set(eng::NetworkReachability::LocalNetwork);
+    }
+    Autoplay bot(levels, std::cout);
+    const auto started = std::chrono::steady_clock::now();
+    long long frames = 0;
+    if (headless) {
+        while (!bot.Finished() && !app.QuitRequested()) {
+            bot.BeforeFrame();
+            app.Frame(1.0 / std::max(1, eng::Time::TargetFrameRate()));
+            ++frames;
+        }
+    } else {
+        run.beforeFrame = [&bot] { bot.BeforeFrame(); };
+        run.until = [&bot] { return bot.Finished(); };
+        eng::sdl::SdlRunner runner(app, backend, run);
+        runner.Run();
+        frames = runner.FramesRun();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    bot.PrintSummary(seconds, frames);
+    return bot.ExitCode();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/platform/sdl/SdlRunner.h"
+
+namespace eng {
+class App;
+}
+
+/// Runs the game with the autoplay bot for `levels` levels and returns the exit status (0
+/// when every level was won). Headless, frames run back to back on the simulated clock and
+/// nothing is drawn; in a window the bot plays at the window's pace, to be watched.
+int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptions run, int levels,
+                bool headless);
