@@ -39,7 +39,7 @@ void Hero(eng::GameObject* parent) {
                               [&] { return art::TubeGloss(look, ts.width, ts.height); });
     // The tubes stand on the hero's lower edge, a little above the middle of the screen.
     const float heroHeight = float(ts.height) + 120;
-    auto* hero = Node("Hero", parent, {0.5f, 0.5f}, {0, 40 + heroHeight / 2}, {900, heroHeight});
+    auto* hero = Node("Hero", parent, {0.5f, 0.5f}, {0, 50 + heroHeight / 2}, {900, heroHeight});
     const int colours[] = {1, 4, 7, 10};
     const float w = float(ts.width), h = float(ts.height);
     for (int t = 0; t < 4; ++t) {
@@ -57,7 +57,7 @@ void Hero(eng::GameObject* parent) {
                 ->SetRaycastTarget(false);
         }
         if (t == 3)
-            Picture("Lifted", hero, ball, {0.5f, 0}, {x, h + 50},
+            Picture("Lifted", hero, ball, {0.5f, 0}, {x, h + 40},
                     {float(kHeroBall), float(kHeroBall)})
                 ->SetRaycastTarget(false);
         Picture("Gloss", holder->gameObject(), gloss, {0.5f, 0.5f}, {}, {w, h})
@@ -87,18 +87,18 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
 
     const int next = ResourceManager::GetCompletedLevel() + 1;
     auto* play = PillButton("PlayButton", root, art::ButtonColor::Green, "PLAY", {0.5f, 0.5f},
-                            {0, -80}, {640, 230});
+                            {0, -110}, {640, 230});
     // The caption moves up to make room for the level it starts.
     play->gameObject()->Find("Label")->GetComponent<RectTransform>()->Stretch(0, 0, 0, 80);
     LabelAt("Level", play->gameObject(), "LEVEL " + std::to_string(next), 46, ToUi(art::ui::kCream),
             {0.5f, 0.5f}, {0, -48}, {600, 60}, 3);
     play->onClick.AddPersistentListener([menu] { menu->OnClickFastPlay(); });
 
-    PillButton("LevelsButton", root, art::ButtonColor::Blue, "LEVELS", {0.5f, 0.5f}, {0, -290},
+    PillButton("LevelsButton", root, art::ButtonColor::Blue, "LEVELS", {0.5f, 0.5f}, {0, -325},
                {520, 150})
         ->onClick.AddPersistentListener([menu] { menu->OnClickPlay(); });
     // The mode choice is opened here and wired in Build, once it exists.
-    PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {0, -460},
+    PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {0, -495},
                {520, 150});
 
     LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -200)
