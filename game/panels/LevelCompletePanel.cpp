@@ -1,5 +1,6 @@
 #include "game/panels/LevelCompletePanel.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -81,9 +82,13 @@ void LevelCompletePanel::OnDoubleReward() {
     }
     // The ads manager keeps this callback after the scene is gone and may call it again for a
     // later reward, so it must not reach a destroyed panel.
+    // It may also answer twice for one video (a reward, then a failed show); only the first
+    // answer counts, so one video never pays twice.
     eng::Handle<LevelCompletePanel> self(this);
-    ads->Rewarded([self](bool rewarded) {
-        if (!self) return;
+    auto answered = std::make_shared<bool>(false);
+    ads->Rewarded([self, answered](bool rewarded) {
+        if (!self || *answered) return;
+        *answered = true;
         if (!rewarded) {
             ShowMessage(Record("INTERNET",
                                "Sorry no video ads available.Check your internet connection!",

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "game/panels/GameScreenFixture.h"
+#include "game/panels/PausePanel.h"
+
+namespace {
+
+using GamePlayPanelTest = GameScreenTest;
+
+std::string Label(const eng::Handle<eng::ui::Text>& t) {
+    return t->GetText();
+}
+
+TEST_F(GamePlayPanelTest, EveryLevelStartsWithTwoUndosAndShowsItsNumberInTwoDigits) {
+    struct Case {
+        int storedUndo, level;
+        const char* label;
+        bool hint;
+    } cases[] = {
+        {0, 1, "01", true}, {1, 7, "07", false}, {5, 12, "12", false}, {0, 123, "123", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ResourceManager::SetUndo(c.storedUndo);
+        Play(c.level);
+        EXPECT_EQ(ResourceManager::Undo(), 2);
+        EXPECT_EQ(Label(Panel()._undoTxt), "02");
+        EXPECT_EQ(Label(Panel()._lvlTxt), c.label);
+        EXPECT_EQ(Panel()._lvlTutorial->ActiveSelf(), c.hint) << "the hint is for level 1 only";
+    }
+}
+
+TEST_F(GamePlayPanelTest, UndoIsOffUntilThereIsAMoveToTakeBack) {
+    PlayBoard({{0, 1}, {1}, {}}, 4);
+    EXPECT_FALSE(Panel()._undoBtn->Interactable());
+    const auto at =
+        Panel()._undoBtn->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    TapScreen(at.Center());
+    EXPECT_EQ(ResourceManager::Undo(), 2) << "a tap on the idle button spends nothing";
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+    Move(0, 2);
+    EXPECT_TRUE(Panel()._undoBtn->Interactable());
+}
+
+TEST_F(GamePlayPanelTest, AfterTwoUndosTheOfferRestoresTwoChargesWithoutUndoing) {
+    for (bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "coins");
+        ResourceManager::SetCoins(150);
+        PlayBoard({{0, 1, 2}, {2}, {1}, {}, {0, 3}}, 6);
+        Move(0, 1);
+        Move(0, 2);
+        Move(0, 3);
+        TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+        TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+        EXPECT_EQ(Label(Panel()._undoTxt), "00");
+        ASSERT_EQ(Board().UndoStack().size(), 1u);
+
+        TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+        ASSERT_TRUE(OfferShows("Get Undo"));
+        EXPECT_EQ(Offer().data->Description, "Watch Video ads to get 2 Undos");
+        EXPECT_EQ(Offer().data->Icon, 1);
+        EXPECT_EQ(Offer().data->Coins, 100);
+        EXPECT_EQ(Board().UndoStack().size(), 1u) << "the third tap undoes nothing";
+        if (video)
+            PayWithVideo();
+        else
+            PayWithCoins();
+        EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+        EXPECT_EQ(ResourceManager::Coins(), video ? 150 : 50);
+        EXPECT_EQ(Label(Panel()._undoTxt), "02");
+        EXPECT_EQ(Board().UndoStack().size(), 1u);
+    }
+}
+
+TEST_F(GamePlayPanelTest, PaidResetWithoutHeartsOpensTheHeartOfferAndGoesToTheMenu) {
+    ResourceManager::SetCoins(100);
+    Play(8, 1);
+    ASSERT_EQ(ResourceManager::Heart(), 0);
+    TapScreenButton("GamePlayPanel/Boosters/ResetButton");
+    ASSERT_TRUE(OfferShows("RESET LEVEL"));
+    EXPECT_EQ(Offer().data->Description, "Watch Video TO RESET LEVEL or Buy With Coins");
+    EXPECT_EQ(Offer().data->hint, "* Level Restart Requird On Heart .");
+    EXPECT_EQ(Offer().data->Icon, 3);
+    PayWithCoins();
+    EXPECT_EQ(ResourceManager::Coins(), 0);
+    EXPECT_TRUE(OfferShowsHearts());
+    ASSERT_TRUE(ReachScene("MainMenu"));
+    EXPECT_TRUE(OfferShowsHearts()) << "the heart offer stays over the menu";
+    EXPECT_EQ(ResourceManager::Heart(), 0);
+    EXPECT_EQ(LevelManager::Instance(), nullptr) << "no level restarted";
+}
+
+TEST_F(GamePlayPanelTest, PaidResetWithHeartsRestartsTheLevelFromItsStart) {
+    ResourceManager::SetCoins(300);
+    PlayBoard({{0, 1, 1}, {0}, {}}, 9);
+    ResourceManager::SetHeart(2);
+    const Level level = Board().Level();
+    const eng::Handle<LevelManager> before(&Board());
+    Move(0, 2);
+    TapScreenButton("GamePlayPanel/Boosters/ResetButton");
+    PayWithCoins();
+    ASSERT_TRUE(StepUntil([&] { return !before && LevelManager::Instance(); }));
+    Step(2);
+    EXPECT_EQ(ResourceManager::Heart(), 1);
+    EXPECT_EQ(ResourceManager::Coins(), 200);
+    EXPECT_EQ(Board().LevelNo(), 9);
+    EXPECT_EQ(Board().Level(), level);
+    ASSERT_EQ(Board().Holders().size(), 3u);
+    EXPECT_EQ(Board().Holders()[0]->Balls().size(), 3u) << "back to the first layout";
+    EXPECT_TRUE(Board().UndoStack().empty());
+}
+
+TEST_F(GamePlayPanelTest, SkipCountsTheLevelAndNeverLowersTheProgress) {
+    struct Case {
+        int completed, level, after;
+    } cases[] = {{5, 3, 5}, {2, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PrefManager::Set(keys::AllLevelComplete, c.completed);
+        Play(c.level, 3);
+        const int clicks = Clicks();
+        TapScreenButton("GamePlayPanel/SkipButton");
+        EXPECT_EQ(Clicks(), clicks) << "skip plays no click";
+        EXPECT_EQ(ResourceManager::GetCompletedLevel(), c.after);
+        ASSERT_TRUE(ReachGame(c.level + 1));
+        EXPECT_EQ(ResourceManager::Heart(), 1);
+    }
+}
+
+TEST_F(GamePlayPanelTest, HelpStartsAfterThreeSecondsAndTheExtraTubeStopsIt) {
+    ResourceManager::SetCoins(100);
+    PlayBoard({{0, 1}, {0, 1}, {}}, 10);
+    auto& help = Panel();
+    Step(150);
+    EXPECT_FALSE(help.isHelp);
+    EXPECT_FALSE(help.helpPointer->ActiveSelf());
+    Step(40);
+    ASSERT_TRUE(help.isHelp);
+    EXPECT_TRUE(help.helpAnimator->GetBool("Help"));
+    ASSERT_TRUE(help.helpPointer->ActiveSelf());
+    EXPECT_EQ(GamePlayPanel::HelpTarget(), Board().Holders()[0].Get())
+        << "its top ball can go onto its own colour in holder 1";
+
+    TapScreenButton("GamePlayPanel/Boosters/AddTubeButton");
+    ASSERT_TRUE(OfferShows("ADD TUBE"));
+    EXPECT_EQ(Offer().data->Description, "Watch Video TO GET EXTRA TUBE or Buy With Coins");
+    EXPECT_EQ(Offer().data->Icon, 2);
+    PayWithCoins();
+    EXPECT_EQ(Board().Holders().size(), 4u);
+    EXPECT_EQ(ResourceManager::Coins(), 0);
+    EXPECT_FALSE(help.isHelp);
+    EXPECT_FALSE(help.helpAnimator->GetBool("Help"));
+    Step(185);
+    EXPECT_TRUE(help.isHelp) << "it comes back three seconds later";
+}
+
+TEST_F(GamePlayPanelTest, TheHKeyAddsAnEmptyHolderForNothing) {
+    ResourceManager::SetCoins(40);
+    PlayBoard({{0, 1}, {1, 0}, {}}, 10);
+    PressKey(eng::KeyCode::H);
+    EXPECT_EQ(Board().Holders().size(), 4u);
+    EXPECT_EQ(ResourceManager::Coins(), 40);
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+}
+
+TEST_F(GamePlayPanelTest, MenuButtonOpensThePausePanel) {
+    Play(2);
+    TapScreenButton("GamePlayPanel/MenuButton");
+    EXPECT_TRUE(SharedUIManager::PausePanel()->Showing());
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "game/panels/GameScreenFixture.h"
+
+namespace {
+
+using LevelCompletePanelTest = GameScreenTest;
+
+std::string Label(const eng::Handle<eng::ui::Text>& t) {
+    return t->GetText();
+}
+
+TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
+    struct Case {
+        const char* what;
+        int completedBefore, level;
+        int coinsGained;
+        const char* gift;
+        float fill;
+        bool chapterReward;
+    } cases[] = {
+        {"first win on a new installation", 0, 1, 20, "1/20", 0.05f, false},
+        {"the chapter's last level", 19, 20, 120, "20/20", 1.f, true},
+        {"the next chapter's first level", 20, 21, 20, "21/40", 21.f / 40, false},
+        {"the chapter's last level again", 20, 20, 120, "20/20", 1.f, true},
+        {"an older level replayed", 20, 5, 20, "20/20", 1.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceManager::SetCoins(5);
+        PrefManager::Set(keys::AllLevelComplete, c.completedBefore);
+        Play(c.level);
+        EXPECT_FALSE(Complete().Showing());
+        WinAndOpenPanel();
+        EXPECT_EQ(ResourceManager::Coins(), 5 + c.coinsGained);
+        EXPECT_EQ(Label(Complete()._txtLevel), "Level " + std::to_string(c.level));
+        EXPECT_EQ(Label(Complete()._rewardText), "20");
+        EXPECT_EQ(Label(Complete().giftLevel), c.gift);
+        EXPECT_NEAR(Complete().giftFiller->FillAmount(), c.fill, 1e-6);
+        EXPECT_TRUE(Complete()._toastTxt->gameObject()->ActiveSelf());
+        const auto& cheers = Complete()._toasts;
+        EXPECT_NE(std::find(cheers.begin(), cheers.end(), Label(Complete()._toastTxt)),
+                  cheers.end());
+        EXPECT_EQ(OfferShows("Chapter Reward"), c.chapterReward);
+        if (c.chapterReward) {
+            EXPECT_EQ(Offer().data->Description, "Claim your chapter reward!");
+            EXPECT_TRUE(Offer().claimButton->gameObject()->ActiveSelf());
+            Claim();
+        }
+    }
+}
+
+TEST_F(LevelCompletePanelTest, TwoWatchedDoublesPayEightyInAll) {
+    Play(1);
+    WinAndOpenPanel();
+    ASSERT_EQ(ResourceManager::Coins(), 25);
+    for (int expectLabel : {40, 80}) {
+        ads_.video->available = true;
+        TapScreenButton("LevelCompletePanel/DoubleButton");
+        ads_.video->WatchToEnd();
+        // A late second answer for the same video changes nothing.
+        ads_.video->EarnReward();
+        ads_.video->FailShow();
+        ASSERT_TRUE(OfferShows("Double Reward"));
+        EXPECT_EQ(Offer().data->Description, "You reward is successfuly  double!");
+        EXPECT_EQ(Label(Complete()._rewardText), std::to_string(expectLabel));
+        Claim();
+    }
+    EXPECT_EQ(ResourceManager::Coins(), 5 + 20 + 20 + 40);
+}
+
+TEST_F(LevelCompletePanelTest, NoVideoForTheDoubleLeavesTheRewardAlone) {
+    Play(2);
+    WinAndOpenPanel();
+    const int coins = ResourceManager::Coins();
+    ads_.video->available = false;
+    TapScreenButton("LevelCompletePanel/DoubleButton");
+    ASSERT_TRUE(OfferShows("INTERNET"));
+    EXPECT_FALSE(Offer().coinButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Offer().vidoButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(ResourceManager::Coins(), coins);
+    EXPECT_EQ(Label(Complete()._rewardText), "20");
+}
+
+TEST_F(LevelCompletePanelTest, ContinueStartsTheNextLevelWhileAHeartIsLeft) {
+    Play(4, 3);
+    WinAndOpenPanel();
+    TapScreenButton("LevelCompletePanel/ContinueButton");
+    ASSERT_TRUE(ReachGame(5));
+    EXPECT_EQ(ResourceManager::Heart(), 1);
+    EXPECT_EQ(Board().Level(), ResourceManager::Instance()->GetLevel(5));
+}
+
+TEST_F(LevelCompletePanelTest, StartingWithTheLastHeartEndsInTheHeartOfferAndTheMenu) {
+    Play(6, 1);
+    EXPECT_EQ(ResourceManager::Heart(), 0);
+    WinAndOpenPanel();
+    TapScreenButton("LevelCompletePanel/ContinueButton");
+    EXPECT_TRUE(OfferShowsHearts());
+    ASSERT_TRUE(ReachScene("MainMenu"));
+    EXPECT_TRUE(OfferShowsHearts());
+    EXPECT_EQ(ResourceManager::Heart(), 0) << "no heart spent";
+}
+
+TEST_F(LevelCompletePanelTest, AfterTheLastCatalogueEntryComesItsFirstLevelAgain) {
+    auto& store = *ResourceManager::Instance();
+    Play(550);
+    WinAndOpenPanel();
+    TapScreenButton("LevelCompletePanel/ContinueButton");
+    ASSERT_TRUE(ReachGame(551));
+    EXPECT_EQ(Board().Level(), store.GetLevel(1));
+    EXPECT_EQ(Board().GameMode(), store.GetLevelMode(1));
+}
+
+TEST_F(LevelCompletePanelTest, MainMenuLeavesForTheMenu) {
+    Play(3);
+    WinAndOpenPanel();
+    TapScreenButton("LevelCompletePanel/MenuButton");
+    EXPECT_TRUE(ReachScene("MainMenu"));
+}
+
+}  // namespace
