@@ -16,6 +16,9 @@ public:
     /// The menu scene and the game scene.
     static constexpr const char* kMenuScene = "MainMenu";
     static constexpr const char* kGameScene = "Main";
+    /// Loading cover speeds: quick into a level, quicker back to the menu.
+    static constexpr float kLevelCoverSpeed = 1;
+    static constexpr float kMenuCoverSpeed = 5;
     /// Frames per second the game asks of the engine.
     static constexpr int kTargetFrameRate = 60;
 

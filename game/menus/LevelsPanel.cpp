@@ -10,11 +10,6 @@
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 
-namespace {
-/// Speed of the loading cover on the way into a level.
-constexpr float kLevelCoverSpeed = 1;
-}  // namespace
-
 void LevelsPanel::SetGameMode(::GameMode value) {
     _gameMode = value;
     ResourceManager* store = ResourceManager::Instance();
@@ -47,7 +42,7 @@ void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
     }
     _gameMode = ::GameMode(view.Mode);
     Korvane::GameManager::LoadGame({::GameMode(view.Mode), view.Level, view.No}, true,
-                                   kLevelCoverSpeed);
+                                   Korvane::GameManager::kLevelCoverSpeed);
 }
 
 void LevelsPanel::Awake() {

@@ -10,10 +10,6 @@
 #include "game/ui/SharedUIManager.h"
 
 namespace MainMenu {
-namespace {
-/// Speed of the loading cover on the way into a level.
-constexpr float kLevelCoverSpeed = 1;
-}  // namespace
 
 void MenuPanel::OnClickPlay() {
     SharedUIManager::OnClickSound();
@@ -25,7 +21,7 @@ void MenuPanel::OnClickPlay() {
 }
 
 void MenuPanel::OnClickFastPlay() {
-    // Quick play has its own sound: the loading cover's.
+    // No click sound: quick play and the mode buttons are the menu's silent buttons.
     if (ResourceManager::Heart() <= 0) {
         if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
         return;
@@ -34,7 +30,7 @@ void MenuPanel::OnClickFastPlay() {
     if (!store) return;
     const int no = ResourceManager::GetCompletedLevel() + 1;
     Korvane::GameManager::LoadGame({store->GetLevelMode(no), store->GetLevel(no), no}, true,
-                                   kLevelCoverSpeed);
+                                   Korvane::GameManager::kLevelCoverSpeed);
     gameObject()->SetActive(false);
 }
 

@@ -18,7 +18,8 @@ protected:
 
 private:
     static eng::Routine Run() {
-        Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
+        using Korvane::GameManager;
+        GameManager::LoadScene(GameManager::kMenuScene, true, GameManager::kMenuCoverSpeed);
         co_await eng::NextFrame{};
     }
 };

@@ -6,8 +6,6 @@
 namespace StartScene {
 
 inline constexpr const char* kName = "Start";
-/// Speed of the loading cover on the way into the menu.
-inline constexpr float kMenuCoverSpeed = 5;
 
 /// Builds the scene into the current world; registered under kName.
 void Build();

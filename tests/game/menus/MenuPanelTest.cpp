@@ -93,7 +93,7 @@ TEST_F(MenuTest, StartSceneBringsUpTheManagersAndOpensTheMenuBehindTheCover) {
 
     Step();
     EXPECT_TRUE(Cover().Showing()) << "the cover opens on the first frame";
-    EXPECT_FLOAT_EQ(Cover().Speed(), StartScene::kMenuCoverSpeed);
+    EXPECT_FLOAT_EQ(Cover().Speed(), Korvane::GameManager::kMenuCoverSpeed);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), StartSceneName());
     ASSERT_TRUE(ReachScene("MainMenu"));
     EXPECT_NE(MainMenu::UIManager::Instance(), nullptr);
