@@ -1,11 +1,13 @@
 #include "app/AutoplayRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkStatus.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "game/devtools/Autoplay.h"
 
 int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptions run, int levels,
@@ -34,6 +36,13 @@ int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptio
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!run.screenshot.empty()) {
+        // The screen where the bot stopped: one drawn frame, for pictures of a late level.
+        backend.QueueScreenshot(run.screenshot);
+        app.Frame(1.0 / std::max(1, eng::Time::TargetFrameRate()),
+                  [&backend] { backend.Render(); });
+        backend.FlushScreenshots();
+    }
     bot.PrintSummary(seconds, frames);
     return bot.ExitCode();
 }

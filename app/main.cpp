@@ -75,7 +75,7 @@ Options Parse(int argc, char** argv) {
             Usage("unknown option '" + a + "'");
         }
     }
-    if (!o.run.screenshot.empty() && o.run.frames == 0) o.run.frames = 60;
+    if (!o.run.screenshot.empty() && o.run.frames == 0 && o.autoplay == 0) o.run.frames = 60;
     // Scripted runs step exact frames so that a screenshot shows the same moment every time.
     o.run.fixedStep = o.backend.headless || o.run.frames > 0;
     return o;

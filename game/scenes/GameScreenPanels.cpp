@@ -24,7 +24,7 @@ using namespace UiKit;
 constexpr Vec2 kBoosterSize{270, 230};
 constexpr float kBoosterRowY = 200;
 constexpr float kHeaderY = -310;
-constexpr Vec2 kCompleteFrame{900, 1240};
+constexpr Vec2 kCompleteFrame{900, 1380};
 /// Above the balls and their glass on the board.
 constexpr int kPointerOrder = 60;
 
@@ -159,16 +159,17 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 190.f : 150.f;
         Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
-                {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -260.f : -290.f}, {size, size});
+                {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size});
     }
-    auto* toast = LabelAt("Toast", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -440},
+    auto* toast = LabelAt("Toast", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -420},
                           {800, 120}, 6);
     toast->gameObject()->SetActive(false);
     panel->_toastTxt = toast;
 
     // The reward: a coin and the amount, on a soft band.
-    auto* band = Picture("RewardBand", frame, nullptr, {0.5f, 1}, {0, -580}, {560, 130});
-    band->SetColor({0.17f, 0.14f, 0.31f, 0.1f});
+    auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
+                         {0.5f, 1}, {0, -550}, {560, 130});
+    band->SetColor({1, 1, 1, 0.45f});
     Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
             {-90, 0}, {110, 110});
     panel->_rewardText = LabelAt("Reward", band->gameObject(), "20", 86, ToUi(art::ui::kGoldDark),
@@ -177,9 +178,9 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     // The chapter gift: a bar that fills towards the next chapter's end, with the coins at
     // its end.
     LabelAt("GiftCaption", frame, "CHAPTER GIFT", 42, ToUi(art::ui::kGreyDark), {0.5f, 1},
-            {-40, -700}, {600, 60});
+            {-40, -670}, {600, 60});
     auto* track = Picture("GiftBar", frame, ButtonSprite(art::ButtonColor::Grey, 600, 84),
-                          {0.5f, 1}, {-40, -780}, {600, 84});
+                          {0.5f, 1}, {-40, -745}, {600, 84});
     auto* filler =
         Picture("GiftFiller", track->gameObject(), ButtonSprite(art::ButtonColor::Green, 600, 84),
                 {0.5f, 0.5f}, {0, 0}, {600, 84});
@@ -188,20 +189,20 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     panel->giftFiller = filler;
     panel->giftLevel = LabelAt("GiftLevel", track->gameObject(), "0/20", 46, kWhite, {0.5f, 0.5f},
                                {0, 6}, {400, 70}, 4);
-    Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1}, {320, -776},
+    Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1}, {320, -741},
             {150, 150});
 
     auto* doubled = PillButton("DoubleButton", frame, art::ButtonColor::Orange, "x2 REWARD",
-                               {0.5f, 0}, {0, 420}, {560, 140});
+                               {0.5f, 0}, {0, 440}, {560, 140});
     Picture("Video", doubled->gameObject(), IconSprite(int(art::IconKind::Video), 100), {0, 0.5f},
             {70, 8}, {100, 100})
         ->SetRaycastTarget(false);
     doubled->gameObject()->Find("Label")->GetComponent<RectTransform>()->Stretch(110, 0, 20, 17);
     doubled->onClick.AddPersistentListener([panel] { panel->OnDoubleReward(); });
-    PillButton("ContinueButton", frame, art::ButtonColor::Green, "CONTINUE", {0.5f, 0}, {0, 250},
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "CONTINUE", {0.5f, 0}, {0, 270},
                {560, 150})
         ->onClick.AddPersistentListener([panel] { panel->OnClickContinue(); });
-    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {0, 100}, {360, 120})
+    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {0, 110}, {360, 120})
         ->onClick.AddPersistentListener([panel] { panel->OnClickMainMenu(); });
     return panel;
 }
