@@ -1,5 +1,6 @@
-# Fails when a file under game/ includes an SDL or SQLite header: the game reaches the
-# platform only through the engine.
+# Fails when a file under game/ includes an SDL, SQLite or curl header, or calls the C
+# library's clock and file functions itself: the game reaches the platform only through the
+# engine, so that it can move to another platform unchanged.
 file(GLOB_RECURSE files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 set(bad "")
 foreach(f IN LISTS files)
@@ -7,9 +8,13 @@ foreach(f IN LISTS files)
   if(lines)
     list(APPEND bad "${f}: ${lines}")
   endif()
+  file(STRINGS ${f} calls REGEX "(localtime|gmtime|mktime|strftime)[_a-z]*[ \t]*\\(|#[ \t]*include[ \t]*<(fstream|ctime|time\\.h|unistd\\.h|sys/)")
+  if(calls)
+    list(APPEND bad "${f}: ${calls}")
+  endif()
 endforeach()
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
   message(FATAL_ERROR "game/ must not include platform headers:\n${bad}")
 endif()
-message(STATUS "layering ok: ${ROOT}/game includes no SDL or SQLite header")
+message(STATUS "layering ok: ${ROOT}/game reaches the platform only through the engine")

@@ -1,13 +1,12 @@
 #include "game/ads/ReportFile.h"
 
-#include <ctime>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/App.h"
+#include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/store/TextFile.h"
 
 ReportFile::ReportFile(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -17,12 +16,7 @@ ReportFile ReportFile::ForCurrentApp() {
 }
 
 std::string ReportFile::LocalTimestamp() {
-    std::time_t tt = std::chrono::system_clock::to_time_t(eng::WallClock::Now());
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    char text[40];
-    std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &tm);
-    return std::string(text, n);
+    return eng::LocalTime::Format(eng::WallClock::Now(), "%Y-%m-%dT%H:%M:%S%z");
 }
 
 void ReportFile::Append(std::string_view service, std::string_view event,
@@ -39,12 +33,7 @@ void ReportFile::Append(std::string_view service, std::string_view event,
     if (recent_.size() > kRecentLines) recent_.pop_front();
     if (file_.empty()) return;
 
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out && !warned_) {
+    if (!eng::AppendLine(file_, text) && !warned_) {
         // Reports are never worth interrupting the game for; say it once and go on.
         warned_ = true;
         eng::Log::Warning("cannot append reports to '", file_.string(), "'");

@@ -1,10 +1,8 @@
 #include "game/progress/PrefManager.h"
 
 #include <cstdio>
-#include <ctime>
-#include <iomanip>
-#include <sstream>
 
+#include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 
@@ -46,34 +44,17 @@ void PrefManager::SetFloat(const std::string& key, float val) {
 }
 
 std::string PrefManager::FormatDateTime(DateTime t) {
-    std::time_t tt = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    std::ostringstream s;
-    s << std::put_time(&tm, "%m/%d/%Y %H:%M:%S");
-    return s.str();
+    return eng::LocalTime::Format(t, "%m/%d/%Y %H:%M:%S");
 }
 
 std::optional<PrefManager::DateTime> PrefManager::ParseDateTime(const std::string& text) {
-    int mon = 0, day = 0, year = 0, hour = 0, min = 0, sec = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &mon, &day, &year, &hour, &min, &sec,
-                    &used) != 6 ||
+    eng::LocalDateTime l;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &l.month, &l.day, &l.year, &l.hour,
+                    &l.minute, &l.second, &used) != 6 ||
         used != int(text.size()))
         return std::nullopt;
-    if (mon < 1 || mon > 12 || day < 1 || day > 31 || hour > 23 || min > 59 || sec > 60 ||
-        year < 1970)
-        return std::nullopt;
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = mon - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = min;
-    tm.tm_sec = sec;
-    tm.tm_isdst = -1;  // let the device decide whether summer time applied
-    std::time_t tt = std::mktime(&tm);
-    if (tt == std::time_t(-1)) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(tt);
+    return eng::LocalTime::To(l);
 }
 
 void PrefManager::SetDateTime(const std::string& key, DateTime t) {

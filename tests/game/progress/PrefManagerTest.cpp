@@ -71,12 +71,22 @@ TEST_F(PrefManagerTest, DatesRoundTripToTheWholeSecond) {
 }
 
 TEST_F(PrefManagerTest, UnreadableDateReadsAsAbsentWithAWarning) {
-    for (const char* text :
-         {"", "23.12.2026 08:13:34", "12/23/2026", "12/23/2026 08:13:34 extra", "garbage"}) {
+    const std::vector<const char*> texts = {
+        "",
+        "23.12.2026 08:13:34",
+        "12/23/2026",
+        "12/23/2026 08:13:34 extra",
+        "garbage",
+        "01/01/2024 -1:00:00",  // no negative hours
+        "02/31/2026 10:00:00",  // no 31 February, even if the C library would roll it over
+        "13/01/2026 10:00:00",
+        "12/23/2026 24:00:00",
+    };
+    for (const char* text : texts) {
         Store().SetString("Current_DayTime", text);
         EXPECT_FALSE(PrefManager::GetDateTime("Current_DayTime").has_value()) << text;
     }
-    EXPECT_EQ(LogCount(eng::LogLevel::Warning, "Current_DayTime"), 5);
+    EXPECT_EQ(LogCount(eng::LogLevel::Warning, "Current_DayTime"), int(texts.size()));
 }
 
 TEST_F(PrefManagerTest, CountersPersistAcrossTheirAccessors) {
