@@ -2,6 +2,8 @@
 // frame, quit. The start-up benchmark compares the game's first frame with this.
 #include <SDL.h>
 
+#include <cstdio>
+
 int main() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -12,6 +14,11 @@ int main() {
     SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    // The same signal the game gives, so that both are timed to the same moment.
+    if (SDL_getenv("TUBESORT_REPORT_FIRST_FRAME")) {
+        std::fputs("first frame presented\n", stdout);
+        std::fflush(stdout);
+    }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

@@ -19,6 +19,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         std::filesystem::create_directories(options_.dataDir);
         Log::SetFile(options_.dataDir / "tubesort.log");
         store_ = std::make_unique<SettingsStore>(options_.dataDir / "settings.db");
+        cache_ = BlobCache(options_.dataDir / "cache");
     } else {
         store_ = std::make_unique<SettingsStore>();
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/store/BlobCache.h"
 #include "engine/store/SettingsStore.h"
 
 namespace eng {
@@ -30,6 +31,9 @@ public:
 
     World& GetWorld() { return world_; }
     SettingsStore& Store() { return *store_; }
+    /// Drawn art and synthesised sounds kept between runs in the data folder's `cache`
+    /// (disabled without a data folder).
+    const BlobCache& Cache() const { return cache_; }
     const AppOptions& Options() const { return options_; }
 
     /// Runs one frame of `unscaledDelta` real seconds: the world's phases, `render` in the
@@ -48,6 +52,7 @@ private:
     AppOptions options_;
     World world_;
     std::unique_ptr<SettingsStore> store_;
+    BlobCache cache_;
     bool quit_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <atomic>
+#include <string>
 
 #include "engine/core/Errors.h"
 
@@ -10,13 +11,44 @@ std::atomic<std::uint64_t> g_nextId{1};
 }
 
 Sprite::Sprite(std::shared_ptr<const Image> image, Def def, std::uint64_t id)
-    : image_(std::move(image)), def_(def), id_(id) {}
+    : image_(std::move(image)),
+      width_(image_->width),
+      height_(image_->height),
+      def_(def),
+      id_(id) {}
+
+Sprite::Sprite(int width, int height, std::function<Image()> make, Def def, std::uint64_t id)
+    : make_(std::move(make)), width_(width), height_(height), def_(def), id_(id) {}
+
+const Image& Sprite::Pixels() const {
+    if (make_) {
+        std::call_once(once_, [this] {
+            Image image = make_();
+            // Layout was decided from the promised size, so another size would misplace it.
+            if (image.width != width_ || image.height != height_)
+                throw EngineError("Sprite: deferred picture is " + std::to_string(image.width) +
+                                  "x" + std::to_string(image.height) + ", promised " +
+                                  std::to_string(width_) + "x" + std::to_string(height_));
+            image_ = std::make_shared<const Image>(std::move(image));
+            drawn_.store(true, std::memory_order_release);
+        });
+    }
+    return *image_;
+}
 
 SpritePtr Sprite::Create(std::shared_ptr<const Image> image, Def def) {
     if (!image || image->Empty()) throw EngineError("Sprite::Create: the picture is empty");
     if (def.pixelsPerUnit <= 0)
         throw EngineError("Sprite::Create: pixels per unit must be positive");
     return std::make_shared<const Sprite>(std::move(image), def, g_nextId++);
+}
+
+SpritePtr Sprite::CreateDeferred(int width, int height, std::function<Image()> make, Def def) {
+    if (width <= 0 || height <= 0 || !make)
+        throw EngineError("Sprite::CreateDeferred: needs a size and a way to draw");
+    if (def.pixelsPerUnit <= 0)
+        throw EngineError("Sprite::CreateDeferred: pixels per unit must be positive");
+    return std::make_shared<const Sprite>(width, height, std::move(make), def, g_nextId++);
 }
 
 SpritePtr Sprite::Create(Image image, Def def) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Image.h"
@@ -34,12 +37,25 @@ public:
     static std::shared_ptr<const Sprite> Create(Image image) {
         return Create(std::move(image), Def{});
     }
+    /// A sprite of a known size whose picture `make` draws the first time anything reads its
+    /// pixels (in practice: the first frame that shows it), so screens built ahead of time cost
+    /// no drawing until they appear. `make` must return exactly `width` x `height` pixels; it
+    /// runs at most once, and the sprite behaves as if made from its picture from then on.
+    static std::shared_ptr<const Sprite> CreateDeferred(int width, int height,
+                                                        std::function<Image()> make, Def def);
+    static std::shared_ptr<const Sprite> CreateDeferred(int width, int height,
+                                                        std::function<Image()> make) {
+        return CreateDeferred(width, height, std::move(make), Def{});
+    }
 
     /// Unique for the whole run; never 0.
     std::uint64_t Id() const { return id_; }
-    const Image& Pixels() const { return *image_; }
-    int Width() const { return image_->width; }
-    int Height() const { return image_->height; }
+    /// The picture; for a deferred sprite, the first call draws it.
+    const Image& Pixels() const;
+    /// Whether the picture exists yet (always, unless deferred and never read).
+    bool Drawn() const { return !make_ || drawn_.load(std::memory_order_acquire); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     float PixelsPerUnit() const { return def_.pixelsPerUnit; }
     Vec2 Pivot() const { return def_.pivot; }
     const SpriteBorder& Border() const { return def_.border; }
@@ -47,9 +63,15 @@ public:
     Vec2 WorldSize() const;
 
     Sprite(std::shared_ptr<const Image> image, Def def, std::uint64_t id);
+    Sprite(int width, int height, std::function<Image()> make, Def def, std::uint64_t id);
 
 private:
-    std::shared_ptr<const Image> image_;
+    // A deferred sprite fills image_ once, under once_; Drawn() reads the flag without the lock.
+    mutable std::shared_ptr<const Image> image_;
+    std::function<Image()> make_;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> drawn_{false};
+    int width_ = 0, height_ = 0;
     Def def_;
     std::uint64_t id_;
 };

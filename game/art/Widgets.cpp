@@ -78,7 +78,7 @@ eng::Image RoundButton(ButtonColor color, int sizePx) {
     return std::move(cv).Take();
 }
 
-NineSlice PanelFrame(int cornerPx, int headerPx) {
+NineSlice PanelFrameInsets(int cornerPx, int headerPx) {
     const float r = float(std::max(cornerPx, 4));
     const float border = std::max(2.f, r * 0.16f), shadow = std::max(3.f, r * 0.35f);
     const int margin = int(std::ceil(shadow));
@@ -86,7 +86,17 @@ NineSlice PanelFrame(int cornerPx, int headerPx) {
     ns.left = ns.right = margin + int(r);
     ns.bottom = margin + int(r);
     ns.top = margin + std::max(headerPx, int(r)) + int(std::ceil(border)) + 2;
-    const int w = ns.left + ns.right + 2, h = ns.top + ns.bottom + 2;
+    ns.image.width = ns.left + ns.right + 2;
+    ns.image.height = ns.top + ns.bottom + 2;
+    return ns;
+}
+
+NineSlice PanelFrame(int cornerPx, int headerPx) {
+    const float r = float(std::max(cornerPx, 4));
+    const float border = std::max(2.f, r * 0.16f), shadow = std::max(3.f, r * 0.35f);
+    const int margin = int(std::ceil(shadow));
+    NineSlice ns = PanelFrameInsets(cornerPx, headerPx);
+    const int w = ns.image.width, h = ns.image.height;
     Canvas cv(w, h);
     const float x0 = float(margin), x1 = float(w - margin), y0 = float(margin) * 0.5f,
                 y1 = float(h - margin);

@@ -23,6 +23,9 @@ struct NineSlice {
 /// `headerPx` tall. Returned at its smallest size; the insets are cornerPx plus the shadow
 /// margin on the left, right and bottom, and the header band plus the border on the top.
 NineSlice PanelFrame(int cornerPx, int headerPx);
+/// What PanelFrame returns without drawing it: the insets, and the picture's size as
+/// `image.width` x `image.height` with no pixels.
+NineSlice PanelFrameInsets(int cornerPx, int headerPx);
 
 /// Stretches a nine-slice image to any size at least as big as its insets.
 eng::Image StretchNineSlice(const NineSlice& slice, int widthPx, int heightPx);

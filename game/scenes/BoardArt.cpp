@@ -1,7 +1,10 @@
 #include "game/scenes/BoardArt.h"
 
+#include <functional>
 #include <map>
+#include <string>
 
+#include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/art/Ball.h"
 #include "game/art/Glyphs.h"
@@ -25,7 +28,17 @@ float PixelsPerUnit() {
 }
 
 eng::AudioClipPtr MakeClip(sfx::SoundKind kind) {
-    return eng::AudioClip::Create(sfx::SoundName(kind), sfx::Sound(kind));
+    return eng::AudioClip::Create(
+        sfx::SoundName(kind),
+        art::CachedSound(sfx::SoundName(kind), [kind] { return sfx::Sound(kind); }));
+}
+
+// Art of a known size, drawn (or read back from the art cache) the first time it is shown.
+eng::SpritePtr Deferred(std::string key, int width, int height, std::function<eng::Image()> draw,
+                        eng::Sprite::Def def) {
+    return eng::Sprite::CreateDeferred(
+        width, height,
+        [key = std::move(key), draw = std::move(draw)] { return art::CachedArt(key, draw); }, def);
 }
 
 }  // namespace
@@ -34,7 +47,9 @@ const std::vector<eng::SpritePtr>& BallSprites() {
     static const std::vector<eng::SpritePtr> sprites = [] {
         std::vector<eng::SpritePtr> out;
         for (int g = 0; g < art::BallColorCount(); ++g)
-            out.push_back(eng::Sprite::Create(art::Ball(g, kBallPixels), {PixelsPerUnit()}));
+            out.push_back(Deferred("ball/" + std::to_string(g) + "/" + std::to_string(kBallPixels),
+                                   kBallPixels, kBallPixels,
+                                   [g] { return art::Ball(g, kBallPixels); }, {PixelsPerUnit()}));
         return out;
     }();
     return sprites;
@@ -44,11 +59,16 @@ const std::vector<TubeLook>& TubeLooks() {
     static const std::vector<TubeLook> looks = [] {
         const auto size = art::TubeSizeForBall(kBallPixels);
         std::vector<TubeLook> out;
+        const std::string dims = std::to_string(size.width) + "x" + std::to_string(size.height);
         for (int look = 0; look < art::TubeLookCount(); ++look)
             out.push_back(
-                {eng::Sprite::Create(art::Tube(look, size.width, size.height), {PixelsPerUnit()}),
-                 eng::Sprite::Create(art::TubeGloss(look, size.width, size.height),
-                                     {PixelsPerUnit()})});
+                {Deferred("tube/" + std::to_string(look) + "/" + dims, size.width, size.height,
+                          [=] { return art::Tube(look, size.width, size.height); },
+                          {PixelsPerUnit()}),
+                 Deferred("tube-gloss/" + std::to_string(look) + "/" + dims, size.width,
+                          size.height,
+                          [=] { return art::TubeGloss(look, size.width, size.height); },
+                          {PixelsPerUnit()})});
         return out;
     }();
     return looks;
@@ -73,21 +93,24 @@ const eng::SpritePtr& BackgroundSprite(int id) {
         float width = 0;
         HolderLayout::PositionsForHolders(6, kHolderDistance, {}, kWidth, kHeight, width);
         const float viewHeight = 2 * HolderLayout::CameraSizeFor(width, kWidth, kHeight);
-        slot = eng::Sprite::Create(art::Background(id, kWidth, kHeight),
-                                   {float(kHeight) / viewHeight});
+        // Every background is registered at start-up but at most one is on screen.
+        slot = Deferred("background/" + std::to_string(id) + "/" + std::to_string(kWidth) + "x" +
+                            std::to_string(kHeight),
+                        kWidth, kHeight, [id] { return art::Background(id, kWidth, kHeight); },
+                        {float(kHeight) / viewHeight});
     }
     return slot;
 }
 
 const eng::SpritePtr& SparkleSprite() {
-    static const eng::SpritePtr s =
-        eng::Sprite::Create(art::Glyph(art::GlyphKind::Sparkle, 64), {128});
+    static const eng::SpritePtr s = Deferred(
+        "glyph/sparkle/64", 64, 64, [] { return art::Glyph(art::GlyphKind::Sparkle, 64); }, {128});
     return s;
 }
 
 const eng::SpritePtr& ConfettiSprite() {
-    static const eng::SpritePtr s =
-        eng::Sprite::Create(art::Glyph(art::GlyphKind::Confetti, 48), {96});
+    static const eng::SpritePtr s = Deferred(
+        "glyph/confetti/48", 48, 48, [] { return art::Glyph(art::GlyphKind::Confetti, 48); }, {96});
     return s;
 }
 

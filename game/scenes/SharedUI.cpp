@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/audio/Sounds.h"
 #include "game/panels/AudioManager.h"
@@ -25,8 +26,10 @@ eng::GameObject* CanvasUnder(eng::GameObject* root, const char* name, int order)
 }
 
 const eng::AudioClipPtr& ClickClip() {
-    static const eng::AudioClipPtr clip = eng::AudioClip::Create(
-        sfx::SoundName(sfx::SoundKind::Click), sfx::Sound(sfx::SoundKind::Click));
+    static const eng::AudioClipPtr clip =
+        eng::AudioClip::Create(sfx::SoundName(sfx::SoundKind::Click),
+                               art::CachedSound(sfx::SoundName(sfx::SoundKind::Click),
+                                                [] { return sfx::Sound(sfx::SoundKind::Click); }));
     return clip;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/ui/RectTransform.h"
+#include "game/art/ArtCache.h"
 #include "game/art/Icons.h"
 #include "game/art/Palette.h"
 
@@ -23,29 +24,45 @@ eng::SpritePtr ToSprite(eng::Image image) {
     return eng::Sprite::Create(std::move(image));
 }
 
+namespace {
+std::map<std::string, eng::SpritePtr>& Sprites() {
+    static std::map<std::string, eng::SpritePtr> sprites;
+    return sprites;
+}
+}  // namespace
+
 eng::SpritePtr CachedSprite(const std::string& key, const std::function<eng::Image()>& draw) {
-    static std::map<std::string, eng::SpritePtr> cache;
-    eng::SpritePtr& slot = cache[key];
-    if (!slot) slot = ToSprite(draw());
+    eng::SpritePtr& slot = Sprites()[key];
+    if (!slot) slot = ToSprite(art::CachedArt("ui/" + key, draw));
+    return slot;
+}
+
+eng::SpritePtr DeferredSprite(const std::string& key, int width, int height,
+                              std::function<eng::Image()> draw) {
+    eng::SpritePtr& slot = Sprites()[key];
+    if (!slot)
+        slot = eng::Sprite::CreateDeferred(width, height, [key, draw = std::move(draw)] {
+            return art::CachedArt("ui/" + key, draw);
+        });
     return slot;
 }
 
 eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height) {
-    return CachedSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) + "x" +
-                            std::to_string(height),
-                        [&] { return art::Button(color, width, height); });
+    return DeferredSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) +
+                              "x" + std::to_string(height),
+                          width, height, [=] { return art::Button(color, width, height); });
 }
 eng::SpritePtr RoundSprite(art::ButtonColor color, int size) {
-    return CachedSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size),
-                        [&] { return art::RoundButton(color, size); });
+    return DeferredSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size), size,
+                          size, [=] { return art::RoundButton(color, size); });
 }
 eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size) {
-    return CachedSprite("glyph/" + std::to_string(int(kind)) + "/" + std::to_string(size),
-                        [&] { return art::Glyph(kind, size); });
+    return DeferredSprite("glyph/" + std::to_string(int(kind)) + "/" + std::to_string(size), size,
+                          size, [=] { return art::Glyph(kind, size); });
 }
 eng::SpritePtr IconSprite(int iconKind, int size) {
-    return CachedSprite("icon/" + std::to_string(iconKind) + "/" + std::to_string(size),
-                        [&] { return art::Icon(art::IconKind(iconKind), size); });
+    return DeferredSprite("icon/" + std::to_string(iconKind) + "/" + std::to_string(size), size,
+                          size, [=] { return art::Icon(art::IconKind(iconKind), size); });
 }
 
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, Vec2 anchor, Vec2 pos,
@@ -128,10 +145,19 @@ eng::GameObject* Dimmer(eng::GameObject* parent) {
 
 eng::GameObject* Frame(const std::string& name, eng::GameObject* parent, Vec2 size,
                        const std::string& title, eng::ui::Text** titleLabel) {
-    art::NineSlice frame = art::PanelFrame(kPanelCorner, kPanelHeader);
-    auto sprite = eng::Sprite::Create(
-        std::move(frame.image),
-        {.border = {float(frame.left), float(frame.top), float(frame.right), float(frame.bottom)}});
+    // One frame picture serves every panel: the sprite is immutable and only its slices stretch.
+    static const eng::SpritePtr sprite = [] {
+        const art::NineSlice frame = art::PanelFrameInsets(kPanelCorner, kPanelHeader);
+        return eng::Sprite::CreateDeferred(
+            frame.image.width, frame.image.height,
+            [] {
+                return art::CachedArt(
+                    "ui/panel/" + std::to_string(kPanelCorner) + "/" + std::to_string(kPanelHeader),
+                    [] { return art::PanelFrame(kPanelCorner, kPanelHeader).image; });
+            },
+            {.border = {float(frame.left), float(frame.top), float(frame.right),
+                        float(frame.bottom)}});
+    }();
     auto* go = Node(name, parent, {0.5f, 0.5f}, {0, 0}, size);
     auto* body = go->AddComponent<eng::ui::Image>();
     body->SetSprite(sprite);

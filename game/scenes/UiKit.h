@@ -28,6 +28,10 @@ eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size);
 eng::SpritePtr IconSprite(int iconKind, int size);
 /// Any other picture, under a key of the caller's choice.
 eng::SpritePtr CachedSprite(const std::string& key, const std::function<eng::Image()>& draw);
+/// The same for a picture of a known size, drawn (or read from the art cache) only when first
+/// shown.
+eng::SpritePtr DeferredSprite(const std::string& key, int width, int height,
+                              std::function<eng::Image()> draw);
 
 /// A box of `size` whose centre sits at `anchor` of the parent, moved by `pos`.
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor,

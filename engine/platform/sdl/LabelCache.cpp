@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/LabelCache.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/sdl/FontLocator.h"
@@ -36,8 +37,11 @@ SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wr
 LabelCache::LabelCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw EngineError(std::string("SDL_ttf would not start: ") + TTF_GetError());
-    regular_ = FontLocator::Find(false);
-    bold_ = FontLocator::Find(true);
+    // Asking fontconfig costs several milliseconds (it reads its whole configuration); it runs
+    // beside the rest of start-up and is waited for only when the first label is drawn.
+    fontFiles_ = std::async(std::launch::async, [] {
+        return std::pair{FontLocator::Find(false), FontLocator::Find(true)};
+    });
 }
 
 LabelCache::~LabelCache() {
@@ -49,6 +53,7 @@ TTF_Font* LabelCache::Font(bool bold, int px, int outline) {
     auto key = std::make_tuple(bold, px, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
+    if (fontFiles_.valid()) std::tie(regular_, bold_) = fontFiles_.get();
     const std::string& file = bold ? bold_ : regular_;
     FontPtr f(TTF_OpenFont(file.c_str(), px));
     if (!f) throw EngineError("could not open font '" + file + "': " + TTF_GetError());

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/sdl/SdlHandles.h"
 
@@ -49,6 +51,7 @@ private:
     Entry Render(const ui::Text& text, int pixelSize, int wrapWidth);
 
     SDL_Renderer* renderer_;
+    std::future<std::pair<std::string, std::string>> fontFiles_;  // until the first label
     std::string regular_, bold_;
     std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
@@ -123,6 +124,12 @@ void SdlBackend::Render() {
 
 void SdlBackend::Present() {
     SDL_RenderPresent(renderer_.get());
+    // The start-up benchmark times process start to this moment, apart from shut-down.
+    if (!presented_ && EnvSet("TUBESORT_REPORT_FIRST_FRAME")) {
+        std::fputs("first frame presented\n", stdout);
+        std::fflush(stdout);
+    }
+    presented_ = true;
 }
 
 Image SdlBackend::ReadPixels() {

@@ -79,6 +79,7 @@ private:
     int pixelW_ = 0, pixelH_ = 0;
     bool accelerated_ = false;
     bool drawn_ = false;
+    bool presented_ = false;  // a frame has reached the screen
 };
 
 }  // namespace eng::sdl

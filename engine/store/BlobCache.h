@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+/// Files of derived data (drawn pictures, synthesised sounds) in a folder of the player's data,
+/// so that a later start reads them instead of making them again.
+///
+/// Each entry lives in a file of its own, named after a hash of its key. The file repeats the
+/// key and the caller's stamp and carries a checksum of everything; an entry is served only when
+/// key, stamp, length and checksum all agree, so a changed stamp (new drawing code), a hash
+/// collision, a truncated or damaged file all read as "not cached" and the caller makes the data
+/// again. Writes go to a temporary file that is renamed over the entry, so a crash mid-write
+/// leaves either the old entry or the new one, never half of one.
+///
+/// Safe to use from several threads at once: it keeps no state beyond its folder.
+class BlobCache {
+public:
+    /// A cache in `folder` (created on the first store). An empty path disables it: every load
+    /// misses and every store is dropped.
+    explicit BlobCache(std::filesystem::path folder = {});
+
+    bool Enabled() const { return !folder_.empty(); }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    /// The bytes stored under `key` with this `stamp`, or nothing.
+    std::optional<std::vector<std::byte>> Load(std::string_view key, std::string_view stamp) const;
+    /// Stores `data` under `key`, replacing any entry; false when it could not be written (the
+    /// game goes on without the cache).
+    bool Store(std::string_view key, std::string_view stamp, std::span<const std::byte> data) const;
+
+    /// The file that holds `key` (tests damage it on purpose).
+    std::filesystem::path PathFor(std::string_view key) const;
+
+    /// A fast 64-bit checksum of `data`, seeded (word-wise, so checking a full-screen picture
+    /// costs a fraction of reading it).
+    static std::uint64_t Checksum(std::span<const std::byte> data, std::uint64_t seed);
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace eng

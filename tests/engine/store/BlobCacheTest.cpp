@@ -1,0 +1,190 @@
+#include "engine/store/BlobCache.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/store/AssetBlobs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::byte> Bytes(const std::string& s) {
+    std::vector<std::byte> out(s.size());
+    std::memcpy(out.data(), s.data(), s.size());
+    return out;
+}
+
+std::vector<char> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::vector<char>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+eng::Image Checker(int w, int h, std::uint8_t shade) {
+    eng::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.At(x, y) = {std::uint8_t(x * 7), std::uint8_t(y * 5), shade,
+                            std::uint8_t((x + y) % 2 ? 255 : 40)};
+    return img;
+}
+
+class BlobCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tubesort-blobs-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(BlobCacheTest, StoredBytesComeBackUnderTheirKeyAndStampOnly) {
+    eng::BlobCache cache(dir / "cache");
+    ASSERT_TRUE(cache.Store("art/a", "v1", Bytes("first picture")));
+    ASSERT_TRUE(cache.Store("art/b", "v1", Bytes("second")));
+    EXPECT_EQ(cache.Load("art/a", "v1"), Bytes("first picture"));
+    EXPECT_EQ(cache.Load("art/b", "v1"), Bytes("second"));
+    EXPECT_FALSE(cache.Load("art/c", "v1")) << "never stored";
+    EXPECT_FALSE(cache.Load("art/a", "v2")) << "drawn by other code";
+    ASSERT_TRUE(cache.Store("art/a", "v1", Bytes("")));
+    EXPECT_EQ(cache.Load("art/a", "v1"), Bytes("")) << "replaced, and empty is a value";
+    for (const auto& e : fs::directory_iterator(dir / "cache"))
+        EXPECT_EQ(e.path().extension(), ".bin") << "no temporary file is left behind";
+}
+
+// Every way a file can go wrong on disk must read as a miss, never as data.
+TEST_F(BlobCacheTest, DamagedFilesAreIgnoredAndReplacedOnTheNextStore) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<char>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [](auto& f) { f.clear(); }},
+        {"header only", [](auto& f) { f.resize(32); }},
+        {"last byte cut", [](auto& f) { f.pop_back(); }},
+        {"byte appended", [](auto& f) { f.push_back('x'); }},
+        {"data byte flipped", [](auto& f) { f[f.size() - 3] ^= 0x10; }},
+        {"key byte flipped", [](auto& f) { f[32] ^= 0x01; }},
+        {"stamp byte flipped", [](auto& f) { f[32 + 10] ^= 0x01; }},
+        {"magic changed", [](auto& f) { f[0] = 'X'; }},
+        {"format changed", [](auto& f) { f[4] ^= 0x7f; }},
+        {"checksum changed", [](auto& f) { f[24] ^= 0x01; }},
+        {"sizes shifted", [](auto& f) { f[16] ^= 0x02; }},
+    };
+    eng::BlobCache cache(dir);
+    const std::string key = "art/ball/3";  // 10 bytes, so the stamp starts at 32 + 10
+    const std::string stamp = "stamp-1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(cache.Store(key, stamp, Bytes("picture bytes")));
+        std::vector<char> file = ReadFile(cache.PathFor(key));
+        c.damage(file);
+        WriteFile(cache.PathFor(key), file);
+        EXPECT_FALSE(cache.Load(key, stamp));
+
+        int draws = 0;
+        auto draw = [&] {
+            ++draws;
+            return Checker(5, 3, 9);
+        };
+        const eng::Image first = eng::CachedImage(cache, key, stamp, draw);
+        const eng::Image second = eng::CachedImage(cache, key, stamp, draw);
+        EXPECT_EQ(draws, 1) << "drawn again once, then read back";
+        EXPECT_EQ(second.pixels, first.pixels);
+        EXPECT_EQ(second.width, 5);
+    }
+}
+
+TEST_F(BlobCacheTest, AChangedStampRedrawsAndTheOldPictureIsNeverServed) {
+    eng::BlobCache cache(dir);
+    int draws = 0;
+    auto draw = [&](std::uint8_t shade) {
+        return [&draws, shade] {
+            ++draws;
+            return Checker(4, 4, shade);
+        };
+    };
+    EXPECT_EQ(eng::CachedImage(cache, "k", "old code", draw(1)).At(0, 0).b, 1);
+    EXPECT_EQ(eng::CachedImage(cache, "k", "new code", draw(2)).At(0, 0).b, 2);
+    EXPECT_EQ(eng::CachedImage(cache, "k", "new code", draw(3)).At(0, 0).b, 2);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(eng::CachedImage(cache, "k", "old code", draw(4)).At(0, 0).b, 4)
+        << "one entry per key: the newer stamp replaced the old picture";
+}
+
+TEST_F(BlobCacheTest, WithoutAUsableFolderEverythingIsDrawnAndNothingBreaks) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "a file where the folder should be";
+    const std::vector<eng::BlobCache> caches = {eng::BlobCache{}, eng::BlobCache(dir / "file"),
+                                                eng::BlobCache(dir / "file" / "cache")};
+    for (const eng::BlobCache& cache : caches) {
+        SCOPED_TRACE(cache.Folder().string());
+        EXPECT_FALSE(cache.Store("k", "s", Bytes("data")));
+        EXPECT_FALSE(cache.Load("k", "s"));
+        int draws = 0;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(eng::CachedImage(cache, "k", "s",
+                                       [&] {
+                                           ++draws;
+                                           return Checker(2, 2, 7);
+                                       })
+                          .width,
+                      2);
+        EXPECT_EQ(draws, 2);
+    }
+}
+
+TEST(AssetBlobs, PicturesAndSoundsRoundTripAndRefuseEachOthersBytes) {
+    const eng::Image img = Checker(7, 3, 200);
+    auto back = eng::DecodeImage(eng::EncodeImage(img));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 7);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->pixels, img.pixels);
+
+    eng::SoundData sound;
+    sound.sampleRate = 22050;
+    sound.samples = {0, 1200, -32768, 32767, -5};
+    auto heard = eng::DecodeSound(eng::EncodeSound(sound));
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->sampleRate, 22050);
+    EXPECT_EQ(heard->samples, sound.samples);
+
+    EXPECT_FALSE(eng::DecodeImage(eng::EncodeSound(sound)));
+    EXPECT_FALSE(eng::DecodeSound(eng::EncodeImage(img)));
+    auto cut = eng::EncodeImage(img);
+    cut.pop_back();
+    EXPECT_FALSE(eng::DecodeImage(cut)) << "dimensions must account for every byte";
+    EXPECT_FALSE(eng::DecodeImage({}));
+}
+
+TEST(BlobChecksum, SeesLengthOrderAndEveryByte) {
+    std::vector<std::byte> data(100, std::byte{0});
+    const auto base = eng::BlobCache::Checksum(data, 1);
+    EXPECT_NE(eng::BlobCache::Checksum(data, 2), base) << "seeded";
+    auto longer = data;
+    longer.push_back(std::byte{0});
+    EXPECT_NE(eng::BlobCache::Checksum(longer, 1), base) << "trailing zeros count";
+    for (std::size_t i : {std::size_t(0), std::size_t(31), std::size_t(64), std::size_t(99)}) {
+        auto changed = data;
+        changed[i] = std::byte{1};
+        EXPECT_NE(eng::BlobCache::Checksum(changed, 1), base) << "byte " << i;
+    }
+}
+
+}  // namespace
