@@ -11,13 +11,9 @@
 #include "game/board/UIManager.h"
 #include "game/progress/ResourceManager.h"
 
-// The shared top bar comes with the progress screens; until it exists the board has none
-// to hide.
-#if __has_include("game/ui/SharedUIManager.h") && __has_include("game/progress/TopbarPanel.h")
+#include "engine/ui/EventSystem.h"
 #include "game/progress/TopbarPanel.h"
 #include "game/ui/SharedUIManager.h"
-#define TUBESORT_HAS_TOP_BAR 1
-#endif
 
 eng::Event<>& LevelManager::LevelCompleted() {
     static eng::Event<> event;
@@ -94,6 +90,9 @@ void LevelManager::LoadLevel() {
 
 void LevelManager::Update() {
     if (_currentState != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
+    // A tap on a panel or button drawn over the board is the panel's, not a holder's: without
+    // this, "GOT IT!" on the tutorial or a pause-panel button would also lift a ball behind it.
+    if (eng::ui::EventSystem::Current().PointerTakenThisFrame()) return;
     auto* camera = _camera.Get();
     if (!camera) return;
     const eng::Vec2 screen = eng::Input::MousePosition();
@@ -161,9 +160,7 @@ void LevelManager::OverTheGame() {
 }
 
 void LevelManager::HideTopBar() {
-#ifdef TUBESORT_HAS_TOP_BAR
     if (auto* bar = SharedUIManager::topBar()) bar->Show(false, false);
-#endif
 }
 
 void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {

@@ -73,3 +73,23 @@ TEST_F(GameScreenFlowTest, AWinAddsThePlayTimeAndReportsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap that lands on a panel drawn over the board belongs to the panel.
+TEST_F(GameScreenFlowTest, ATapOnAPanelOverTheBoardLiftsNoBall) {
+    PrefManager::Set(keys::IsFirstTime, true);
+    Play(1);
+    ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
+    ASSERT_TRUE(tutorial->Showing());
+    Step(30);  // fully open
+    TapHolder(0);
+    for (auto& h : Board().Holders())
+        EXPECT_FALSE(h->IsPending()) << "a ball lifted behind the tutorial";
+    tutorial->Hide(false);
+    TapHolder(0);
+    EXPECT_TRUE(Board().Holders()[0]->IsPending())
+        << "with the panel gone the tap reaches the holder";
+}
+
+}  // namespace
