@@ -100,3 +100,40 @@ TEST_F(GameManagerTest, LoadGameSpendsAHeartUncheckedAndHandsTheRecordToTheBoard
 }
 
 }  // namespace
+
+namespace {
+
+// A double tap on a level start, or two starts in one frame, must cost one heart and load once.
+TEST_F(GameManagerTest, ASecondStartWhileALoadIsOnItsWayIsIgnored) {
+    struct Case {
+        bool cover;
+        const char* why;
+    };
+    auto& store = *ResourceManager::Instance();
+    for (Case c :
+         {Case{true, "while the cover opens"}, Case{false, "before the end of the frame"}}) {
+        SCOPED_TRACE(c.why);
+        OpenMenu();
+        ResourceManager::SetHeart(5);
+        GameManager::LoadGame({GameMode::Easy, store.GetLevel(3), 3}, c.cover, 1);
+        EXPECT_NO_THROW(GameManager::LoadGame({GameMode::Easy, store.GetLevel(4), 4}, c.cover, 1));
+        EXPECT_NO_THROW(GameManager::LoadScene("MainMenu", c.cover, 5));
+        EXPECT_EQ(ResourceManager::Heart(), 4);
+        ASSERT_TRUE(StepUntil([] { return eng::SceneManager::ActiveSceneName() == "Main"; }));
+        EXPECT_EQ(LevelManager::Instance()->LevelNo(), 3) << "the first request wins";
+        ASSERT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::Hide; }));
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+    }
+}
+
+TEST_F(GameManagerTest, ALoadWhileTheCoverClosesHappensUnderIt) {
+    OpenMenu();
+    GameManager::LoadScene("Main", true, 5);
+    ASSERT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::HideAnimation; }));
+    EXPECT_NO_THROW(GameManager::LoadScene("MainMenu", true, 5));
+    Step();
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::Hide; }));
+}
+
+}  // namespace
