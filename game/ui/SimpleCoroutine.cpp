@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -95,8 +96,11 @@ void SimpleCoroutine::MoveTowards(eng::Vec3 start, eng::Vec3 end,
         step = [start, end, onCallOnFrame = std::move(onCallOnFrame)](float n) {
             onCallOnFrame(start + (end - start) * eng::math::Clamp01(n));
         };
+    // Equal ends would make the speed infinite, and infinity times a frozen frame (time scale
+    // 0) is not a number that ever reaches 1: the largest finite speed arrives at once instead.
+    const float distance = eng::Vec3::Distance(start, end);
     MoveTowards(0.f, 1.f, std::move(step), std::move(onFinished),
-                speed / eng::Vec3::Distance(start, end));
+                distance > 0 ? speed / distance : std::numeric_limits<float>::max());
 }
 
 void SimpleCoroutine::MoveTowards(eng::Quaternion start, eng::Quaternion end,

@@ -190,6 +190,21 @@ TEST_F(SimpleCoroutineTest, MoveTowardsOfPointsFollowsTheLineAtTheGivenSpeed) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(SimpleCoroutineTest, MoveTowardsOfEqualPointsEndsOnThePoint) {
+    std::vector<eng::Vec3> points;
+    bool done = false;
+    eng::Time::SetTimeScale(0);  // a frozen frame must not turn the step into not-a-number
+    Step(1, 0.25);
+    eng::Time::SetTimeScale(1);
+    SimpleCoroutine::Create()->MoveTowards(
+        eng::Vec3{2, 2, 0}, eng::Vec3{2, 2, 0}, [&](eng::Vec3 p) { points.push_back(p); },
+        [&] { done = true; }, 10.f);
+    Step(3, 0.25);
+    EXPECT_TRUE(done);
+    ASSERT_FALSE(points.empty());
+    for (eng::Vec3 p : points) EXPECT_EQ(p, (eng::Vec3{2, 2, 0})) << "never a not-a-number point";
+}
+
 TEST_F(SimpleCoroutineTest, MoveTowardsOfRotationsTurnsByNormalizedSpeed) {
     Step(1, 0.25);
     std::vector<float> angles;
