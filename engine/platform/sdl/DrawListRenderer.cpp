@@ -15,6 +15,18 @@ SDL_FRect ToSdl(RectF r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Placement arithmetic in floats leaves rectangles a hair off whole pixels (a full-screen
+// backdrop comes out 1079.9999 wide). The software renderer truncates them, which turns a 1:1
+// copy into a stretch one pixel short: blurred, leaving the last column undrawn, and several
+// times slower. Edges within a hundredth of a pixel of a whole one are put on it.
+float Snap(float v) {
+    const float whole = std::round(v);
+    return std::abs(v - whole) < 0.01f ? whole : v;
+}
+SDL_FRect Snapped(SDL_FRect r) {
+    return {Snap(r.x), Snap(r.y), Snap(r.w), Snap(r.h)};
+}
+
 }  // namespace
 
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
@@ -42,6 +54,7 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
              std::max(1, int(std::lround(src->w))), std::max(1, int(std::lround(src->h)))};
         sp = &s;
     }
+    dst = Snapped(dst);
     if (c.angle == 0 && !flip)
         SDL_RenderCopyF(renderer_, t, sp, &dst);
     else
