@@ -78,10 +78,12 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     // The level badge under the top bar, the menu on its left and skip on its right.
     auto* badge = Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 420, 136),
                           {0.5f, 1}, {0, kHeaderY}, {420, 136});
-    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-62, 10},
-            {220, 100}, 4);
+    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-84, 10},
+            {200, 100}, 4);
+    // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
     panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 76, ToUi(art::ui::kGold),
-                             {0.5f, 0.5f}, {112, 10}, {150, 110}, 5);
+                             {0.5f, 0.5f}, {104, 10}, {200, 110}, 5);
+    panel->_lvlTxt->SetWrap(false);
 
     RoundButton("MenuButton", root, art::ButtonColor::Orange,
                 GlyphSprite(art::GlyphKind::Pause, 110), {0.5f, 1}, {-420, kHeaderY}, 136)
