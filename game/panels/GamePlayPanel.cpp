@@ -16,18 +16,6 @@
 
 namespace {
 
-/// A record of the offer panel; the fields not named keep their defaults.
-OutOfHeartPanel::Data Record(std::string title, std::string description, int icon, int coins = 0,
-                             std::string hint = {}) {
-    OutOfHeartPanel::Data d;
-    d.Title = std::move(title);
-    d.Description = std::move(description);
-    d.Icon = icon;
-    d.Coins = coins;
-    d.hint = std::move(hint);
-    return d;
-}
-
 /// At least two digits, as the labels show numbers: 7 shows 07.
 std::string TwoDigits(int value) {
     char text[16];
@@ -69,18 +57,20 @@ Holder* DropTarget(const LevelManager& board, const Holder& selected) {
 }  // namespace
 
 OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
-    return Record("Get Undo", "Watch Video ads to get 2 Undos", OutOfHeartPanel::kIconUndo,
-                  kBoosterPrice);
+    return OutOfHeartPanel::Data::Make("Get Undo", "Watch Video ads to get 2 Undos",
+                                       OutOfHeartPanel::kIconUndo, kBoosterPrice);
 }
 
 OutOfHeartPanel::Data GamePlayPanel::ResetOffer() {
-    return Record("RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins",
-                  OutOfHeartPanel::kIconReset, kBoosterPrice, "* Level Restart Requird On Heart .");
+    return OutOfHeartPanel::Data::Make(
+        "RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins", OutOfHeartPanel::kIconReset,
+        kBoosterPrice, "* Level Restart Requird On Heart .");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
-    return Record("ADD TUBE", "Watch Video TO GET EXTRA TUBE or Buy With Coins",
-                  OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
+    return OutOfHeartPanel::Data::Make("ADD TUBE",
+                                       "Watch Video TO GET EXTRA TUBE or Buy With Coins",
+                                       OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
 }
 
 void GamePlayPanel::Start() {

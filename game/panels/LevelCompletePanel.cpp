@@ -16,18 +16,6 @@
 
 namespace {
 
-/// A record of the offer panel; the fields not named keep their defaults.
-OutOfHeartPanel::Data Record(std::string title, std::string description, int icon, int coins = 0,
-                             std::string hint = {}) {
-    OutOfHeartPanel::Data d;
-    d.Title = std::move(title);
-    d.Description = std::move(description);
-    d.Icon = icon;
-    d.Coins = coins;
-    d.hint = std::move(hint);
-    return d;
-}
-
 int PlayedLevelNo() {
     const LevelManager* board = LevelManager::Instance();
     return board ? board->LevelNo() : 0;
@@ -68,8 +56,8 @@ void LevelCompletePanel::SetGift() {
     // progress where it is and pays nothing.
     if (completed == chapterEnd && PlayedLevelNo() == completed) {
         ResourceManager::SetCoins(ResourceManager::Coins() + kChapterReward);
-        ShowMessage(
-            Record("Chapter Reward", "Claim your chapter reward!", OutOfHeartPanel::kIconCoins));
+        ShowMessage(OutOfHeartPanel::Data::Make("Chapter Reward", "Claim your chapter reward!",
+                                                OutOfHeartPanel::kIconCoins));
     }
 }
 
@@ -90,16 +78,16 @@ void LevelCompletePanel::OnDoubleReward() {
         if (!self || *answered) return;
         *answered = true;
         if (!rewarded) {
-            ShowMessage(Record("INTERNET",
-                               "Sorry no video ads available.Check your internet connection!",
-                               OutOfHeartPanel::kIconVideo, 100));
+            ShowMessage(OutOfHeartPanel::Data::Make(
+                "INTERNET", "Sorry no video ads available.Check your internet connection!",
+                OutOfHeartPanel::kIconVideo, 100));
             return;
         }
         ResourceManager::SetCoins(ResourceManager::Coins() + self->completeReward);
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
-        ShowMessage(Record("Double Reward", "You reward is successfuly  double!",
-                           OutOfHeartPanel::kIconCoins));
+        ShowMessage(OutOfHeartPanel::Data::Make(
+            "Double Reward", "You reward is successfuly  double!", OutOfHeartPanel::kIconCoins));
     });
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,18 @@ public:
         std::string hint;
         /// Yes hides the video button.
         bool videoButton = false;
+
+        /// A record with these texts, picture and price; the other fields keep their defaults.
+        static Data Make(std::string title, std::string description, int icon, int coins = 0,
+                         std::string hint = {}) {
+            Data d;
+            d.Title = std::move(title);
+            d.Description = std::move(description);
+            d.Icon = icon;
+            d.Coins = coins;
+            d.hint = std::move(hint);
+            return d;
+        }
     };
     using Action = std::function<void()>;
 
