@@ -1,9 +1,11 @@
 // Tube Sort in a window (or headless with --headless): the start scene, then the menu. The
 // engine's demo scene stays registered as "Demo".
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/AutoplayRun.h"
 #include "app/DemoScene.h"
@@ -37,6 +39,25 @@ struct Options {
     std::exit(2);
 }
 
+/// A whole-number option value: all of `text`, within [lo, hi]; otherwise a usage error that
+/// names the option and the value.
+int WholeNumber(const std::string& option, const std::string& text, int lo, int hi) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
+        Usage(option + " wants a whole number from " + std::to_string(lo) + " to " +
+              std::to_string(hi) + ", not '" + text + "'");
+    return v;
+}
+
+/// Splits "A<sep>B" into its two parts, or fails with a usage error.
+std::pair<std::string, std::string> SplitOnce(const std::string& option, const std::string& text,
+                                              char sep, const std::string& example) {
+    auto at = text.find(sep);
+    if (at == std::string::npos) Usage(option + " wants " + example + ", not '" + text + "'");
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
 Options Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -48,8 +69,7 @@ Options Parse(int argc, char** argv) {
         if (a == "--headless") {
             o.backend.headless = true;
         } else if (a == "--frames") {
-            o.run.frames = std::atoi(value().c_str());
-            if (o.run.frames <= 0) Usage("--frames wants a positive number");
+            o.run.frames = WholeNumber(a, value(), 1, 100'000'000);
         } else if (a == "--screenshot") {
             o.run.screenshot = value();
         } else if (a == "--data-dir") {
@@ -57,19 +77,18 @@ Options Parse(int argc, char** argv) {
         } else if (a == "--scene") {
             o.scene = value();
         } else if (a == "--autoplay") {
-            o.autoplay = std::atoi(value().c_str());
-            if (o.autoplay <= 0) Usage("--autoplay wants a positive number of levels");
+            o.autoplay = WholeNumber(a, value(), 1, 1'000'000);
         } else if (a == "--size") {
-            std::string v = value();
-            if (std::sscanf(v.c_str(), "%dx%d", &o.backend.width, &o.backend.height) != 2 ||
-                o.backend.width <= 0 || o.backend.height <= 0)
-                Usage("--size wants WxH, for example 540x960, not '" + v + "'");
+            auto [w, h] = SplitOnce(a, value(), 'x', "WxH, for example 540x960");
+            o.backend.width = WholeNumber(a, w, 1, 16384);
+            o.backend.height = WholeNumber(a, h, 1, 16384);
         } else if (a == "--tap") {
-            std::string v = value();
+            const std::string example = "X,Y@FRAME in screen pixels, for example 270,480@30";
+            auto [point, frame] = SplitOnce(a, value(), '@', example);
+            auto [x, y] = SplitOnce(a, point, ',', example);
             eng::sdl::ScriptedTap t;
-            if (std::sscanf(v.c_str(), "%f,%f@%d", &t.at.x, &t.at.y, &t.frame) != 3 || t.frame < 1)
-                Usage("--tap wants X,Y@FRAME in screen pixels, for example 270,480@30, not '" + v +
-                      "'");
+            t.at = {float(WholeNumber(a, x, 0, 16384)), float(WholeNumber(a, y, 0, 16384))};
+            t.frame = WholeNumber(a, frame, 1, 100'000'000);
             o.run.taps.push_back(t);
         } else {
             Usage("unknown option '" + a + "'");
@@ -101,7 +120,9 @@ int main(int argc, char** argv) {
                        : eng::sdl::SdlRunner(app, backend, opt.run).Run();
         eng::Platform::SetServices(nullptr);
         return code;
-    } catch (const eng::EngineError& e) {
+    } catch (const std::exception& e) {
+        // One clear line (a level file that cannot be played names itself here), never an
+        // abort: the settings store has committed every write already.
         std::cerr << "tubesort: " << e.what() << "\n";
         return 1;
     }
