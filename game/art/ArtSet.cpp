@@ -1,10 +1,8 @@
 #include "game/art/ArtSet.h"
 
-#include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
 
+#include "engine/core/Jobs.h"
 #include "game/art/Background.h"
 #include "game/art/Ball.h"
 #include "game/art/Glyphs.h"
@@ -18,14 +16,7 @@ namespace {
 
 // Runs independent drawing jobs on a few threads; each job writes only its own slot.
 void RunAll(const std::vector<std::function<void()>>& jobs) {
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
-    };
-    std::vector<std::jthread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
+    eng::Jobs::ParallelFor(jobs.size(), [&jobs](std::size_t i) { jobs[i](); });
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "game/art/Bands.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
+
+#include "engine/core/Jobs.h"
 
 namespace art {
 
 eng::Image PaintInBands(int widthPx, int heightPx, const std::function<void(Canvas&)>& painter,
                         int maxThreads) {
-    int threads = maxThreads > 0 ? maxThreads : int(std::thread::hardware_concurrency());
+    int threads = maxThreads > 0 ? maxThreads : eng::Jobs::DefaultThreads();
     // Below a few hundred rows per band the repeated set-up of every call outweighs the gain.
     threads = std::clamp(std::min(threads, heightPx / 256), 1, 8);
     if (threads == 1) {
@@ -22,12 +23,8 @@ eng::Image PaintInBands(int widthPx, int heightPx, const std::function<void(Canv
         const int y0 = heightPx * i / threads, y1 = heightPx * (i + 1) / threads;
         bands.push_back(Canvas::Band(widthPx, heightPx, y0, y1 - y0));
     }
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 1; i < bands.size(); ++i)
-            workers.emplace_back([&painter, &band = bands[i]] { painter(band); });
-        painter(bands[0]);
-    }
+    eng::Jobs::ParallelFor(
+        bands.size(), [&](std::size_t i) { painter(bands[i]); }, threads);
     eng::Image out(widthPx, heightPx);
     auto dst = out.pixels.begin();
     for (const Canvas& b : bands)

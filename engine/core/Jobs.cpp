@@ -1,0 +1,45 @@
+#include "engine/core/Jobs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+int Jobs::DefaultThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+}
+
+void Jobs::ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
+                       int maxThreads) {
+    if (count == 0) return;
+    const int wanted = maxThreads > 0 ? maxThreads : DefaultThreads();
+    const int threads = int(std::min<std::size_t>(std::size_t(wanted), count));
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr first;
+    std::mutex firstLock;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count && !failed; i = next++) {
+            try {
+                job(i);
+            } catch (...) {
+                // A job that throws on a worker would end the program; carry it to the caller.
+                std::lock_guard lock(firstLock);
+                if (!first) first = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+        worker();
+    }
+    if (first) std::rethrow_exception(first);
+}
+
+}  // namespace eng
