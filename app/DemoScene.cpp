@@ -26,6 +26,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Widgets.h"
 #include "game/audio/Sounds.h"
+#include "game/scenes/UiKit.h"
 
 namespace demo {
 namespace {
@@ -33,43 +34,15 @@ namespace {
 using eng::Vec2;
 using eng::ui::RectTransform;
 
-eng::Color Ui(art::Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-eng::SpritePtr Pic(eng::Image img) {
-    return eng::Sprite::Create(std::move(img));
-}
+// The game's own UI helpers build the demo's widgets too.
+using UiKit::Label;
+using UiKit::Node;
+using UiKit::Picture;
+constexpr auto Ui = UiKit::ToUi;
+constexpr auto Pic = UiKit::ToSprite;
+
 eng::AudioClipPtr Clip(sfx::SoundKind k) {
     return eng::AudioClip::Create(sfx::SoundName(k), sfx::Sound(k));
-}
-
-eng::GameObject* Node(const std::string& name, eng::GameObject* parent, Vec2 anchor, Vec2 pos,
-                      Vec2 size) {
-    auto* go = eng::ui::CreateUiObject(name, parent);
-    go->GetComponent<RectTransform>()->Place(anchor, pos, size, {0.5f, 0.5f});
-    return go;
-}
-
-eng::ui::Image* Picture(const std::string& name, eng::GameObject* parent, eng::SpritePtr sprite,
-                        Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto* img = Node(name, parent, anchor, pos, size)->AddComponent<eng::ui::Image>();
-    img->SetSprite(std::move(sprite));
-    img->SetPreserveAspect(true);
-    return img;
-}
-
-eng::ui::Text* Label(eng::GameObject* parent, const std::string& s, float size, eng::Color color,
-                     float outline = 0) {
-    auto* go = eng::ui::CreateUiObject("Label", parent);
-    go->GetComponent<RectTransform>()->Stretch();
-    auto* t = go->AddComponent<eng::ui::Text>();
-    t->SetText(s);
-    t->SetFontSize(size);
-    t->SetBold(true);
-    t->SetColor(color);
-    if (outline > 0) t->SetOutline(Ui(art::ui::kInk), outline);
-    t->SetShadow({0, 5}, 0.3f);
-    return t;
 }
 
 eng::ui::Button* PillButton(const std::string& name, eng::GameObject* parent,
