@@ -36,6 +36,20 @@ void Component::RefreshEnabledState() {
         OnDisable();
 }
 
+void Component::TearDown() {
+    tearing_ = true;
+    destroying_ = true;
+    World& world = owner_->GetWorld();
+    if (enabledState_) {
+        enabledState_ = false;
+        OnDisable();
+    }
+    world.Routines().StopAll(this);
+    if (awoken_) OnDestroy();
+    world.Unregister(this);
+    ReleaseLife();
+}
+
 RoutineId Component::StartCoroutine(Routine routine) {
     // Like the engines this mirrors, an inactive object cannot run routines.
     if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroying()) return 0;

@@ -43,6 +43,7 @@ private:
     friend class World;
     void RunAwake();
     void RefreshEnabledState();  // calls OnEnable / OnDisable when the effective state flips
+    void TearDown();             // OnDisable, routines stopped, OnDestroy, handles emptied
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -111,18 +111,46 @@ void GameObject::MarkDestroying() {
 }
 
 void GameObject::TearDown() {
-    for (auto& ch : children_) ch->TearDown();
-    for (auto& c : components_) {
-        if (c->enabledState_) {
-            c->enabledState_ = false;
-            c->OnDisable();
+    tearing_ = true;
+    destroying_ = true;
+    // Handlers may destroy siblings or components, add components or create children. Walk
+    // snapshots through handles and go round until a pass finds nothing new, so that whatever
+    // a handler added goes with the object instead of outliving its handlers.
+    for (bool found = true; found;) {
+        found = false;
+        for (;;) {
+            std::vector<Handle<GameObject>> kids;
+            for (auto& ch : children_)
+                if (!ch->tearing_) kids.emplace_back(ch.get());
+            if (kids.empty()) break;
+            for (auto& h : kids) {
+                GameObject* ch = h.Get();
+                if (!ch || ch->tearing_) continue;
+                ch->MarkDestroying();
+                ch->TearDown();
+            }
+            found = true;
         }
-        world_.Routines().StopAll(c.get());
-        if (c->awoken_) c->OnDestroy();
-        world_.Unregister(c.get());
-        c->ReleaseLife();
+        std::vector<Handle<Component>> comps;
+        for (auto& c : components_)
+            if (!c->tearing_) comps.emplace_back(c.get());
+        for (auto& h : comps) {
+            Component* c = h.Get();
+            if (!c || c->tearing_) continue;
+            c->TearDown();
+            found = true;
+        }
     }
     ReleaseLife();
+}
+
+bool GameObject::TearingWithin() const {
+    if (tearing_) return true;
+    for (auto& c : components_)
+        if (c->tearing_) return true;
+    for (auto& ch : children_)
+        if (ch->TearingWithin()) return true;
+    return false;
 }
 
 void Destroy(GameObject* object, float delay) {

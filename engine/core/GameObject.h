@@ -83,6 +83,8 @@ private:
     void RefreshSubtree();
     void MarkDestroying();
     void TearDown();  // OnDisable/OnDestroy of the subtree, children first
+    /// True when some object or component of this subtree is in the middle of its teardown.
+    bool TearingWithin() const;
 
     World& world_;
     Transform transform_;

@@ -23,6 +23,8 @@ public:
 protected:
     std::string name_;
     bool destroying_ = false;
+    // Its OnDisable/OnDestroy are running or have run: destroying it again must do nothing.
+    bool tearing_ = false;
     /// Called at the very end of an object's life: every handle reads empty afterwards.
     void ReleaseLife() { life_.reset(); }
 

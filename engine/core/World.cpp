@@ -7,7 +7,15 @@
 namespace eng {
 namespace {
 World* g_current = nullptr;
-}
+
+struct DepthGuard {
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    int& depth_;
+};
+}  // namespace
 
 World::World() {
     if (!g_current) g_current = this;
@@ -91,29 +99,47 @@ void World::DestroyLater(Component* c, float delay) {
 }
 
 void World::DestroyNow(GameObject* o) {
-    if (!o) return;
-    o->MarkDestroying();
-    // Disable first while the tree is intact, so handlers see their parents.
-    o->TearDown();
-    auto owned = Detach(o);
-    owned.reset();
+    // Already being torn down (a handler destroying its own object, its parent or a sibling
+    // already gone): it goes when that teardown ends, and its handlers must not run twice.
+    if (!o || o->tearing_) return;
+    if (o->TearingWithin()) {
+        // Something inside is mid-teardown further up the stack and would be freed under it;
+        // finish that first, then this, before the outermost DestroyImmediate returns.
+        o->MarkDestroying();
+        afterTeardown_.emplace_back(o);
+        return;
+    }
+    {
+        DepthGuard depth(teardownDepth_);
+        o->MarkDestroying();
+        // Disable first while the tree is intact, so handlers see their parents.
+        o->TearDown();
+        auto owned = Detach(o);
+        owned.reset();
+    }
+    RunDeferredTeardowns();
 }
 
 void World::DestroyNow(Component* c) {
-    if (!c || !c->owner_) return;
-    GameObject* o = c->owner_;
-    c->destroying_ = true;
-    if (c->enabledState_) {
-        c->enabledState_ = false;
-        c->OnDisable();
+    if (!c || !c->owner_ || c->tearing_) return;
+    {
+        DepthGuard depth(teardownDepth_);
+        GameObject* o = c->owner_;
+        c->TearDown();
+        auto& comps = o->components_;
+        auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+        if (it != comps.end()) comps.erase(it);
     }
-    routines_.StopAll(c);
-    if (c->awoken_) c->OnDestroy();
-    Unregister(c);
-    c->ReleaseLife();
-    auto& comps = o->components_;
-    auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
-    if (it != comps.end()) comps.erase(it);
+    RunDeferredTeardowns();
+}
+
+void World::RunDeferredTeardowns() {
+    if (teardownDepth_ > 0) return;
+    while (!afterTeardown_.empty()) {
+        Handle<GameObject> h = afterTeardown_.back();
+        afterTeardown_.pop_back();
+        if (GameObject* o = h.Get()) DestroyNow(o);
+    }
 }
 
 void World::FlushDestroyQueue() {
@@ -133,11 +159,14 @@ void World::FlushDestroyQueue() {
 }
 
 void World::DestroySceneObjects() {
-    std::vector<GameObject*> doomed;
+    // Handles: an OnDestroy may destroy another doomed root before its turn.
+    std::vector<Handle<GameObject>> doomed;
     for (auto& r : roots_)
-        if (!r->SurvivesSceneLoad()) doomed.push_back(r.get());
-    for (GameObject* o : doomed) DestroyNow(o);
-    destroyQueue_.clear();
+        if (!r->SurvivesSceneLoad()) doomed.emplace_back(r.get());
+    for (auto& h : doomed) DestroyNow(h.Get());
+    // Their OnDestroy handlers may have queued destruction of survivors too; dropping the
+    // queue would leave those marked destroying for good.
+    FlushDestroyQueue();
     std::erase_if(delayed_, [](const Delayed& d) { return !d.target; });
 }
 

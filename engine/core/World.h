@@ -77,12 +77,15 @@ private:
     void Register(Component* c);
     void Unregister(Component* c);
     void FlushDestroyQueue();
+    void RunDeferredTeardowns();
     std::unique_ptr<GameObject> Detach(GameObject* o);
     void CompactUpdateList();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> updateList_;  // null entries are compacted at the end of the frame
     std::vector<Handle<Object>> destroyQueue_;
+    std::vector<Handle<GameObject>> afterTeardown_;  // DestroyNow calls that had to wait
+    int teardownDepth_ = 0;                          // DestroyNow calls on the stack
     struct Delayed {
         double at;
         Handle<Object> target;

@@ -68,4 +68,20 @@ TEST_F(SceneTest, SurvivorMovedToRootWhenMarkedFromInsideATree) {
     EXPECT_EQ(h->Parent(), nullptr);
 }
 
+struct DestroysOnDestroy : eng::Component {
+    eng::Handle<eng::GameObject> target;
+    void OnDestroy() override { eng::Destroy(target.Get()); }
+};
+
+TEST_F(SceneTest, DestroyQueuedByASceneObjectsOnDestroyStillHappensAtTheLoad) {
+    auto* keeper = eng::GameObject::Create("keeper");
+    keeper->DontDestroyOnLoad();
+    eng::Handle<eng::GameObject> kept(keeper);
+    eng::GameObject::Create("board")->AddComponent<DestroysOnDestroy>()->target = keeper;
+    eng::SceneManager::LoadSceneNow("Two");
+    EXPECT_FALSE(kept) << "a survivor whose destruction was asked for must not linger";
+    EXPECT_EQ(World().Find("keeper"), nullptr);
+    EXPECT_NE(World().Find("menu"), nullptr);
+}
+
 }  // namespace
