@@ -91,6 +91,9 @@ struct WaitRealSeconds {
 
 /// Waits until the predicate holds; it is tested once per frame, the first time in the next
 /// frame. A predicate already true does not suspend at all.
+/// GCC 12 destroys a temporary awaitable twice when a routine stopped while suspended on it
+/// is destroyed: if the predicate captures more than two pointers' worth (its copy then lives
+/// on the heap) and the routine may be stopped while waiting, await a named WaitUntil.
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }

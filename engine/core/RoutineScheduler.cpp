@@ -143,7 +143,9 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 
 void RoutineScheduler::RunFramePhase(long long frame, double time, double realTime) {
     // Routines started during this phase have already run their first step; they are
-    // appended and skipped here by their wait frame.
+    // appended and skipped here by their wait frame. A predicate may stop routines or destroy
+    // their owners; the depth keeps every state in place until the loop is over.
+    ++depth_;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         RoutineState& s = *states_[i];
         if (s.stopped || s.finished || s.running || s.waitFrame >= frame) continue;
@@ -165,17 +167,23 @@ void RoutineScheduler::RunFramePhase(long long frame, double time, double realTi
             case WaitKind::EndOfFrame:
                 break;
         }
-        if (ready) Resume(*states_[i]);
+        if (ready && !s.stopped) Resume(s);
     }
+    --depth_;
     Collect();
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
+    // Only the routines that were waiting when the phase began: one started in it (by another
+    // end-of-frame step) has run its first step already and waits for the next frame's end.
+    ++depth_;
+    const std::size_t waiting = states_.size();
+    for (std::size_t i = 0; i < waiting; ++i) {
         RoutineState& s = *states_[i];
         if (s.stopped || s.finished || s.running || s.wait != WaitKind::EndOfFrame) continue;
         Resume(s);
     }
+    --depth_;
     Collect();
 }
 

@@ -208,6 +208,69 @@ TEST_F(RoutineTest, RoutineMayStartAndStopOthersFromInsideAStep) {
     EXPECT_EQ(World().Routines().Count(), 0u);
 }
 
+eng::Routine EveryFrame(Journal* j, std::string tag) {
+    for (;;) {
+        j->push_back(tag);
+        co_await eng::NextFrame{};
+    }
+}
+
+// The predicate runs between routines of the same phase; stopping routines from it must
+// neither free its own state under it nor make the phase skip or repeat anyone.
+eng::Routine UntilStoppingOthers(Host* self, Host* other, Journal* j, bool* armed, bool verdict) {
+    eng::WaitUntil until{[=] {
+        if (!*armed) return false;
+        self->StopAllCoroutines();
+        other->StopAllCoroutines();
+        j->push_back("predicate");  // reads its captures after the stops
+        return verdict;
+    }};
+    co_await until;  // named: see WaitUntil
+    j->push_back("must never run");
+}
+
+TEST_F(RoutineTest, PredicateThatStopsRoutinesLeavesThePhaseIntact) {
+    for (bool verdict : {false, true}) {
+        SCOPED_TRACE(verdict ? "predicate holds" : "predicate fails");
+        auto* other = eng::GameObject::Create("other")->AddComponent<Host>();
+        auto* third = eng::GameObject::Create("third")->AddComponent<Host>();
+        bool armed = false;
+        Journal log;
+        host->StartCoroutine(UntilStoppingOthers(host, other, &log, &armed, verdict));
+        other->StartCoroutine(EveryFrame(&log, "other"));
+        third->StartCoroutine(EveryFrame(&log, "third"));
+        log.clear();
+        armed = true;
+        Step();
+        EXPECT_EQ(log, (Journal{"predicate", "third"}));
+        Step();
+        EXPECT_EQ(log, (Journal{"predicate", "third", "third"}));
+        EXPECT_EQ(World().Routines().Count(), 1u);
+        eng::DestroyImmediate(other->gameObject());
+        eng::DestroyImmediate(third->gameObject());
+    }
+}
+
+eng::Routine EveryEndOfFrame(Journal* j) {
+    for (;;) {
+        j->push_back("frame " + std::to_string(eng::Time::FrameCount()));
+        co_await eng::EndOfFrame{};
+    }
+}
+
+eng::Routine StartsAtEndOfFrame(Host* h, Journal* j) {
+    co_await eng::EndOfFrame{};
+    h->StartCoroutine(EveryEndOfFrame(j));
+}
+
+TEST_F(RoutineTest, RoutineStartedAtEndOfFrameRunsOneStepPerFrame) {
+    host->StartCoroutine(StartsAtEndOfFrame(host, &j));
+    const long long first = eng::Time::FrameCount() + 1;
+    Step(3);
+    EXPECT_EQ(j, (Journal{"frame " + std::to_string(first), "frame " + std::to_string(first + 1),
+                          "frame " + std::to_string(first + 2)}));
+}
+
 TEST_F(RoutineTest, FailingRoutineIsStoppedAndLogged) {
     host->StartCoroutine(Throws());
     Step();
