@@ -1,8 +1,8 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <ctime>
 #include <functional>
 
@@ -15,6 +15,10 @@ SettingsStore* g_current = nullptr;
 
 enum class Kind { Int, Float, Text };
 
+// Waiting out another instance's lock: each attempt waits up to the busy timeout.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kOpenAttempts = 2;
+
 std::string Timestamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -22,6 +26,52 @@ std::string Timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+/// A failed step of opening the store, with the SQLite result code behind it.
+class StoreError : public EngineError {
+public:
+    StoreError(int code, const std::string& message) : EngineError(message), code_(code) {}
+    /// Only these say the bytes themselves are bad. A lock, a permission or a full disk says
+    /// nothing about the file, and a file that may be healthy must never be moved.
+    bool Damaged() const {
+        int primary = code_ & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    }
+    bool Busy() const {
+        int primary = code_ & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    }
+
+private:
+    int code_;
+};
+
+std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
+    p += suffix;
+    return p;
+}
+
+/// Moves a damaged file and its journals to a name no earlier copy has (the time, this
+/// process and a counter), so that no damaged copy is ever overwritten. Empty when a rename
+/// failed; `ec` then says why.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::error_code& ec) {
+    namespace fs = std::filesystem;
+    const std::string base =
+        file.string() + ".damaged-" + Timestamp() + "-" + std::to_string(::getpid());
+    fs::path aside = base;
+    for (int n = 2; fs::exists(aside) || fs::exists(WithSuffix(aside, "-wal")); ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(file, aside, ec);
+    if (ec) return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path j = WithSuffix(file, suffix);
+        if (fs::exists(j)) fs::rename(j, WithSuffix(aside, suffix), ec);
+        // A journal left behind would be replayed into the fresh store.
+        if (ec) return std::nullopt;
+    }
+    return aside;
 }
 }  // namespace
 
@@ -40,25 +90,27 @@ struct SettingsStore::Impl {
     }
     void Exec(const char* sql) const {
         char* err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            std::string msg = err ? err : "unknown error";
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            std::string msg = err ? err : sqlite3_errstr(rc);
             sqlite3_free(err);
-            throw EngineError(std::string("settings store: ") + msg + " in: " + sql);
+            throw StoreError(rc, msg + " in: " + sql);
         }
     }
     void Prepare(sqlite3_stmt** s, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, s, nullptr) != SQLITE_OK)
-            throw EngineError(std::string("settings store: ") + sqlite3_errmsg(db));
+        int rc = sqlite3_prepare_v2(db, sql, -1, s, nullptr);
+        if (rc != SQLITE_OK) throw StoreError(rc, sqlite3_errmsg(db));
     }
-    /// Opens and checks the file; throws EngineError when it is not a sound settings store.
+    /// Opens and checks the file; throws StoreError when it is not a sound settings store.
     void Open(const std::string& path) {
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-            std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
+        int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             Close();
-            throw EngineError(msg);
+            throw StoreError(rc, msg);
         }
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (path != ":memory:") {
             Exec("PRAGMA journal_mode=WAL");
             // Checkpoints are ours to run at quiet moments (see Checkpoint).
@@ -67,10 +119,13 @@ struct SettingsStore::Impl {
         Exec("PRAGMA synchronous=NORMAL");
         sqlite3_stmt* check = nullptr;
         Prepare(&check, "PRAGMA quick_check");
-        bool ok = sqlite3_step(check) == SQLITE_ROW &&
-                  std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+        rc = sqlite3_step(check);
+        std::string verdict = rc == SQLITE_ROW
+                                  ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                                  : sqlite3_errmsg(db);
         sqlite3_finalize(check);
-        if (!ok) throw EngineError("integrity check failed");
+        if (rc != SQLITE_ROW) throw StoreError(rc, verdict);
+        if (verdict != "ok") throw StoreError(SQLITE_CORRUPT, "integrity check: " + verdict);
         Exec(
             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
             "WITHOUT ROWID");
@@ -79,6 +134,20 @@ struct SettingsStore::Impl {
                 "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
                 "value=excluded.value");
         Prepare(&del, "DELETE FROM kv WHERE key=?1");
+    }
+    /// Opens the file, trying again while another program holds it locked; the error of the
+    /// last attempt, or nothing once open.
+    std::optional<StoreError> OpenFile(const std::string& path) {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                Open(path);
+                return std::nullopt;
+            } catch (const StoreError& e) {
+                Close();
+                if (!e.Busy() || attempt == kOpenAttempts) return e;
+                Log::Warning("settings store ", path, " is locked (", e.what(), "); waiting again");
+            }
+        }
     }
 
     /// Runs the lookup; returns the column type (SQLITE_NULL when absent).
@@ -89,8 +158,12 @@ struct SettingsStore::Impl {
         if (rc == SQLITE_ROW) return sqlite3_column_type(get, 0);
         if (rc != SQLITE_DONE)
             Log::Error("settings store: read of '", key, "' failed: ", sqlite3_errmsg(db));
+        sqlite3_reset(get);
         return SQLITE_NULL;
     }
+    /// Ends a lookup once its value is copied: a statement left on its row keeps a read
+    /// snapshot open, and with it every checkpoint from completing.
+    void EndFind() const { sqlite3_reset(get); }
     void Put(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind) {
         sqlite3_reset(put);
         sqlite3_bind_text(put, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
@@ -108,28 +181,30 @@ SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
     : impl_(std::make_unique<Impl>()), file_(file) {
+    // The player's progress lives in this file: whatever goes wrong here, the game goes on
+    // and the file is never lost. Only a file SQLite calls damaged is moved, never deleted.
+    auto inMemory = [&](const std::string& why) {
+        Log::Error("settings store ", file.string(), " could not be opened (", why,
+                   "); the file is left as it is and this run keeps its settings in memory");
+        file_.clear();
+        impl_->Open(":memory:");
+    };
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    try {
-        impl_->Open(file.string());
-    } catch (const EngineError& e) {
-        impl_->Close();
-        // Never overwrite a damaged file: move it and its journals aside, start afresh.
-        std::filesystem::path aside = file;
-        aside += ".damaged-" + Timestamp();
-        std::filesystem::rename(file, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path j = file;
-            j += suffix;
-            std::filesystem::path ja = aside;
-            ja += suffix;
-            if (std::filesystem::exists(j)) std::filesystem::rename(j, ja, ec);
+    auto failure = impl_->OpenFile(file.string());
+    if (failure && failure->Damaged()) {
+        auto aside = MoveAside(file, ec);
+        if (!aside) {
+            inMemory(std::string(failure->what()) +
+                     "; it is damaged but could not be moved aside: " + ec.message());
+            return;
         }
-        Log::Warning("settings store ", file.string(), " could not be read (", e.what(),
-                     "); moved it to ", aside.string(), " and started a fresh store");
+        Log::Warning("settings store ", file.string(), " could not be read (", failure->what(),
+                     "); moved it to ", aside->string(), " and started a fresh store");
         movedAside_ = aside;
-        impl_->Open(file.string());
+        failure = impl_->OpenFile(file.string());
     }
+    if (failure) inMemory(failure->what());
 }
 
 SettingsStore::~SettingsStore() {
@@ -139,18 +214,23 @@ SettingsStore::~SettingsStore() {
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
     if (impl_->Find(key) != SQLITE_INTEGER) return def;
     sqlite3_int64 v = sqlite3_column_int64(impl_->get, 0);
+    impl_->EndFind();
     return (v < INT32_MIN || v > INT32_MAX) ? def : std::int32_t(v);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float def) const {
     if (impl_->Find(key) != SQLITE_FLOAT) return def;
-    return float(sqlite3_column_double(impl_->get, 0));
+    double v = sqlite3_column_double(impl_->get, 0);
+    impl_->EndFind();
+    return float(v);
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
     if (impl_->Find(key) != SQLITE_TEXT) return def;
     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get, 0));
-    return std::string(p, std::size_t(sqlite3_column_bytes(impl_->get, 0)));
+    std::string v(p, std::size_t(sqlite3_column_bytes(impl_->get, 0)));
+    impl_->EndFind();
+    return v;
 }
 
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
@@ -168,24 +248,36 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
-    return impl_->Find(key) != SQLITE_NULL;
+    bool found = impl_->Find(key) != SQLITE_NULL;
+    impl_->EndFind();
+    return found;
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    sqlite3_reset(impl_->del);
-    sqlite3_bind_text(impl_->del, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(impl_->del);
-    sqlite3_reset(impl_->del);
+    sqlite3_stmt* del = impl_->del;
+    sqlite3_reset(del);
+    sqlite3_bind_text(del, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(del) != SQLITE_DONE)
+        Log::Error("settings store: delete of '", key, "' failed: ", sqlite3_errmsg(impl_->db));
+    sqlite3_reset(del);
 }
 
 void SettingsStore::DeleteAll() {
-    impl_->Exec("DELETE FROM kv");
+    char* err = nullptr;
+    if (sqlite3_exec(impl_->db, "DELETE FROM kv", nullptr, nullptr, &err) != SQLITE_OK)
+        Log::Error("settings store: deleting every key failed: ",
+                   err ? err : sqlite3_errmsg(impl_->db));
+    sqlite3_free(err);
 }
 
 std::size_t SettingsStore::Count() const {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(impl_->db, "SELECT count(*) FROM kv", -1, &s, nullptr);
-    std::size_t n = sqlite3_step(s) == SQLITE_ROW ? std::size_t(sqlite3_column_int64(s, 0)) : 0;
+    std::size_t n = 0;
+    if (sqlite3_prepare_v2(impl_->db, "SELECT count(*) FROM kv", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        n = std::size_t(sqlite3_column_int64(s, 0));
+    else
+        Log::Error("settings store: counting the keys failed: ", sqlite3_errmsg(impl_->db));
     sqlite3_finalize(s);
     return n;
 }

@@ -13,8 +13,11 @@ namespace eng {
 /// kind, returns the default and writes nothing.
 class SettingsStore {
 public:
-    /// Opens (or creates) the store at `file`. A damaged or unreadable file is renamed aside
-    /// with a timestamp, a warning is logged and a fresh store is started.
+    /// Opens (or creates) the store at `file`. A file SQLite finds damaged is renamed aside
+    /// (time, process id, counter), a warning is logged and a fresh store is started. Any
+    /// other failure (locked past the busy wait, no permission, full disk), or a rename that
+    /// fails, leaves the file alone: an error is logged and this run keeps an in-memory store
+    /// (File() is then empty). Never throws for a file it cannot use.
     explicit SettingsStore(const std::filesystem::path& file);
     /// An in-memory store (tests).
     SettingsStore();
