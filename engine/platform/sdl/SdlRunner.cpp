@@ -29,10 +29,18 @@ int SdlRunner::Run() {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event e;
+    bool waitFailed = false;
     while (!app_.QuitRequested() && !(options_.until && options_.until())) {
         if (input.InBackground() && !options_.fixedStep) {
             // In the background: sleep in the event queue until the window comes back.
-            if (SDL_WaitEvent(&e)) input.Handle(e);
+            if (SDL_WaitEvent(&e)) {
+                input.Handle(e);
+            } else {
+                // A failing wait returns at once; without a pause the loop would spin.
+                if (!waitFailed) Log::Error("waiting for window events failed: ", SDL_GetError());
+                waitFailed = true;
+                SDL_Delay(100);
+            }
             if (input.QuitAsked()) break;
             last = SDL_GetPerformanceCounter();  // the time away is not one huge frame
             continue;
