@@ -61,13 +61,14 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     const std::string base =
         file.string() + ".damaged-" + Timestamp() + "-" + std::to_string(::getpid());
     fs::path aside = base;
-    for (int n = 2; fs::exists(aside) || fs::exists(WithSuffix(aside, "-wal")); ++n)
+    std::error_code probe;  // a failed look reads as "not there"; the rename then decides
+    for (int n = 2; fs::exists(aside, probe) || fs::exists(WithSuffix(aside, "-wal"), probe); ++n)
         aside = base + "-" + std::to_string(n);
     fs::rename(file, aside, ec);
     if (ec) return std::nullopt;
     for (const char* suffix : {"-wal", "-shm"}) {
         fs::path j = WithSuffix(file, suffix);
-        if (fs::exists(j)) fs::rename(j, WithSuffix(aside, suffix), ec);
+        if (fs::exists(j, probe)) fs::rename(j, WithSuffix(aside, suffix), ec);
         // A journal left behind would be replayed into the fresh store.
         if (ec) return std::nullopt;
     }
