@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -195,6 +196,19 @@ std::size_t World::LiveComponentCount() const {
     return std::count_if(updateList_.begin(), updateList_.end(), [](auto* c) { return c; });
 }
 
+namespace {
+// One faulty component must not end the game: its failure is logged and every other component
+// still runs its frame, as players expect of a shipped game.
+template <class F>
+void Guarded(Component* c, const char* phase, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(phase, " of a component on '", c->gameObject()->Name(), "' failed: ", e.what());
+    }
+}
+}  // namespace
+
 void World::Step(double unscaledDelta, const std::function<void()>& render) {
     MakeCurrent();
     TimeState& t = time_;
@@ -211,18 +225,19 @@ void World::Step(double unscaledDelta, const std::function<void()>& render) {
         Component* c = updateList_[i];
         if (c && !c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            Guarded(c, "Start", [c] { c->Start(); });
         }
     }
     beforeUpdate_.Raise();
     for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded(c, "Update", [c] { c->Update(); });
     }
     routines_.RunFramePhase(t.frameCount, t.time, t.unscaledTime);
     for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c && c->started_ && c->IsActiveAndEnabled())
+            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     if (render) render();
     routines_.RunEndOfFramePhase();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -89,7 +90,14 @@ void EventSystem::Process() {
         if (Button* b = pressed_.Get()) {
             b->pressed_ = false;
             takenFrame_ = frame_;
-            if (Raycast(pos).button == b) b->Click();
+            if (Raycast(pos).button == b) {
+                // A failing click handler is logged; the tap is over and the game goes on.
+                try {
+                    b->Click();
+                } catch (const std::exception& e) {
+                    Log::Error("a click on '", b->gameObject()->Name(), "' failed: ", e.what());
+                }
+            }
         }
         if (ScrollRect* s = dragTarget_.Get(); s && dragging_) s->EndDrag();
         pressed_ = nullptr;

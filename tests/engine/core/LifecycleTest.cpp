@@ -147,3 +147,26 @@ TEST_F(LifecycleTest, CannotParentUnderOwnDescendant) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Faulty : eng::Component {
+    void Update() override { throw std::runtime_error("broken"); }
+};
+struct Counting : eng::Component {
+    int updates = 0, lateUpdates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+// One component failing must not stop the others or end the game.
+TEST_F(LifecycleTest, AFailingUpdateIsLoggedAndEveryOtherComponentStillRuns) {
+    eng::GameObject::Create("broken")->AddComponent<Faulty>();
+    auto* ok = eng::GameObject::Create("fine")->AddComponent<Counting>();
+    EXPECT_NO_THROW(Step(3));
+    EXPECT_EQ(ok->updates, 3);
+    EXPECT_EQ(ok->lateUpdates, 3);
+    EXPECT_EQ(LogCount(eng::LogLevel::Error, "'broken' failed: broken"), 3);
+}
+
+}  // namespace

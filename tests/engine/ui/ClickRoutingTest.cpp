@@ -157,3 +157,19 @@ TEST_F(UiTest, ClickHandlersRunBeforeTheGameUpdateOfTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click handler that fails (a panel opened twice, say) is logged; the game and the next
+// taps go on.
+TEST_F(UiTest, AFailingClickHandlerIsLoggedAndLaterClicksStillArrive) {
+    int clicks = 0;
+    auto* b = CountingButton("b", Root(), {0, 0}, {200, 200}, &clicks);
+    b->onClick.AddListener([] { throw eng::InvalidOperationException(); });
+    EXPECT_NO_THROW(TapScreen({540, 960}));
+    EXPECT_NO_THROW(TapScreen({540, 960}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(LogCount(eng::LogLevel::Error, "a click on 'b' failed"), 2);
+}
+
+}  // namespace
