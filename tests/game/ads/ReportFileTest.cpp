@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/LocalReportServices.h"
 #include "game/ads/ReportFile.h"
+#include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
 
@@ -51,24 +51,13 @@ bool LooksLikeLocalTime(const std::string& t) {
 }
 
 /// A player data folder of its own for every test.
-class ReportFileTest : public EngineTest {
+class ReportFileTest : public WithDataFolder<EngineTest> {
 protected:
-    eng::AppOptions Options() override {
-        dir = fs::temp_directory_path() /
-              ("tubesort-reports-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        auto o = EngineTest::Options();
-        o.dataDir = dir;
-        return o;
-    }
     void TearDown() override {
         eng::NetworkStatus::Clear();
-        EngineTest::TearDown();
-        fs::remove_all(dir);
+        WithDataFolder<EngineTest>::TearDown();
     }
-    fs::path ReportPath() const { return dir / ReportFile::kFileName; }
-    fs::path dir;
+    fs::path ReportPath() const { return DataDir() / ReportFile::kFileName; }
 };
 
 // The manager as the game places it, over the desktop services, with the device offline so

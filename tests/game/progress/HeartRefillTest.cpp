@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <chrono>
 
 #include <filesystem>
@@ -6,6 +5,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "support/DataFolder.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -162,20 +162,7 @@ TEST_F(HeartRefillTest, HidingStoresTheCurrentTimeButTheRunKeepsItsReference) {
 }
 
 /// Runs with a data folder, so what a run stores is there for the next one.
-class HeartRefillAcrossRunsTest : public HeartRefillTest {
-protected:
-    eng::AppOptions Options() override {
-        auto o = HeartRefillTest::Options();
-        o.dataDir = dir_;
-        return o;
-    }
-    void TearDown() override {
-        HeartRefillTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
-                                 ("tubesort-hearts-" + std::to_string(::getpid()));
-};
+using HeartRefillAcrossRunsTest = WithDataFolder<HeartRefillTest>;
 
 TEST_F(HeartRefillAcrossRunsTest, ClosingTheGameStoresTheReferenceForTheNextRun) {
     ResourceManager::SetHeart(3);

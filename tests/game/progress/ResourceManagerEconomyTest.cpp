@@ -1,7 +1,5 @@
-#include <unistd.h>
-#include <filesystem>
-
 #include "game/progress/ResourceManager.h"
+#include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -86,20 +84,7 @@ TEST_F(EconomyTest, PlayClockFollowsTheLocalClockAndResets) {
 }
 
 // Values written in one run are there in the next.
-class EconomyPersistenceTest : public EngineTest {
-protected:
-    eng::AppOptions Options() override {
-        auto o = EngineTest::Options();
-        o.dataDir = dir;
-        return o;
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tubesort-economy-" + std::to_string(::getpid()));
-};
+using EconomyPersistenceTest = WithDataFolder<EngineTest>;
 
 TEST_F(EconomyPersistenceTest, ValuesSurviveARestart) {
     ResourceManager::SetCoins(42);
