@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/board/GameMode.h"
+
 namespace {
 
 // A level file whose level k (1-based) has `no` k and one column holding the mode's value,
@@ -23,8 +25,8 @@ std::string FileText(int mode, int count) {
 // The store is a component (it cannot be copied), so the helper hands out its own copy.
 std::unique_ptr<ResourceManager> StoreWithCounts(std::array<int, 4> counts) {
     std::vector<LevelText> texts;
-    const char* names[] = {"easy.json", "normal.json", "hard.json", "expert.json"};
-    for (int m = 0; m < 4; ++m) texts.push_back({names[m], FileText(m, counts[m])});
+    for (int m = 0; m < kGameModeCount; ++m)
+        texts.push_back({std::string(LevelFileName(GameMode(m))), FileText(m, counts[m])});
     auto store = std::make_unique<ResourceManager>(std::move(texts));
     store->InitLevels();
     return store;
