@@ -3,10 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <chrono>
 #include <functional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -18,15 +19,6 @@ enum class Kind { Int, Float, Text };
 // Waiting out another instance's lock: each attempt waits up to the busy timeout.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenAttempts = 2;
-
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
 
 /// A failed step of opening the store, with the SQLite result code behind it.
 class StoreError : public EngineError {
@@ -58,8 +50,9 @@ std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::error_code& ec) {
     namespace fs = std::filesystem;
-    const std::string base =
-        file.string() + ".damaged-" + Timestamp() + "-" + std::to_string(::getpid());
+    const std::string base = file.string() + ".damaged-" +
+                             LocalTime::Format(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S") +
+                             "-" + std::to_string(::getpid());
     fs::path aside = base;
     std::error_code probe;  // a failed look reads as "not there"; the rename then decides
     for (int n = 2; fs::exists(aside, probe) || fs::exists(WithSuffix(aside, "-wal"), probe); ++n)
