@@ -29,42 +29,35 @@ void Routine::Awaiter::await_resume() {
     if (child && child.promise().error) std::rethrow_exception(child.promise().error);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
+namespace {
+/// Parks the routine at `h`, waiting for `kind` from this frame on.
+RoutineState& Park(Routine::Handle h, WaitKind kind) {
     RoutineState* s = h.promise().state;
     s->leaf = h;
-    s->wait = WaitKind::NextFrame;
+    s->wait = kind;
     s->waitFrame = Time::FrameCount();
+    return *s;
+}
+}  // namespace
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Park(h, WaitKind::NextFrame);
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->leaf = h;
-    s->wait = WaitKind::Seconds;
-    s->waitFrame = Time::FrameCount();
-    s->until = Time::TimeSinceStart() + seconds;
+    Park(h, WaitKind::Seconds).until = Time::TimeSinceStart() + seconds;
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->leaf = h;
-    s->wait = WaitKind::RealSeconds;
-    s->waitFrame = Time::FrameCount();
-    s->until = Time::RealtimeSinceStartup() + seconds;
+    Park(h, WaitKind::RealSeconds).until = Time::RealtimeSinceStartup() + seconds;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->leaf = h;
-    s->wait = WaitKind::Until;
-    s->waitFrame = Time::FrameCount();
-    s->predicate = predicate;
+    Park(h, WaitKind::Until).predicate = predicate;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->leaf = h;
-    s->wait = WaitKind::EndOfFrame;
-    s->waitFrame = Time::FrameCount();
+    Park(h, WaitKind::EndOfFrame);
 }
 
 // --- scheduler ------------------------------------------------------------------------------
