@@ -16,6 +16,14 @@ struct DepthGuard {
     DepthGuard& operator=(const DepthGuard&) = delete;
     int& depth_;
 };
+
+/// Destroys a queued or delayed target, whichever kind of object it is.
+void DestroyTarget(World& world, Object* target) {
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        world.DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(target))
+        world.DestroyNow(c);
+}
 }  // namespace
 
 World::World() {
@@ -148,14 +156,7 @@ void World::FlushDestroyQueue() {
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& h : queue) {
-            Object* target = h.Get();
-            if (!target) continue;
-            if (auto* go = dynamic_cast<GameObject*>(target))
-                DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(target))
-                DestroyNow(c);
-        }
+        for (auto& h : queue) DestroyTarget(*this, h.Get());
     }
 }
 
@@ -251,13 +252,7 @@ void World::Step(double unscaledDelta, const std::function<void()>& render) {
             due.push_back(d);
             return true;
         });
-        for (auto& d : due) {
-            Object* o = d.target.Get();
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                DestroyNow(c);
-        }
+        for (auto& d : due) DestroyTarget(*this, d.target.Get());
     }
     CompactUpdateList();
 }
