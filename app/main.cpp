@@ -1,13 +1,13 @@
 // Tube Sort in a window (or headless with --headless): the start scene, then the menu. The
 // engine's demo scene stays registered as "Demo".
-#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "app/AutoplayRun.h"
+#include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "engine/core/App.h"
 #include "engine/core/DataDir.h"
@@ -39,59 +39,36 @@ struct Options {
     std::exit(2);
 }
 
-/// A whole-number option value: all of `text`, within [lo, hi]; otherwise a usage error that
-/// names the option and the value.
-int WholeNumber(const std::string& option, const std::string& text, int lo, int hi) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-        Usage(option + " wants a whole number from " + std::to_string(lo) + " to " +
-              std::to_string(hi) + ", not '" + text + "'");
-    return v;
-}
-
-/// Splits "A<sep>B" into its two parts, or fails with a usage error.
-std::pair<std::string, std::string> SplitOnce(const std::string& option, const std::string& text,
-                                              char sep, const std::string& example) {
-    auto at = text.find(sep);
-    if (at == std::string::npos) Usage(option + " wants " + example + ", not '" + text + "'");
-    return {text.substr(0, at), text.substr(at + 1)};
-}
-
 Options Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(a + " needs a value");
-            return argv[++i];
-        };
+    cli::Args args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string& a = args.Option();
         if (a == "--headless") {
             o.backend.headless = true;
         } else if (a == "--frames") {
-            o.run.frames = WholeNumber(a, value(), 1, 100'000'000);
+            o.run.frames = args.Whole(1, 100'000'000);
         } else if (a == "--screenshot") {
-            o.run.screenshot = value();
+            o.run.screenshot = args.Value();
         } else if (a == "--data-dir") {
-            o.dataDir = value();
+            o.dataDir = args.Value();
         } else if (a == "--scene") {
-            o.scene = value();
+            o.scene = args.Value();
         } else if (a == "--autoplay") {
-            o.autoplay = WholeNumber(a, value(), 1, 1'000'000);
+            o.autoplay = args.Whole(1, 1'000'000);
         } else if (a == "--size") {
-            auto [w, h] = SplitOnce(a, value(), 'x', "WxH, for example 540x960");
-            o.backend.width = WholeNumber(a, w, 1, 16384);
-            o.backend.height = WholeNumber(a, h, 1, 16384);
+            std::tie(o.backend.width, o.backend.height) = args.Size();
         } else if (a == "--tap") {
             const std::string example = "X,Y@FRAME in screen pixels, for example 270,480@30";
-            auto [point, frame] = SplitOnce(a, value(), '@', example);
-            auto [x, y] = SplitOnce(a, point, ',', example);
+            auto [point, frame] = cli::SplitOnce(Usage, a, args.Value(), '@', example);
+            auto [x, y] = cli::SplitOnce(Usage, a, point, ',', example);
             eng::sdl::ScriptedTap t;
-            t.at = {float(WholeNumber(a, x, 0, 16384)), float(WholeNumber(a, y, 0, 16384))};
-            t.frame = WholeNumber(a, frame, 1, 100'000'000);
+            t.at = {float(cli::WholeNumber(Usage, a, x, 0, 16384)),
+                    float(cli::WholeNumber(Usage, a, y, 0, 16384))};
+            t.frame = cli::WholeNumber(Usage, a, frame, 1, 100'000'000);
             o.run.taps.push_back(t);
         } else {
-            Usage("unknown option '" + a + "'");
+            args.Unknown();
         }
     }
     if (!o.run.screenshot.empty() && o.run.frames == 0 && o.autoplay == 0) o.run.frames = 60;

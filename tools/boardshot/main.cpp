@@ -2,12 +2,13 @@
 //   boardshot --level 300 --out expert.png
 //   boardshot --board "0,0,1,1;1,1,0,0;;" --mode easy --lift 0 --out easy.png
 // A board is columns separated by ';', each a bottom-first list of group ids.
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
+#include "app/CommandLine.h"
 #include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
@@ -38,7 +39,7 @@ Level ParseBoard(const std::string& text) {
         std::stringstream ids(column);
         std::string id;
         while (std::getline(ids, id, ','))
-            if (!id.empty()) c.values.push_back(std::atoi(id.c_str()));
+            if (!id.empty()) c.values.push_back(cli::WholeNumber(Usage, "--board", id, 0, 1000));
         level.map.push_back(c);
     }
     // getline drops a trailing empty column; "a;b;" means a third, empty holder.
@@ -64,30 +65,25 @@ int main(int argc, char** argv) {
     backendOptions.audio = false;
     backendOptions.width = 1080;
     backendOptions.height = 1920;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(a + " needs a value");
-            return argv[++i];
-        };
+    cli::Args args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string& a = args.Option();
         if (a == "--level")
-            levelNo = std::atoi(value().c_str());
+            levelNo = args.Whole(1, 1'000'000);
         else if (a == "--board")
-            board = value();
+            board = args.Value();
         else if (a == "--mode")
-            mode = value();
+            mode = args.Value();
         else if (a == "--lift")
-            lift = std::atoi(value().c_str());
+            lift = args.Whole(0, 1'000);
         else if (a == "--frames")
-            frames = std::atoi(value().c_str());
+            frames = args.Whole(0, 100'000'000);
         else if (a == "--out")
-            out = value();
-        else if (a == "--size") {
-            const std::string v = value();
-            if (std::sscanf(v.c_str(), "%dx%d", &backendOptions.width, &backendOptions.height) != 2)
-                Usage("--size wants WxH, not '" + v + "'");
-        } else
-            Usage("unknown option '" + a + "'");
+            out = args.Value();
+        else if (a == "--size")
+            std::tie(backendOptions.width, backendOptions.height) = args.Size();
+        else
+            args.Unknown();
     }
     if (out.empty() || (levelNo <= 0 && board.empty())) Usage("a board and --out are needed");
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <tuple>
 
+#include "app/CommandLine.h"
 #include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
@@ -66,9 +68,7 @@ bool Open(const std::string& shot) {
     } else if (shot == "picture")
         offer->SHOW("UNLOCKED!", "The new background is yours. Enjoy!",
                     eng::Sprite::Create(art::Icon(art::IconKind::Coins, 260)));
-    else if (shot == "pause")
-        bar->OnSettingClick();
-    else if (shot == "settings")
+    else if (shot == "pause" || shot == "settings")  // the bar's mode picks the panel
         bar->OnSettingClick();
     else if (shot == "tutorial")
         SharedUIManager::TutorialPanel()->Show(true);
@@ -89,24 +89,19 @@ int main(int argc, char** argv) {
     backendOptions.audio = false;
     backendOptions.width = 1080;
     backendOptions.height = 1920;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(a + " needs a value");
-            return argv[++i];
-        };
+    cli::Args args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string& a = args.Option();
         if (a == "--shot")
-            shot = value();
+            shot = args.Value();
         else if (a == "--out")
-            out = value();
+            out = args.Value();
         else if (a == "--frames")
-            frames = std::atoi(value().c_str());
-        else if (a == "--size") {
-            const std::string v = value();
-            if (std::sscanf(v.c_str(), "%dx%d", &backendOptions.width, &backendOptions.height) != 2)
-                Usage("--size wants WxH, not '" + v + "'");
-        } else
-            Usage("unknown option '" + a + "'");
+            frames = args.Whole(0, 100'000'000);
+        else if (a == "--size")
+            std::tie(backendOptions.width, backendOptions.height) = args.Size();
+        else
+            args.Unknown();
     }
     if (shot.empty() || out.empty()) Usage("--shot and --out are needed");
 
