@@ -1,5 +1,5 @@
 // The headless engine demo: a few objects glide and blink for a number of frames, then the
-// program exits. It stands in for the game until the window backend and the game exist.
+// program exits. It is built as tubesort instead of the game when the SDL backend is not.
 #include <cstdlib>
 #include <iostream>
 #include <string>
