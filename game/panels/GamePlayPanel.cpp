@@ -1,6 +1,5 @@
 #include "game/panels/GamePlayPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -13,15 +12,9 @@
 #include "game/progress/ResourceManager.h"
 #include "game/progress/TopbarPanel.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/Utilities.h"
 
 namespace {
-
-/// At least two digits, as the labels show numbers: 7 shows 07.
-std::string TwoDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
 
 void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
     if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel())
@@ -80,7 +73,7 @@ void GamePlayPanel::Start() {
     if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, true);
     const LevelManager* board = LevelManager::Instance();
     const int levelNo = board ? board->LevelNo() : 0;
-    if (_lvlTxt) _lvlTxt->SetText(TwoDigits(levelNo));
+    if (_lvlTxt) _lvlTxt->SetText(Utilities::TwoDigits(levelNo));
     if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);
     UpdateUndoText();
 }
@@ -102,7 +95,7 @@ void GamePlayPanel::HelpAnimation(bool value) {
 }
 
 void GamePlayPanel::UpdateUndoText() {
-    if (_undoTxt) _undoTxt->SetText(TwoDigits(ResourceManager::Undo()));
+    if (_undoTxt) _undoTxt->SetText(Utilities::TwoDigits(ResourceManager::Undo()));
 }
 
 Holder* GamePlayPanel::HelpTarget() {

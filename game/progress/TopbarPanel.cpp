@@ -1,7 +1,5 @@
 #include "game/progress/TopbarPanel.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
@@ -11,18 +9,13 @@
 #include "game/progress/ResourceManager.h"
 #include "game/ui/GameFlowHooks.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/Utilities.h"
 
 namespace {
 
 using std::chrono::duration_cast;
 using std::chrono::minutes;
 using std::chrono::seconds;
-
-std::string TwoDigits(long long v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02lld", v);
-    return buf;
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ std::string TopbarPanel::timerText() {
     long long elapsed = duration_cast<seconds>(timespan).count();
     const long long last = duration_cast<seconds>(kHeartInterval).count() - 1;
     elapsed = elapsed < 0 ? 0 : (elapsed > last ? last : elapsed);
-    return TwoDigits(4 - elapsed / 60) + " : " + TwoDigits(59 - elapsed % 60);
+    return Utilities::TwoDigits(4 - elapsed / 60) + " : " + Utilities::TwoDigits(59 - elapsed % 60);
 }
 
 void TopbarPanel::Back(bool value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace Utilities {
 
@@ -28,6 +29,12 @@ int Clamp(eng::Vec2Int v, int value) {
     if (value < v.x) return v.x;
     if (value > v.y) return v.y;
     return value;
+}
+
+std::string TwoDigits(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
 }
 
 int FloorTo(int value, int digit) {

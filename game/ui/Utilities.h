@@ -2,6 +2,7 @@
 #include <iterator>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,9 @@ float Lerb(eng::Vec2Int v, float t);
 /// `value` clamped to [v.x, v.y]; the lower bound wins when the range is reversed.
 float Clamp(eng::Vec2 v, float value);
 int Clamp(eng::Vec2Int v, int value);
+
+/// `value` with at least two digits, as the game's counters show numbers: 7 shows "07".
+std::string TwoDigits(long long value);
 
 /// `value` truncated toward zero to a multiple of 10^digit: FloorTo(-1234, 2) is -1200.
 /// A digit below 0, or so large that no int reaches 10^digit, gives 0.
