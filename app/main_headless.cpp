@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         else if (a == "--data-dir" && i + 1 < argc)
             dataDir = argv[++i];
     }
-    std::cout << "Tube Sort engine demo (headless; the game itself is not built yet)\n";
+    std::cout << "Tube Sort engine demo (headless: this build has no window backend)\n";
     eng::App app({.dataDir = eng::ResolveDataDir(dataDir)});
     eng::SceneManager::Register("Demo", [] {
         for (int i = 0; i < 3; ++i)
