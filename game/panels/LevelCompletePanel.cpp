@@ -61,7 +61,12 @@ void LevelCompletePanel::SetGift() {
     }
 }
 
+bool LevelCompletePanel::Answers() const {
+    return CurrentShowState() == ShowState::Show;
+}
+
 void LevelCompletePanel::OnDoubleReward() {
+    if (!Answers()) return;
     SharedUIManager::OnClickSound();
     AdsManager* ads = AdsManager::Instance();
     if (!ads) {
@@ -92,11 +97,13 @@ void LevelCompletePanel::OnDoubleReward() {
 }
 
 void LevelCompletePanel::OnClickContinue() {
+    if (!Answers()) return;
     SharedUIManager::OnClickSound();
     if (Game::UIManager* screen = Game::UIManager::Instance()) screen->LoadNextLevel();
 }
 
 void LevelCompletePanel::OnClickMainMenu() {
+    if (!Answers()) return;
     SharedUIManager::OnClickSound();
     Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
     ::PausePanel* pause = SharedUIManager::PausePanel();

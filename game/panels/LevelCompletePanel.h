@@ -38,7 +38,11 @@ public:
     /// Chapter progress, and the chapter reward when the level just won ends a chapter.
     void SetGift();
 
-    // Button handlers.
+    /// The buttons answer only once the panel is fully open: the level's coins and the
+    /// chapter reward are paid then, and leaving the scene earlier would drop them.
+    bool Answers() const;
+
+    // Button handlers; taps while the panel is still opening (or closing) do nothing.
     void OnDoubleReward();
     void OnClickContinue();
     void OnClickMainMenu();

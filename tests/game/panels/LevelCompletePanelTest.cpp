@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "game/panels/GameScreenFixture.h"
 
 namespace {
@@ -110,6 +113,55 @@ TEST_F(LevelCompletePanelTest, AfterTheLastCatalogueEntryComesItsFirstLevelAgain
     ASSERT_TRUE(ReachGame(551));
     EXPECT_EQ(Board().Level(), store.GetLevel(1));
     EXPECT_EQ(Board().GameMode(), store.GetLevelMode(1));
+}
+
+// A player who taps on as soon as the panel appears keeps the level's coins and the chapter
+// reward, whichever frame of the opening the tap lands on.
+TEST_F(LevelCompletePanelTest, ATapWhileThePanelOpensNeverLosesTheReward) {
+    struct Way {
+        const char* button;
+        std::function<bool()> arrived;
+    } ways[] = {
+        {"LevelCompletePanel/MenuButton",
+         [] { return eng::SceneManager::ActiveSceneName() == "MainMenu"; }},
+        {"LevelCompletePanel/ContinueButton",
+         [] { return LevelManager::Instance() && LevelManager::Instance()->LevelNo() == 21; }},
+    };
+    for (const Way& way : ways) {
+        bool openedBeforeTap = false;
+        for (int frame = 0; !openedBeforeTap; ++frame) {
+            SCOPED_TRACE(std::string(way.button) + " at frame " + std::to_string(frame));
+            ASSERT_LT(frame, 120) << "the panel never finished opening";
+            ResourceManager::SetCoins(5);
+            PrefManager::Set(keys::AllLevelComplete, 19);
+            Play(20);
+            Win();
+            ASSERT_TRUE(StepUntil([] { return Complete().Showing(); }));
+            Step(frame);
+            openedBeforeTap = Complete().CurrentShowState() == ShowState::Show;
+            eng::ui::Button* button = ScreenButton(way.button);
+            const eng::Vec2 at =
+                button->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+            TapScreen(at);
+            // A tap the opening panel did not answer is tapped again once it is open, past the
+            // chapter message that opens with it.
+            const auto open = [] {
+                auto* screen = Game::UIManager::Instance();
+                LevelCompletePanel* panel = screen ? screen->_levelCompletePanel.Get() : nullptr;
+                return panel && panel->CurrentShowState() == ShowState::Show;
+            };
+            ASSERT_TRUE(StepUntil([&] { return way.arrived() || (open() && !Cover().Showing()); }));
+            if (!way.arrived()) {
+                if (OfferShows("Chapter Reward")) Claim();
+                TapScreenButton(way.button);
+            }
+            ASSERT_TRUE(StepUntil([&] { return way.arrived() && !Cover().Showing(); }));
+            EXPECT_EQ(PrefManager::Get(keys::AllLevelComplete), 20);
+            EXPECT_EQ(ResourceManager::Coins(), 5 + 20 + LevelCompletePanel::kChapterReward);
+            if (OfferShows("Chapter Reward")) Claim();
+            ASSERT_TRUE(StepUntil([] { return !Offer().gameObject()->ActiveSelf(); }));
+        }
+    }
 }
 
 TEST_F(LevelCompletePanelTest, MainMenuLeavesForTheMenu) {
