@@ -18,7 +18,9 @@ void ShowHidable::SetShowing(bool value) {
 }
 
 void ShowHidable::SetCurrentShowState(ShowState value) {
-    if (value == currentShowState) return;
+    // The object is brought in line even when the state is unchanged: a panel deactivated
+    // from outside while opening still reads ShowAnimation, and opening it again must
+    // activate it.
     if (!Showing() && (value == ShowState::ShowAnimation || value == ShowState::Show))
         SetShowing(true);
     else if (value == ShowState::Hide && Showing())

@@ -368,6 +368,28 @@ TEST_F(ShowHidableTest, DeactivatedDuringAnAnimationKeepsTheAnimatingState) {
     EXPECT_EQ(journal_, (std::vector<std::string>{"changed true"}));
 }
 
+TEST_F(ShowHidableTest, APanelCutOffWhileOpeningOpensAgain) {
+    for (bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "animated" : "immediate");
+        journal_.clear();
+        companions_.clear();
+        RecordingPanel* panel = MakePanel(true);
+        panel->Show(true, Note("first"));
+        Step(3);
+        panel->gameObject()->SetActive(false);
+        Step();
+        journal_.clear();
+        panel->Show(animated, Note("again"));
+        EXPECT_TRUE(panel->Showing());
+        EXPECT_TRUE(CompanionsActive());
+        FramesUntil([&] { return panel->CurrentShowState() == ShowState::Show; });
+        EXPECT_EQ(panel->CurrentShowState(), ShowState::Show);
+        EXPECT_EQ(journal_, (std::vector<std::string>{"changed true", "OnShowCompleted", "again"}));
+        Step(60);
+        EXPECT_EQ(journal_.size(), 3u) << "the cut-off show never completes late";
+    }
+}
+
 TEST_F(ShowHidableTest, ExitClosesWithAnimation) {
     RecordingPanel* panel = MakePanel(true);
     panel->Show();
