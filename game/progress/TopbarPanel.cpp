@@ -39,8 +39,11 @@ void TopbarPanel::OnEnable() {
 }
 
 void TopbarPanel::OnDisable() {
-    // Only the next run reads this; the countdown of this run keeps StartTime_.
-    SetStartTime(Clock::Now());
+    // Only the next run reads this; the countdown of this run keeps StartTime_. While the
+    // countdown runs its own reference is stored, so the time already waited toward the next
+    // heart survives a restart; with full hearts there is nothing to wait for and the moment
+    // of leaving is stored.
+    SetStartTime(caughtUp_ && updateHeartTime ? StartTime_ : Clock::Now());
 }
 
 void TopbarPanel::CatchUp() {

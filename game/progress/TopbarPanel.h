@@ -14,7 +14,8 @@
 /// It owns the heart refill, counted on the device's local clock: one heart every five
 /// minutes while it is shown, at most one per frame, and once per run, when it is first
 /// shown, a catch-up for the time the game was away. Whenever it is deactivated (hidden, or
-/// torn down when the game closes) the current time is stored as the next run's reference.
+/// torn down when the game closes) the next run's reference is stored: the countdown's own
+/// while hearts are below the maximum, the current time while they are full.
 class TopbarPanel : public eng::Component {
 public:
     using Clock = eng::WallClock;

@@ -147,13 +147,13 @@ TEST_F(HeartRefillTest, BackwardsClockAddsNoHeartUntilItPassesTheReference) {
     EXPECT_EQ(ResourceManager::Heart(), 3);
 }
 
-TEST_F(HeartRefillTest, HidingStoresTheCurrentTimeButTheRunKeepsItsReference) {
+TEST_F(HeartRefillTest, HidingStoresTheCountdownsReferenceAndTheRunKeepsIt) {
     ResourceManager::SetHeart(3);
     Bar().Show(true, false);
     const auto ref = Bar().StartTime_;
     Clock::Advance(2min);
     Bar().Show(false, false);
-    EXPECT_EQ(PrefManager::GetDateTime(keys::CurrentDayTime.name), Clock::Now());
+    EXPECT_EQ(PrefManager::GetDateTime(keys::CurrentDayTime.name), ref);
     Clock::Advance(3min);
     Bar().Show(true, true);
     EXPECT_EQ(Bar().StartTime_, ref);
@@ -167,16 +167,59 @@ using HeartRefillAcrossRunsTest = WithDataFolder<HeartRefillTest>;
 TEST_F(HeartRefillAcrossRunsTest, ClosingTheGameStoresTheReferenceForTheNextRun) {
     ResourceManager::SetHeart(3);
     Bar().Show(true, false);
+    const auto ref = Bar().StartTime_;
     Clock::Advance(1min);
-    const auto closedAt = Clock::Now();
     TearDownApp();  // the player closes the game with the top bar on screen
 
     Clock::Advance(12min);
     BootApp();
-    EXPECT_EQ(PrefManager::GetDateTime(keys::CurrentDayTime.name), closedAt);
+    EXPECT_EQ(PrefManager::GetDateTime(keys::CurrentDayTime.name), ref);
     BuildSharedUI();
     Bar().Show(true, false);
-    EXPECT_EQ(ResourceManager::Heart(), 5);
+    EXPECT_EQ(ResourceManager::Heart(), 5) << "13 minutes since the reference: two hearts";
+}
+
+// Closing and reopening a few seconds later goes on with the countdown where it was.
+TEST_F(HeartRefillAcrossRunsTest, ReopeningSoonAfterClosingKeepsTheCountdown) {
+    struct Case {
+        const char* closed;      // the label when the game is closed
+        int hearts;
+        Span waited;             // toward the next heart before closing
+        const char* reopened;    // the label one frame after reopening 3 s later
+        bool storesClosingTime;  // the stored reference is the moment of closing
+    };
+    const Case cases[] = {
+        {"00 : 30", 2, 4min + 29s, "00 : 27", false},
+        {"02 : 00", 3, 2min + 59s, "01 : 57", false},
+        {"04 : 59", 4, 0s, "04 : 56", false},
+        {"FULL", 5, 2min, "FULL", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closed);
+        ResourceManager::SetHeart(c.hearts);
+        PrefManager::SetDateTime(keys::CurrentDayTime.name, Clock::Now());
+        TearDownApp();
+        BootApp();
+        BuildSharedUI();
+        Bar().Show(true, false);
+        Clock::Advance(c.waited);
+        Step();
+        ASSERT_EQ(HeartTime(), c.closed);
+        const auto ref = Bar().StartTime_;
+        TearDownApp();
+
+        Clock::Advance(3s);
+        BootApp();
+        EXPECT_EQ(PrefManager::GetDateTime(keys::CurrentDayTime.name),
+                  c.storesClosingTime ? Clock::Now() - 3s : ref);
+        BuildSharedUI();
+        Bar().Show(true, false);
+        Step();
+        EXPECT_EQ(ResourceManager::Heart(), c.hearts);
+        EXPECT_EQ(HeartTime(), c.reopened);
+        TearDownApp();
+        BootApp();
+    }
 }
 
 }  // namespace
