@@ -12,6 +12,12 @@ std::tm ToTm(WallClock::TimePoint t) {
     localtime_r(&tt, &tm);
     return tm;
 }
+
+bool InRange(const LocalDateTime& l) {
+    return l.month >= 1 && l.month <= 12 && l.day >= 1 && l.day <= 31 && l.hour >= 0 &&
+           l.hour <= 23 && l.minute >= 0 && l.minute <= 59 && l.second >= 0 && l.second <= 59 &&
+           l.year >= 1900;
+}
 }  // namespace
 
 LocalDateTime LocalTime::From(WallClock::TimePoint t) {
@@ -20,9 +26,7 @@ LocalDateTime LocalTime::From(WallClock::TimePoint t) {
 }
 
 std::optional<WallClock::TimePoint> LocalTime::To(const LocalDateTime& l) {
-    if (l.month < 1 || l.month > 12 || l.day < 1 || l.day > 31 || l.hour < 0 || l.hour > 23 ||
-        l.minute < 0 || l.minute > 59 || l.second < 0 || l.second > 59 || l.year < 1900)
-        return std::nullopt;
+    if (!InRange(l)) return std::nullopt;
     std::tm tm{};
     tm.tm_year = l.year - 1900;
     tm.tm_mon = l.month - 1;
@@ -37,6 +41,15 @@ std::optional<WallClock::TimePoint> LocalTime::To(const LocalDateTime& l) {
     if (tm.tm_mday != l.day || tm.tm_mon != l.month - 1 || tm.tm_year != l.year - 1900)
         return std::nullopt;
     return std::chrono::system_clock::from_time_t(tt);
+}
+
+std::optional<WallClock::TimePoint> LocalTime::To(const LocalDateTime& l, int utcOffsetMinutes) {
+    using namespace std::chrono;
+    if (!InRange(l)) return std::nullopt;
+    const year_month_day date{year(l.year), month(unsigned(l.month)), day(unsigned(l.day))};
+    if (!date.ok()) return std::nullopt;
+    const auto clockTime = sys_days(date) + hours(l.hour) + minutes(l.minute) + seconds(l.second);
+    return time_point_cast<WallClock::TimePoint::duration>(clockTime - minutes(utcOffsetMinutes));
 }
 
 std::string LocalTime::Format(WallClock::TimePoint t, const char* format) {

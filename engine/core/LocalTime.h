@@ -21,6 +21,10 @@ public:
     /// The moment that local date and time names; empty when it names no real moment
     /// (month 13, 31 February, an hour of 24 or -1...).
     static std::optional<WallClock::TimePoint> To(const LocalDateTime& local);
+    /// The moment a date and time names where clocks read `utcOffsetMinutes` ahead of UTC.
+    /// Unlike `To` this is exact in the hour that repeats when summer time ends; empty for a
+    /// date that names no real day.
+    static std::optional<WallClock::TimePoint> To(const LocalDateTime& local, int utcOffsetMinutes);
     /// `t` as local time through a strftime format, e.g. "%Y-%m-%dT%H:%M:%S%z".
     static std::string Format(WallClock::TimePoint t, const char* format);
 };

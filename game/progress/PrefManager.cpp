@@ -44,17 +44,29 @@ void PrefManager::SetFloat(const std::string& key, float val) {
 }
 
 std::string PrefManager::FormatDateTime(DateTime t) {
-    return eng::LocalTime::Format(t, "%m/%d/%Y %H:%M:%S");
+    // The offset tells the two passes of the hour that repeats when summer time ends apart.
+    return eng::LocalTime::Format(t, "%m/%d/%Y %H:%M:%S %z");
 }
 
 std::optional<PrefManager::DateTime> PrefManager::ParseDateTime(const std::string& text) {
     eng::LocalDateTime l;
     int used = 0;
     if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &l.month, &l.day, &l.year, &l.hour,
-                    &l.minute, &l.second, &used) != 6 ||
-        used != int(text.size()))
+                    &l.minute, &l.second, &used) != 6)
         return std::nullopt;
-    return eng::LocalTime::To(l);
+    const std::string offset = text.substr(std::size_t(used));
+    // Texts written before the offset was stored read as the device's local time.
+    if (offset.empty()) return eng::LocalTime::To(l);
+    // " +hhmm" or " -hhmm", as strftime writes it.
+    if (offset.size() != 6 || offset[0] != ' ' || (offset[1] != '+' && offset[1] != '-'))
+        return std::nullopt;
+    for (std::size_t i = 2; i < 6; ++i)
+        if (offset[i] < '0' || offset[i] > '9') return std::nullopt;
+    const int hours = (offset[2] - '0') * 10 + (offset[3] - '0');
+    const int minutes = (offset[4] - '0') * 10 + (offset[5] - '0');
+    if (hours > 18 || minutes > 59) return std::nullopt;
+    const int east = (offset[1] == '-' ? -1 : 1) * (hours * 60 + minutes);
+    return eng::LocalTime::To(l, east);
 }
 
 void PrefManager::SetDateTime(const std::string& key, DateTime t) {

@@ -29,7 +29,8 @@ public:
     /// (a warning is logged then, and nothing crashes).
     static std::optional<DateTime> GetDateTime(const std::string& key);
 
-    /// The text form of dates and times: "MM/dd/yyyy HH:mm:ss" in local time.
+    /// The text form of dates and times: "MM/dd/yyyy HH:mm:ss +hhmm", local time and its
+    /// offset from UTC. Texts without the offset (older runs wrote those) read as local time.
     static std::string FormatDateTime(DateTime t);
     static std::optional<DateTime> ParseDateTime(const std::string& text);
 

@@ -7,6 +7,7 @@
 #include "game/progress/ResourceManager.h"
 #include "support/DataFolder.h"
 #include "support/SharedUIFixture.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -68,6 +69,22 @@ TEST_F(HeartRefillTest, StartUpCatchUpForTheTimeAway) {
         EXPECT_EQ(HeartTime(), c.countdown);
         EXPECT_EQ(ResourceManager::Heart(), c.expected) << "no heart on the first frame";
     }
+}
+
+// Closed at 02:50 summer time, reopened twenty minutes later at 02:10 winter time: the
+// reference from the first pass of the repeated hour must not read as the second.
+TEST_F(HeartRefillTest, CatchUpAcrossTheEndOfSummerTime) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    using namespace std::chrono;
+    const auto closed = sys_days(2026y / October / 25) + 50min;  // 02:50 +0200
+    Clock::Set(closed);
+    ResourceManager::SetHeart(1);
+    PrefManager::SetDateTime(keys::CurrentDayTime.name, closed);
+    Clock::Set(closed + 20min);
+    Bar().Show(true, false);
+    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Time :20:0:0"), 1);
+    EXPECT_EQ(ResourceManager::Heart(), 5);
+    EXPECT_EQ(HeartTime(), "FULL");
 }
 
 TEST_F(HeartRefillTest, CatchUpRunsOnlyOnTheFirstActivation) {

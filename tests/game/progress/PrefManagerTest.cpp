@@ -3,6 +3,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/board/GameManagerCounters.h"
 #include "support/EngineFixture.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -70,6 +71,56 @@ TEST_F(PrefManagerTest, DatesRoundTripToTheWholeSecond) {
     EXPECT_EQ(*back, system_clock::from_time_t(1798000000)) << "fractions of a second are dropped";
 }
 
+/// A moment given as a UTC date and time.
+PrefManager::DateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s) {
+    using namespace std::chrono;
+    return sys_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s);
+}
+
+// Berlin repeats 02:00-03:00 when summer time ends (25 October 2026) and skips it when it
+// begins (29 March 2026): each pass of the repeated hour must come back as itself.
+TEST_F(PrefManagerTest, DatesAroundSummerTimeRoundTripExactly) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    struct Case {
+        PrefManager::DateTime t;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Utc(2026, 10, 25, 0, 30, 0), "10/25/2026 02:30:00 +0200"},  // first pass, summer time
+        {Utc(2026, 10, 25, 1, 30, 0), "10/25/2026 02:30:00 +0100"},  // second pass
+        {Utc(2026, 10, 25, 0, 59, 59), "10/25/2026 02:59:59 +0200"},
+        {Utc(2026, 10, 25, 1, 0, 0), "10/25/2026 02:00:00 +0100"},
+        {Utc(2026, 3, 29, 0, 59, 59), "03/29/2026 01:59:59 +0100"},  // before the skipped hour
+        {Utc(2026, 3, 29, 1, 0, 0), "03/29/2026 03:00:00 +0200"},
+        {Utc(2026, 12, 31, 23, 0, 0), "01/01/2027 00:00:00 +0100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PrefManager::SetDateTime("Current_DayTime", c.t);
+        EXPECT_EQ(Store().GetString("Current_DayTime", ""), c.text);
+        EXPECT_EQ(PrefManager::GetDateTime("Current_DayTime"), c.t);
+    }
+}
+
+TEST_F(PrefManagerTest, DatesWrittenElsewhereOrWithoutAnOffsetReadBack) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    struct Case {
+        const char* text;
+        PrefManager::DateTime t;
+    } cases[] = {
+        // A device that moved zones reads the moment it wrote.
+        {"10/24/2026 20:30:00 -0500", Utc(2026, 10, 25, 1, 30, 0)},
+        {"10/25/2026 07:00:00 +0530", Utc(2026, 10, 25, 1, 30, 0)},
+        // Texts of older runs, which had no offset, read as local time.
+        {"07/01/2026 14:00:00", Utc(2026, 7, 1, 12, 0, 0)},
+        {"01/15/2026 09:00:00", Utc(2026, 1, 15, 8, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        Store().SetString("Current_DayTime", c.text);
+        EXPECT_EQ(PrefManager::GetDateTime("Current_DayTime"), c.t) << c.text;
+    }
+}
+
 TEST_F(PrefManagerTest, UnreadableDateReadsAsAbsentWithAWarning) {
     const std::vector<const char*> texts = {
         "",
@@ -81,6 +132,13 @@ TEST_F(PrefManagerTest, UnreadableDateReadsAsAbsentWithAWarning) {
         "02/31/2026 10:00:00",  // no 31 February, even if the C library would roll it over
         "13/01/2026 10:00:00",
         "12/23/2026 24:00:00",
+        "12/23/2026 08:13:34 +2500",  // no such offset
+        "12/23/2026 08:13:34 +0160",
+        "12/23/2026 08:13:34 +01",
+        "12/23/2026 08:13:34+0100",
+        "12/23/2026 08:13:34 +01a0",
+        "12/23/2026 08:13:34 0100",
+        "02/31/2026 10:00:00 +0100",
     };
     for (const char* text : texts) {
         Store().SetString("Current_DayTime", text);
