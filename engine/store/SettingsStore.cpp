@@ -155,8 +155,9 @@ struct SettingsStore::Impl {
         sqlite3_reset(get);
         return SQLITE_NULL;
     }
-    /// Ends a lookup once its value is copied: a statement left on its row keeps a read
-    /// snapshot open, and with it every checkpoint from completing.
+    /// Ends a lookup once its value is copied or found to be of another kind: a statement
+    /// left on its row keeps a read snapshot open, and with it every checkpoint from
+    /// completing.
     void EndFind() const { sqlite3_reset(get); }
     void Put(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind) {
         sqlite3_reset(put);
@@ -206,21 +207,30 @@ SettingsStore::~SettingsStore() {
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
-    if (impl_->Find(key) != SQLITE_INTEGER) return def;
+    if (impl_->Find(key) != SQLITE_INTEGER) {
+        impl_->EndFind();
+        return def;
+    }
     sqlite3_int64 v = sqlite3_column_int64(impl_->get, 0);
     impl_->EndFind();
     return (v < INT32_MIN || v > INT32_MAX) ? def : std::int32_t(v);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float def) const {
-    if (impl_->Find(key) != SQLITE_FLOAT) return def;
+    if (impl_->Find(key) != SQLITE_FLOAT) {
+        impl_->EndFind();
+        return def;
+    }
     double v = sqlite3_column_double(impl_->get, 0);
     impl_->EndFind();
     return float(v);
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
-    if (impl_->Find(key) != SQLITE_TEXT) return def;
+    if (impl_->Find(key) != SQLITE_TEXT) {
+        impl_->EndFind();
+        return def;
+    }
     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get, 0));
     std::string v(p, std::size_t(sqlite3_column_bytes(impl_->get, 0)));
     impl_->EndFind();
