@@ -4,8 +4,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "engine/core/App.h"
 #include "engine/core/Time.h"
+#include "engine/frame/App.h"
 #include "engine/net/NetworkStatus.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/devtools/Autoplay.h"

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/frame/App.h"
 
 namespace {
 

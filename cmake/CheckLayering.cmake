@@ -1,6 +1,12 @@
-# Fails when a file under game/ includes an SDL, SQLite or curl header, or calls the C
-# library's clock and file functions itself: the game reaches the platform only through the
-# engine, so that it can move to another platform unchanged.
+# The layering test. Fails when
+# - a file under game/ includes an SDL, SQLite or curl header, or calls the C library's clock
+#   and file functions itself: the game reaches the platform only through the engine, so that
+#   it can move to another platform unchanged;
+# - a file includes a header of a folder that its own folder does not reach by the order in
+#   cmake/Layers.cmake (game/ and engine/), or lives in a folder that has no line there.
+cmake_policy(VERSION 3.25)
+include(${ROOT}/cmake/Layers.cmake)
+
 file(GLOB_RECURSE files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 set(bad "")
 foreach(f IN LISTS files)
@@ -13,8 +19,70 @@ foreach(f IN LISTS files)
     list(APPEND bad "${f}: ${calls}")
   endif()
 endforeach()
+
+# Every folder that a folder of `table` may include: itself, its links, and theirs.
+function(layer_reach table out_prefix out_names)
+  set(names "")
+  foreach(line IN LISTS ${table})
+    tubesort_layer_parse("${line}" name links)
+    set(reach ${name})
+    foreach(l IN LISTS links)
+      if(NOT l IN_LIST names)
+        message(FATAL_ERROR "cmake/Layers.cmake: '${name}' links '${l}', which is not below it")
+      endif()
+      list(APPEND reach ${REACH_${l}})
+    endforeach()
+    list(REMOVE_DUPLICATES reach)
+    set(REACH_${name} ${reach})
+    set(${out_prefix}${name} ${reach} PARENT_SCOPE)
+    list(APPEND names ${name})
+  endforeach()
+  set(${out_names} ${names} PARENT_SCOPE)
+endfunction()
+
+# The folder of `rel` (a path below top/) that has a line in the table: the longest match.
+function(layer_of rel names out)
+  set(best "")
+  foreach(n IN LISTS names)
+    string(LENGTH "${n}" len)
+    string(LENGTH "${best}" blen)
+    if((rel MATCHES "^${n}/") AND (len GREATER blen))
+      set(best ${n})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(order_bad "")
+foreach(top IN ITEMS game engine)
+  string(TOUPPER ${top} TOP)
+  layer_reach(TUBESORT_${TOP}_LAYERS REACH_ names)
+  file(GLOB_RECURSE sources ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(f IN LISTS sources)
+    file(RELATIVE_PATH rel ${ROOT}/${top} ${f})
+    layer_of("${rel}" "${names}" own)
+    if(NOT own)
+      list(APPEND order_bad "${top}/${rel}: its folder has no line in cmake/Layers.cmake")
+      continue()
+    endif()
+    file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${top}/")
+    foreach(inc IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"${top}/([^\"]*)\".*$" "\\1" target "${inc}")
+      layer_of("${target}" "${names}" theirs)
+      if(theirs AND NOT theirs IN_LIST REACH_${own})
+        list(APPEND order_bad "${top}/${rel} (${own}) includes ${top}/${target} (${theirs})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
   message(FATAL_ERROR "game/ must not include platform headers:\n${bad}")
 endif()
-message(STATUS "layering ok: ${ROOT}/game reaches the platform only through the engine")
+if(order_bad)
+  string(REPLACE ";" "\n  " order_bad "${order_bad}")
+  message(FATAL_ERROR "includes against the order of cmake/Layers.cmake:\n  ${order_bad}")
+endif()
+message(STATUS "layering ok: game/ reaches the platform only through the engine, and every "
+               "include of game/ and engine/ follows cmake/Layers.cmake")

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/frame/App.h"
 
 namespace {
 

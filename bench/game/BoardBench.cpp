@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "game/board/GameManager.h"
+#include "engine/frame/App.h"
 #include "game/board/LevelManager.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"
@@ -81,8 +81,9 @@ void BM_LoadLevelLargestBoard(benchmark::State& state) {
         board->SetCamera(camera);
         board->SetHolderPrefab(MainScene::MakeHolder);
         board->SetBallPrefab(MainScene::MakeBall);
+        board->SetLevel(data.GameMode, data.Level, data.No);
         state.ResumeTiming();
-        go->SetActive(true);  // start-up: the hand-over copied, then LoadLevel
+        go->SetActive(true);  // start-up: LoadLevel
         state.PauseTiming();
         for (auto& h : board->Holders()) {
             for (auto& b : h->Balls()) eng::DestroyImmediate(b->gameObject());

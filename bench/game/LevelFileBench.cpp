@@ -2,9 +2,9 @@
 // files and building the catalogue. Target: under 5 ms together.
 #include <benchmark/benchmark.h>
 
-#include "game/board/LevelFile.h"
-#include "game/board/LevelResources.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/LevelResources.h"
 
 namespace {
 

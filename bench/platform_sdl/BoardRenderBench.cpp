@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
-#include "game/board/GameManager.h"
 #include "game/board/LevelManager.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainScene.h"

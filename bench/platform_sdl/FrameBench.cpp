@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"

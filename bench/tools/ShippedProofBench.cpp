@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/board/LevelFile.h"
-#include "game/board/LevelResources.h"
-#include "game/board/Solver.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/LevelResources.h"
+#include "game/rules/Solver.h"
 #include "tools/levelgen/Verifier.h"
 
 namespace {

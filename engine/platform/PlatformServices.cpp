@@ -1,6 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 
-#include "engine/core/App.h"
+#include "engine/frame/App.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/LocalReportServices.h"
 #include "game/ads/LocalRewardedVideo.h"
-#include "game/board/GameManagerCounters.h"
+#include "game/progress/GameManagerCounters.h"
 
 using Korvane::GameManagerCounters;
 

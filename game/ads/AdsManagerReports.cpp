@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/GameManagerCounters.h"
+#include "game/progress/GameManagerCounters.h"
 #include "game/progress/ResourceManager.h"
 
 using Korvane::GameManagerCounters;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/App.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/frame/App.h"
 #include "engine/store/TextFile.h"
 
 ReportFile::ReportFile(std::filesystem::path file) : file_(std::move(file)) {}

@@ -1,6 +1,6 @@
 #include "game/art/ArtCache.h"
 
-#include "engine/core/App.h"
+#include "engine/frame/App.h"
 #include "engine/store/AssetBlobs.h"
 
 namespace art {

@@ -5,9 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
-#include "game/board/UIManager.h"
-#include "game/panels/AudioManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/ui/AudioManager.h"
 
 eng::Vec2 Holder::GetBallPosition(int index) const {
     const float height = (float(index) + 0.5f) * 2 * _ballRadius;
@@ -67,7 +66,12 @@ bool Holder::IsCompleted() const {
 }
 
 void Holder::OnCompleted() {
-    if (auto* screen = Game::UIManager::Instance()) screen->OnHolderCompleted(this);
+    Completed().Raise(this);
+}
+
+eng::Event<Holder*>& Holder::Completed() {
+    static eng::Event<Holder*> event;
+    return event;
 }
 
 void Holder::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {

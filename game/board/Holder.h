@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -45,8 +46,10 @@ public:
     void Move(Ball* ball);
     /// Full, and every ball of the bottom ball's colour.
     bool IsCompleted() const;
-    /// Hands the holder to the game screen for its completion effect.
+    /// Raises Completed with this holder.
     void OnCompleted();
+    /// Raised when a holder fills with one colour; the game screen sparkles over it.
+    static eng::Event<Holder*>& Completed();
     /// Plays `clip` at the main camera if sound is on and there is a clip.
     static void PlayClipIfCan(const eng::AudioClipPtr& clip, float volume);
 

@@ -6,26 +6,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Screen.h"
-#include "game/board/GameManager.h"
-#include "game/board/HolderLayout.h"
-#include "game/board/UIManager.h"
-#include "game/progress/ResourceManager.h"
-
 #include "engine/ui/EventSystem.h"
-#include "game/progress/TopbarPanel.h"
-#include "game/ui/SharedUIManager.h"
+#include "game/board/HolderLayout.h"
+#include "game/progress/ResourceManager.h"
 
 eng::Event<>& LevelManager::LevelCompleted() {
     static eng::Event<> event;
     return event;
 }
 
+eng::Event<eng::Vec3>& LevelManager::HolderAdded() {
+    static eng::Event<eng::Vec3> event;
+    return event;
+}
+
+void LevelManager::SetLevel(::GameMode mode, ::Level level, int levelNo) {
+    _gameMode = mode;
+    _level = std::move(level);
+    _levelNo = levelNo;
+}
+
 void LevelManager::Awake() {
     instance_ = this;
-    const ::LoadGameData data = Korvane::GameManager::LoadGameData();
-    _gameMode = data.GameMode;
-    _level = data.Level;
-    _levelNo = data.No;
     LoadLevel();
     _currentState = State::Playing;
 }
@@ -156,11 +158,6 @@ void LevelManager::OverTheGame() {
     _currentState = State::Over;
     ResourceManager::CompleteLevel(_levelNo);
     LevelCompleted().Raise();
-    HideTopBar();
-}
-
-void LevelManager::HideTopBar() {
-    if (auto* bar = SharedUIManager::topBar()) bar->Show(false, false);
 }
 
 void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
@@ -182,6 +179,5 @@ void LevelManager::AddEmptyHolder() {
         _holders[i]->transform().SetPosition({positions[i].x, positions[i].y, 0});
         _holders[i]->HolderReposition();
     }
-    if (auto* screen = Game::UIManager::Instance())
-        screen->HolderParticle(added->transform().Position() + eng::Vec3{0, 1, 0});
+    HolderAdded().Raise(added->transform().Position() + eng::Vec3{0, 1, 0});
 }

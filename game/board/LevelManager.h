@@ -12,9 +12,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "game/board/Ball.h"
-#include "game/board/GameMode.h"
 #include "game/board/Holder.h"
-#include "game/board/Level.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/Level.h"
 
 /// The board of the game scene. It builds the level's holders and balls, turns taps on
 /// holders into selections and moves by the move rule, keeps the undo stack and ends the
@@ -36,8 +36,14 @@ public:
 
     /// The board of the current game scene, or nullptr.
     static LevelManager* Instance() { return instance_.Get(); }
-    /// Raised once when the level is won.
+    /// Raised once when the level is won; the top bar leaves with it.
     static eng::Event<>& LevelCompleted();
+    /// Raised with the point above an added holder, where the game screen sparkles.
+    static eng::Event<eng::Vec3>& HolderAdded();
+
+    /// The level this board plays. Set before the board's object first becomes active: the
+    /// game scene passes the level start's hand-over.
+    void SetLevel(::GameMode mode, ::Level level, int levelNo);
 
     /// Lays out and builds the holders and balls of `Level`.
     void LoadLevel();
@@ -49,7 +55,7 @@ public:
     void OnClickUndo();
     /// The completion test: every holder of one colour and no colour in two holders.
     void CheckAndGameOver();
-    /// Ends a level being played: win sound, progress stored, LevelCompleted, top bar away.
+    /// Ends a level being played: win sound, progress stored, LevelCompleted.
     void OverTheGame();
     static void PlayClipIfCan(const eng::AudioClipPtr& clip, float volume);
     /// Adds one empty holder and lays the whole board out again.
@@ -88,7 +94,6 @@ private:
     Holder* CreateHolder(eng::Vec2 position);
     void ApplyCameraSize(float expectWidth);
     void ApplyBackgroundScale(int positions);
-    void HideTopBar();
 
     static inline eng::Handle<LevelManager> instance_;
 

@@ -3,23 +3,23 @@
 #include <cstdio>
 #include <ostream>
 
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/frame/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/UIManager.h"
+#include "game/flow/UIManager.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/panels/OutOfHeartPanel.h"
-#include "game/panels/TutorialPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ bool Autoplay::HandleBoard(LevelManager& board) {
     }
     if (!levelWon_) return true;
     auto* ui = Game::UIManager::Instance();
-    LevelCompletePanel* panel = ui ? ui->_levelCompletePanel.Get() : nullptr;
+    auto* panel = ui ? dynamic_cast<LevelCompletePanel*>(ui->_levelCompletePanel.Get()) : nullptr;
     if (!panel || panel->CurrentShowState() != ShowState::Show) return true;
     if (!levelReported_) {
         ++won_;

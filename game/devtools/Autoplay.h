@@ -6,10 +6,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/board/GameMode.h"
 #include "game/board/LevelManager.h"
-#include "game/board/MoveRule.h"
-#include "game/board/Solver.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/MoveRule.h"
+#include "game/rules/Solver.h"
 
 namespace eng::ui {
 class Button;

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/Level.h"
+#include "game/rules/Level.h"
 
 /// One tile of the level grid: the level's number with its open, completed or locked look.
 /// It raises Clicked on every tap, locked or not; the grid decides what a tap does.

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/board/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/board/GameMode.h"
 #include "game/menus/LevelTileUI.h"
+#include "game/rules/GameMode.h"
 #include "game/ui/ShowHidable.h"
 
 /// The level grid: one tile per entry of the level catalogue, completed, open or locked, in a

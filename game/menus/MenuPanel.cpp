@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/board/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/menus/StoreLinks.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"

@@ -1,20 +1,23 @@
 #include "game/menus/UIManager.h"
 
-#include "game/progress/TopbarPanel.h"
-#include "game/ui/GameFlowHooks.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace MainMenu {
 
 void UIManager::Awake() {
     instance_ = this;
-    // The top bar lives in the shared UI, below the menus; its back button comes back here
-    // through the hook, to whichever menu is current.
-    GameFlowHooks::menuBack = [] {
-        if (UIManager* menu = Instance())
-            for (auto& action : menu->BackButton)
-                if (action) action();
-    };
+    // The top bar lives in the shared UI, below the menus, and only says that its back
+    // button was tapped; whichever menu is current decides what that means.
+    static const bool listening = [] {
+        TopbarPanel::BackPressed().Subscribe([] {
+            if (UIManager* menu = Instance())
+                for (auto& action : menu->BackButton)
+                    if (action) action();
+        });
+        return true;
+    }();
+    (void)listening;
     if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, false);
 }
 

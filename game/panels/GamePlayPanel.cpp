@@ -4,13 +4,13 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "game/board/GameManager.h"
 #include "game/board/Holder.h"
 #include "game/board/LevelManager.h"
-#include "game/board/UIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
-#include "game/progress/TopbarPanel.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/GameManager.h"
 #include "game/board/LevelManager.h"
-#include "game/board/UIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/progress/ResourceManager.h"

@@ -4,8 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/flow/UIManager.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
-#include "game/progress/TopbarPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace {
@@ -20,6 +21,14 @@ void SetLabel(const eng::Handle<eng::ui::Text>& h, std::string text) {
 }
 
 }  // namespace
+
+OutOfHeartPanel::OutOfHeartPanel() {
+    noHeartToken_ = Game::UIManager::NoHeartForNextLevel().Subscribe([this] { BuyHeart(); });
+}
+
+OutOfHeartPanel::~OutOfHeartPanel() {
+    Game::UIManager::NoHeartForNextLevel().Unsubscribe(noHeartToken_);
+}
 
 void OutOfHeartPanel::SetButtons(bool claim, bool video, bool coins) {
     SetShown(claimButton, claim);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,10 @@ public:
     void OnCoinsPurchase();
     /// Video button: asks for a rewarded video and pays on the reward.
     void OnWatchVideoPurchase();
+    /// Opens the heart offer when the game flow finds no heart for the next level.
+    OutOfHeartPanel();
+    ~OutOfHeartPanel() override;
+
     /// Opens the heart offer: two hearts for 100 coins or a video.
     void BuyHeart();
     /// A heart became available: a heart offer closes (without sound).
@@ -95,4 +100,6 @@ private:
     void SetButtons(bool claim, bool video, bool coins);
     /// The message that replaces an offer when no video can be shown.
     void ShowNoVideo();
+
+    eng::Event<>::Token noHeartToken_ = 0;
 };

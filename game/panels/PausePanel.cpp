@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/ui/GameFlowHooks.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/SharedUIManager.h"
 
 void PausePanel::OnClickCloseButton() {
@@ -13,8 +13,8 @@ void PausePanel::OnClickCloseButton() {
 void PausePanel::OnClickMenuButton() {
     SharedUIManager::OnClickSound();
     eng::Log::Info("Go to menu");
-    if (GameFlowHooks::loadScene)
-        GameFlowHooks::loadScene(kMenuScene, kMenuCoverSpeed);
+    if (Korvane::GameManager::Instance())
+        Korvane::GameManager::LoadScene(kMenuScene, true, kMenuCoverSpeed);
     else if (eng::SceneManager::Has(kMenuScene))
         eng::SceneManager::LoadScene(kMenuScene);  // no flow yet: straight, without the cover
     Hide(true);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/panels/AudioManager.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/SharedUIManager.h"
 
 void SoundButton::Awake() {

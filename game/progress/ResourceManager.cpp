@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/board/LevelFile.h"
+#include "game/rules/LevelFile.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/WallClock.h"
-#include "game/board/GameMode.h"
-#include "game/board/Level.h"
-#include "game/board/LevelResources.h"
-#include "game/ui/Singleton.h"
+#include "game/base/Singleton.h"
+#include "game/rules/GameMode.h"
+#include "game/rules/Level.h"
+#include "game/rules/LevelResources.h"
 
 /// The resource store: the only writer of the player's economy and progress (coins, total
 /// coins, hearts, undo charges, background, holder style, completed level) and the play clock,
@@ -59,13 +59,13 @@ public:
 
     // --- economy (every read and write goes to the store) ---
     static int Coins();
-    /// Raises TotalCoins by any increase, stores the balance, raises CoinsChanged and
-    /// refreshes the top bar's coins; no limits (callers check before they spend).
+    /// Raises TotalCoins by any increase, stores the balance and raises CoinsChanged; no
+    /// limits (callers check before they spend).
     static void SetCoins(int value);
     static int TotalCoins();
     static void SetTotalCoins(int value);
     static int Heart();
-    /// Stores the value limited to 0..5 and refreshes the top bar's hearts.
+    /// Stores the value limited to 0..5 and raises HeartsChanged with it.
     static void SetHeart(int value);
     static int Undo();
     static void SetUndo(int value);
@@ -84,6 +84,8 @@ public:
 
     /// Raised with the new balance after every write of Coins.
     static eng::Event<int>& CoinsChanged();
+    /// Raised with the stored value after every write of Heart.
+    static eng::Event<int>& HeartsChanged();
     /// Raised after every write of BG.
     static eng::Event<>& ChangeBG();
 
@@ -101,8 +103,6 @@ public:
 
 private:
     const MyLevel& EntryFor(int no) const;
-    static void RefreshTopBarCoins();
-    static void RefreshTopBarHearts();
 
     eng::WallClock::TimePoint startTime_ = eng::WallClock::Now();
 

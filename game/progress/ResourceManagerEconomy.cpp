@@ -15,7 +15,6 @@ void ResourceManager::SetCoins(int value) {
     if (value > current) SetTotalCoins(TotalCoins() + (value - current));
     PrefManager::Set(keys::Coins, value);
     CoinsChanged().Raise(value);
-    RefreshTopBarCoins();
 }
 
 int ResourceManager::TotalCoins() {
@@ -30,8 +29,9 @@ int ResourceManager::Heart() {
 }
 
 void ResourceManager::SetHeart(int value) {
-    PrefManager::Set(keys::GameHeart, std::clamp(value, 0, kMaxHearts));
-    RefreshTopBarHearts();
+    const int hearts = std::clamp(value, 0, kMaxHearts);
+    PrefManager::Set(keys::GameHeart, hearts);
+    HeartsChanged().Raise(hearts);
 }
 
 int ResourceManager::Undo() {
@@ -66,6 +66,11 @@ void ResourceManager::CompleteLevel(int lvl) {
 
 bool ResourceManager::IsLevelLocked(int no) {
     return GetCompletedLevel() + 1 < no;
+}
+
+eng::Event<int>& ResourceManager::HeartsChanged() {
+    static eng::Event<int> event;
+    return event;
 }
 
 eng::Event<int>& ResourceManager::CoinsChanged() {

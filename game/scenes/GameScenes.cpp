@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/board/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScene.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/Icons.h"
 #include "game/art/Palette.h"
-#include "game/board/UIManager.h"
+#include "game/flow/UIManager.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/scenes/UiKit.h"

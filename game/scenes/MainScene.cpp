@@ -9,10 +9,11 @@
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
 #include "game/board/HolderLayout.h"
-#include "game/board/Level.h"
 #include "game/board/LevelManager.h"
-#include "game/board/UIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/Level.h"
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/BurstOnEnable.h"
 #include "game/scenes/GameScreenPanels.h"
@@ -186,6 +187,8 @@ void Build() {
     board->SetHolderPrefab(MakeHolder);
     board->SetBallPrefab(MakeBall);
     board->SetWinClip(BoardArt::WinClip());
+    const ::LoadGameData start = Korvane::GameManager::LoadGameData();
+    board->SetLevel(start.GameMode, start.Level, start.No);
     AddBackgroundFits(board, background);
     boardObject->SetActive(true);
 

@@ -6,16 +6,16 @@
 #include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/audio/Sounds.h"
-#include "game/panels/AudioManager.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
-#include "game/panels/TutorialPanel.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/SharedUIParts.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/TutorialPanel.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/SoundButton.h"
-#include "game/panels/TutorialPanel.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/TutorialPanel.h"
 
 namespace SharedUIParts {
 namespace {

@@ -1,7 +1,7 @@
 // The top bar: back, coins, hearts with their countdown, settings.
 #include "engine/ui/RectTransform.h"
 #include "game/art/Palette.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/SharedUI.h"
 

@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
-#include "game/ui/Singleton.h"
+#include "game/base/Singleton.h"
 
 class LoadingPanel;
 class RatingPopUp;

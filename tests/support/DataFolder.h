@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/frame/App.h"
 
 /// An empty folder of this test's own under the temporary folder, named after the test (and
 /// the process, so parallel test programs never share one).

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/frame/App.h"
 
 /// Boots a headless app with an in-memory store, a fixed 1080 x 1920 screen and a frozen
 /// wall clock; steps exact frames; taps screen and world points; records the log.

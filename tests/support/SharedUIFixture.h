@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/OutOfHeartPanel.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/scenes/SharedUI.h"
 #include "game/ui/SharedUIManager.h"
 #include "support/EngineFixture.h"

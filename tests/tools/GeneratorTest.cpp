@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/board/LevelFile.h"
-#include "game/board/LevelResources.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/LevelResources.h"
 #include "tools/levelgen/Deal.h"
 #include "tools/levelgen/Verifier.h"
 

@@ -9,14 +9,14 @@
 #include <tuple>
 
 #include "app/CommandLine.h"
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
-#include "game/board/GameManager.h"
 #include "game/board/LevelManager.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 

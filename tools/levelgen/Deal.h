@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/board/Level.h"
+#include "game/rules/Level.h"
 
 namespace levelgen {
 

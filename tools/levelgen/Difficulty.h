@@ -1,6 +1,6 @@
 #pragma once
-#include "game/board/Level.h"
-#include "game/board/LevelAnalysis.h"
+#include "game/rules/Level.h"
+#include "tools/levelgen/LevelAnalysis.h"
 
 namespace levelgen {
 

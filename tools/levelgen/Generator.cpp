@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "game/board/Solver.h"
+#include "game/rules/Solver.h"
 #include "tools/levelgen/Deal.h"
 #include "tools/levelgen/Verifier.h"
 

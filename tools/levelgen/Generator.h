@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameMode.h"
+#include "game/rules/GameMode.h"
 #include "tools/levelgen/Difficulty.h"
 #include "tools/levelgen/LevelWriter.h"
 #include "tools/levelgen/ModeSettings.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/Level.h"
+#include "game/rules/Level.h"
 
 namespace levelgen {
 

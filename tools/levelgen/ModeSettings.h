@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board/GameMode.h"
-#include "game/board/LevelGenerator.h"
+#include "game/rules/GameMode.h"
+#include "tools/levelgen/LevelGenerator.h"
 
 namespace levelgen {
 

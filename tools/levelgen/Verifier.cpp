@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/board/LevelFile.h"
-#include "game/board/Solver.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/Solver.h"
 #include "tools/levelgen/Deal.h"
 
 namespace levelgen {

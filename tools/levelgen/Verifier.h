@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/Level.h"
-#include "game/board/LevelResources.h"
+#include "game/rules/Level.h"
+#include "game/rules/LevelResources.h"
 
 namespace levelgen {
 

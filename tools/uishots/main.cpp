@@ -8,11 +8,11 @@
 #include <tuple>
 
 #include "app/CommandLine.h"
-#include "engine/core/App.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
+#include "engine/frame/App.h"
 #include "engine/net/NetworkStatus.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,13 +21,13 @@
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
-#include "game/panels/TutorialPanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
-#include "game/progress/TopbarPanel.h"
 #include "game/scenes/SharedUI.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/TutorialPanel.h"
 
 namespace {
 

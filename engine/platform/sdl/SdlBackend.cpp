@@ -10,9 +10,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/SceneDraw.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlAudio.h"
-#include "engine/render/SceneDraw.h"
 
 namespace eng::sdl {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/frame/App.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlBackend.h"
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlInput.h"
 

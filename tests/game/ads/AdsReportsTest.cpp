@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameManagerCounters.h"
+#include "game/progress/GameManagerCounters.h"
 #include "game/progress/ResourceManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"

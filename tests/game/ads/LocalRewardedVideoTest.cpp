@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/LocalRewardedVideo.h"
 #include "game/ads/VideoOverlay.h"
-#include "game/board/GameManagerCounters.h"
+#include "game/progress/GameManagerCounters.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
 

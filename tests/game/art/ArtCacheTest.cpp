@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/frame/App.h"
 #include "game/art/Background.h"
 #include "game/art/Ball.h"
 #include "game/art/Glyphs.h"

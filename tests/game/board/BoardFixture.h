@@ -6,9 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Physics2D.h"
-#include "game/board/GameManager.h"
 #include "game/board/LevelManager.h"
-#include "game/board/UIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "support/EngineFixture.h"
 
 /// A board in a bare scene: a camera, a holder template of capacity 4 and radius 0.4 with a
@@ -94,6 +94,7 @@ protected:
         board->SetHolderPrefab(HolderTemplate());
         board->SetBallPrefab(BallTemplate());
         board->SetWinClip(win_);
+        board->SetLevel(data.GameMode, data.Level, data.No);
         if (configure) configure(board);
         go->SetActive(true);
         return board;

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "MenuFixture.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/menus/StoreLinks.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 
 namespace {
 

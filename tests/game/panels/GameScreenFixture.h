@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
-#include "game/board/Solver.h"
-#include "game/board/UIManager.h"
+#include "game/flow/UIManager.h"
 #include "game/menus/MenuFixture.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/rules/Solver.h"
 
 class GameScreenTest : public MenuTest {
 protected:
@@ -46,7 +46,8 @@ protected:
         return *eng::App::Current().GetWorld().Find("GamePlayPanel")->GetComponent<GamePlayPanel>();
     }
     static LevelCompletePanel& Complete() {
-        return *Game::UIManager::Instance()->_levelCompletePanel.Get();
+        return dynamic_cast<LevelCompletePanel&>(
+            *Game::UIManager::Instance()->_levelCompletePanel.Get());
     }
 
     /// The screen point of the middle of holder `index`.

@@ -3,12 +3,13 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "game/audio/Sounds.h"
-#include "game/panels/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/SoundButton.h"
 #include "game/progress/Keys.h"
-#include "game/ui/GameFlowHooks.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/LoadingPanel.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -21,7 +22,6 @@ protected:
         Step();  // the sound owner's first frame
     }
     void TearDown() override {
-        GameFlowHooks::loadScene = nullptr;
         eng::AudioListener::SetPause(false);
         SharedUITest::TearDown();
     }
@@ -135,7 +135,11 @@ TEST_F(SoundAndPauseTest, SettingsButtonOpensSettingsInTheMenuAndPauseInTheGame)
 
 TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     bool menuBuilt = false;
-    eng::SceneManager::Register("MainMenu", [&] { menuBuilt = true; });
+    int menuLoads = 0;
+    eng::SceneManager::Register("MainMenu", [&] {
+        menuBuilt = true;
+        ++menuLoads;
+    });
     Bar().Show(true, true);
     Pause().Show(true);
     ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
@@ -146,15 +150,20 @@ TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     EXPECT_TRUE(StepUntil([&] { return !Pause().Showing(); }));
     EXPECT_EQ(SharedUIManager::PausePanel(), &Pause()) << "the shared UI survives the load";
 
-    // Once the game flow is connected, it loads the menu behind the cover.
-    std::vector<std::pair<std::string, float>> loads;
-    GameFlowHooks::loadScene = [&](const std::string& s, float speed) {
-        loads.emplace_back(s, speed);
-    };
+    // Once the game flow runs, it loads the menu behind the cover, at the menu's cover speed.
+    eng::GameObject::Create("GameManager")->AddComponent<Korvane::GameManager>();
+    ASSERT_NE(Korvane::GameManager::Instance(), nullptr);
+    menuLoads = 0;
     Pause().Show(true);
     ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
     Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
-    EXPECT_EQ(loads, (std::vector<std::pair<std::string, float>>{{"MainMenu", 5.f}}));
+    ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->Showing());
+    EXPECT_EQ(cover->Speed(), 5.f);
+    EXPECT_EQ(menuLoads, 0) << "the menu is loaded once the cover is closed";
+    EXPECT_TRUE(StepUntil([&] { return menuLoads == 1; }));
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
 TEST_F(SoundAndPauseTest, EveryButtonPlaysTheClickSound) {

@@ -1,7 +1,7 @@
 #include "game/progress/PrefManager.h"
 
 #include "engine/store/SettingsStore.h"
-#include "game/board/GameManagerCounters.h"
+#include "game/progress/GameManagerCounters.h"
 #include "support/EngineFixture.h"
 #include "support/TimeZone.h"
 

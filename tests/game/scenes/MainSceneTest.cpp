@@ -4,10 +4,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fx/ParticleBurst.h"
-#include "game/board/GameManager.h"
 #include "game/board/LevelManager.h"
-#include "game/board/Solver.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/Solver.h"
 #include "game/scenes/GameScenes.h"
 #include "support/EngineFixture.h"
 

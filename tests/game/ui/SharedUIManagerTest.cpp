@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
-#include "game/panels/AudioManager.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPanel.h"
 #include "support/SharedUIFixture.h"
 

@@ -1,5 +1,5 @@
 // The single-instance base: who claims the slot, who survives scene loads, who goes away.
-#include "game/ui/Singleton.h"
+#include "game/base/Singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,70 @@
+#include "engine/frame/App.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+namespace {
+App* g_app = nullptr;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (g_app) throw EngineError("only one app can run at a time");
+    Log::SetConsole(options_.logToConsole);
+    if (!options_.dataDir.empty()) {
+        std::filesystem::create_directories(options_.dataDir);
+        Log::SetFile(options_.dataDir / "tubesort.log");
+        store_ = std::make_unique<SettingsStore>(options_.dataDir / "settings.db");
+        cache_ = BlobCache(options_.dataDir / "cache");
+    } else {
+        store_ = std::make_unique<SettingsStore>();
+    }
+    SettingsStore::SetCurrent(store_.get());
+    world_.MakeCurrent();
+    Random::InitState(options_.randomSeed);
+    Input::Reset();
+    SceneManager::SetOnLoaded([this](const std::string&) { store_->Checkpoint(); });
+    g_app = this;
+}
+
+App::~App() {
+    world_.Clear();
+    SceneManager::Clear();
+    Resources::Clear();
+    Input::Reset();
+    SettingsStore::SetCurrent(nullptr);
+    Log::SetFile({});
+    g_app = nullptr;
+}
+
+App& App::Current() {
+    if (!g_app) throw EngineError("no app is running");
+    return *g_app;
+}
+bool App::HasCurrent() {
+    return g_app != nullptr;
+}
+
+void App::Frame(double unscaledDelta, const std::function<void()>& render) {
+    world_.Step(unscaledDelta, render);
+    SceneManager::ApplyPendingLoad();
+    Input::EndFrame();
+}
+
+void App::RunFrames(int count) {
+    for (int i = 0; i < count && !quit_; ++i) Frame(1.0 / world_.Timing().targetFrameRate);
+}
+
+bool App::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !quit_; ++i) {
+        Frame(1.0 / world_.Timing().targetFrameRate);
+        if (done()) return true;
+    }
+    return done();
+}
+
+}  // namespace eng

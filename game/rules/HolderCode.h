@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/rules/Level.h"
+
+namespace solver {
+
+/// One holder packed into 16 bits for the solver: four 4-bit slots, bottom ball in the lowest,
+/// each slot holding group id + 1, 0 for no ball. Balls fill the slots from the bottom, so an
+/// empty holder is 0 and sorting the codes of a board puts the empty holders first. This
+/// limits the solver to capacities up to 4 and group ids up to 14.
+using HolderCode = std::uint16_t;
+
+inline constexpr int kMaxCodedCapacity = 4;
+inline constexpr int kMaxCodedGroupId = 14;
+
+/// What the solver needs to know about one holder code, looked up rather than recomputed.
+struct HolderFacts {
+    std::uint8_t count = 0;  ///< balls in the holder
+    std::uint8_t top = 0;    ///< group id + 1 of the top ball, 0 when empty
+    std::uint8_t run = 0;    ///< length of the same-colour run that starts at the bottom
+    bool uniform = true;     ///< empty, or every ball has the bottom ball's colour
+};
+
+/// Facts for every possible code (a 64K-entry table built on first use).
+const HolderFacts& Facts(HolderCode code);
+
+inline HolderCode WithoutTop(HolderCode code) {
+    const int n = Facts(code).count;
+    return static_cast<HolderCode>(code & ~(0xFu << (4 * (n - 1))));
+}
+
+inline HolderCode WithOnTop(HolderCode code, int ballPlusOne) {
+    const int n = Facts(code).count;
+    return static_cast<HolderCode>(code | (ballPlusOne << (4 * n)));
+}
+
+/// Packs the columns of a level; throws std::invalid_argument for columns the code cannot hold.
+std::vector<HolderCode> Encode(const Level& level, int capacity);
+
+/// Balls that must still move at least once: every ball above a holder's bottom run, and for
+/// each colour every ball of its bottom runs except the longest one. A move changes it by at
+/// most one, so it never overestimates the moves left and A* on it finds shortest solutions.
+int MovesLeftBound(std::span<const HolderCode> board);
+
+/// The completion test on codes: every holder uniform and no colour in two holders.
+bool IsWon(std::span<const HolderCode> board);
+
+/// Calls `visit(from, to)` for the moves of a canonical board that lead to distinct boards.
+/// Holders with equal codes are interchangeable, so only the first of them is tried as a source
+/// and as a target (for empty holders: only the first empty one). With `pruneHopeless`, moves
+/// that never shorten a solution are skipped too: a ball out of a completed holder, and a
+/// ball from a one-colour holder into an empty one.
+template <class Visit>
+void ForEachMove(std::span<const HolderCode> board, int capacity, bool pruneHopeless,
+                 Visit&& visit) {
+    const int n = static_cast<int>(board.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && board[i] == board[i - 1]) continue;
+        const HolderFacts& from = Facts(board[i]);
+        if (from.count == 0) continue;
+        if (pruneHopeless && from.uniform && from.count >= capacity) continue;
+        for (int j = 0; j < n; ++j) {
+            if (j == i || (j > 0 && board[j] == board[j - 1] && j - 1 != i)) continue;
+            const HolderFacts& to = Facts(board[j]);
+            if (to.count == 0) {
+                if (pruneHopeless && from.uniform) continue;
+            } else if (to.top != from.top || to.count >= capacity) {
+                continue;
+            }
+            visit(i, j);
+        }
+    }
+}
+
+}  // namespace solver

@@ -1,0 +1,156 @@
+#include "game/rules/Solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/rules/HolderCode.h"
+#include "game/rules/StateTable.h"
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+
+// What the search remembers per stored board. `from`/`to` index the parent's canonical board;
+// `fromAfter`/`toAfter` are the two changed holders' codes, so the move straight back is
+// recognised without looking at the parent.
+struct Node {
+    std::uint32_t parent = kNoParent;
+    std::uint16_t g = 0;
+    std::uint8_t from = 0, to = 0;
+    HolderCode fromAfter = 0, toAfter = 0;
+    bool expanded = false;
+};
+
+struct Entry {
+    std::uint32_t id;
+    std::uint16_t g;
+};
+
+// Buckets of open boards by priority; within a bucket the newest comes first, which favours
+// deeper boards among equals.
+class OpenList {
+public:
+    void Push(int f, Entry e) {
+        if (f >= static_cast<int>(buckets_.size())) buckets_.resize(f + 1);
+        buckets_[f].push_back(e);
+        lowest_ = std::min(lowest_, f);
+        ++size_;
+    }
+    bool Pop(Entry& e) {
+        if (size_ == 0) return false;
+        while (buckets_[lowest_].empty()) ++lowest_;
+        e = buckets_[lowest_].back();
+        buckets_[lowest_].pop_back();
+        --size_;
+        return true;
+    }
+
+private:
+    std::vector<std::vector<Entry>> buckets_;
+    int lowest_ = 0;
+    size_t size_ = 0;
+};
+
+// Turns the canonical path back into moves between the level's own holders: each step names
+// canonical positions, so the real board is sorted alongside to map positions to holders.
+std::vector<Move> ToLevelMoves(const Level& level, const std::vector<Node>& nodes,
+                               std::uint32_t goal, int capacity) {
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t id = goal; nodes[id].parent != kNoParent; id = nodes[id].parent)
+        path.push_back(id);
+    std::reverse(path.begin(), path.end());
+    std::vector<HolderCode> real = Encode(level, capacity);
+    std::vector<int> order(real.size());
+    std::vector<Move> moves;
+    moves.reserve(path.size());
+    for (std::uint32_t id : path) {
+        for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return real[a] < real[b]; });
+        const Move move{order[nodes[id].from], order[nodes[id].to]};
+        const int ball = Facts(real[move.from]).top;
+        real[move.from] = WithoutTop(real[move.from]);
+        real[move.to] = WithOnTop(real[move.to], ball);
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+}  // namespace
+
+SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
+    std::vector<HolderCode> start = Encode(level, capacity);
+    Canonicalise(start);
+    const int holders = static_cast<int>(start.size());
+    const double weight = std::max(1.0, limits.weight);
+    const auto priority = [weight](int g, int h) {
+        return g + static_cast<int>(std::lround(weight * h));
+    };
+
+    SolveResult result;
+    StateTable table(holders);
+    std::vector<Node> nodes;
+    OpenList open;
+    table.FindOrAdd(start);
+    nodes.push_back({});
+    open.Push(priority(0, MovesLeftBound(start)), {0, 0});
+
+    std::vector<HolderCode> board(holders), child(holders);
+    Entry e{};
+    while (open.Pop(e)) {
+        Node& node = nodes[e.id];
+        if (node.expanded || node.g != e.g) continue;  // a stale copy of a board reached again
+        node.expanded = true;
+        const auto span = table.Board(e.id);
+        std::copy(span.begin(), span.end(), board.begin());
+        if (IsWon(board)) {
+            result.verdict = Verdict::Solvable;
+            result.moves = ToLevelMoves(level, nodes, e.id, capacity);
+            result.statesStored = table.Size();
+            if (!ReplayWins(level, result.moves, capacity))
+                throw std::logic_error("solver: a solution failed its replay");
+            return result;
+        }
+        ++result.statesExpanded;
+        if (limits.maxStates != 0 && table.Size() >= limits.maxStates) {
+            result.statesStored = table.Size();
+            return result;
+        }
+        const HolderCode backFrom = node.toAfter, backTo = node.fromAfter;
+        const bool hasParent = node.parent != kNoParent;
+        const int g = e.g + 1;
+        ForEachMove(board, capacity, true, [&](int i, int j) {
+            if (hasParent && board[i] == backFrom && board[j] == backTo) return;
+            std::copy(board.begin(), board.end(), child.begin());
+            const int ball = Facts(board[i]).top;
+            child[i] = WithoutTop(board[i]);
+            child[j] = WithOnTop(board[j], ball);
+            const Node link{e.id,
+                            static_cast<std::uint16_t>(g),
+                            static_cast<std::uint8_t>(i),
+                            static_cast<std::uint8_t>(j),
+                            child[i],
+                            child[j],
+                            false};
+            Canonicalise(child);
+            const auto [id, added] = table.FindOrAdd(child);
+            if (added) {
+                nodes.push_back(link);
+            } else if (g < nodes[id].g) {
+                nodes[id] = link;  // a shorter way to a known board: search it again from here
+            } else {
+                return;
+            }
+            open.Push(priority(g, MovesLeftBound(child)), {id, static_cast<std::uint16_t>(g)});
+        });
+    }
+    result.verdict = Verdict::Unsolvable;
+    result.statesStored = table.Size();
+    return result;
+}
+
+}  // namespace solver

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "game/base/Singleton.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
+
+/// Owner of the player's two switches, sound and vibration. Their state lives in the stored
+/// settings only, so the switches can be read and written before (and without) the manager's
+/// instance; the instance applies the stored sound switch to the audio output at start-up.
+class AudioManager : public Singleton<AudioManager> {
+public:
+    static bool IsSoundEnable() { return PrefManager::Get(keys::IsSoundEnable); }
+    /// Stores a changed switch, tells the listeners, then pauses or resumes all audio. An
+    /// unchanged value does nothing at all.
+    static void SetIsSoundEnable(bool value);
+    static bool IsVibrationEnable() { return PrefManager::Get(keys::IsVibrationEnable); }
+    /// Stores a changed switch; turning it on buzzes once as feedback, then the listeners
+    /// hear of it. An unchanged value does nothing at all.
+    static void SetIsVibrationEnable(bool value);
+
+    /// Raised with the new value after a real change of the switch.
+    static eng::Event<bool>& SoundStateChanged() {
+        static eng::Event<bool> e;
+        return e;
+    }
+    static eng::Event<bool>& VibrationStateChanged() {
+        static eng::Event<bool> e;
+        return e;
+    }
+
+protected:
+    /// The stored sound switch reaches the audio output on the manager's first frame.
+    void Start() override;
+
+private:
+    static void ApplySound(bool on);
+};
