@@ -147,7 +147,7 @@ TEST_F(LevelCompletePanelTest, ATapWhileThePanelOpensNeverLosesTheReward) {
             // chapter message that opens with it.
             const auto open = [] {
                 auto* screen = Game::UIManager::Instance();
-                LevelCompletePanel* panel = screen ? screen->_levelCompletePanel.Get() : nullptr;
+                ShowHidable* panel = screen ? screen->_levelCompletePanel.Get() : nullptr;
                 return panel && panel->CurrentShowState() == ShowState::Show;
             };
             ASSERT_TRUE(StepUntil([&] { return way.arrived() || (open() && !Cover().Showing()); }));
