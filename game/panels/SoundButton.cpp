@@ -8,7 +8,11 @@
 void SoundButton::Awake() {
     _button = gameObject()->GetComponent<eng::ui::Button>();
     if (eng::ui::Button* b = _button.Get()) b->onClick.AddPersistentListener([this] { OnClick(); });
-    ShowValue(isVibration ? AudioManager::IsVibrationEnable() : AudioManager::IsSoundEnable());
+    ShowValue(Value());
+}
+
+bool SoundButton::Value() const {
+    return isVibration ? AudioManager::IsVibrationEnable() : AudioManager::IsSoundEnable();
 }
 
 eng::Event<bool>& SoundButton::Changed() const {
@@ -16,6 +20,8 @@ eng::Event<bool>& SoundButton::Changed() const {
 }
 
 void SoundButton::OnEnable() {
+    // The switch may have changed on another panel while this one was hidden.
+    ShowValue(Value());
     if (subscribed_) return;
     token_ = Changed().Subscribe([this](bool on) { ShowValue(on); });
     subscribed_ = true;
@@ -30,9 +36,9 @@ void SoundButton::OnDisable() {
 void SoundButton::OnClick() {
     SharedUIManager::OnClickSound();
     if (isVibration)
-        AudioManager::SetIsVibrationEnable(!AudioManager::IsVibrationEnable());
+        AudioManager::SetIsVibrationEnable(!Value());
     else
-        AudioManager::SetIsSoundEnable(!AudioManager::IsSoundEnable());
+        AudioManager::SetIsSoundEnable(!Value());
 }
 
 void SoundButton::ShowValue(bool on) {

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 
 /// An on/off control for the sound or the vibration switch, usable on any panel. It shows
-/// the switch through its own button's picture and follows every change of the switch while
-/// it is enabled, so all such controls on screen agree.
+/// the switch through its own button's picture, reads it again whenever it is enabled and
+/// follows every change of the switch while it is enabled, so all such controls agree.
 class SoundButton : public eng::Component {
 public:
     /// Entry 0 is shown while the switch is on, entry 1 while it is off.
@@ -27,6 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The switch's stored value.
+    bool Value() const;
     void ShowValue(bool on);
     eng::Event<bool>& Changed() const;
 

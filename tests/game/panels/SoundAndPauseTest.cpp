@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlatformServices.h"
@@ -70,6 +72,40 @@ TEST_F(SoundAndPauseTest, SoundOffPausesEverySoundAlreadyPlayingAndOnResumes) {
     EXPECT_FALSE(rec->IsPaused(playing));
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
     AudioManager::SoundStateChanged().Unsubscribe(token);
+}
+
+// Settings opened once, the switch turned on the pause panel, settings opened again: the
+// control there shows the switch as it now is, and its first tap turns it back.
+TEST_F(SoundAndPauseTest, AControlShowsTheSwitchChangedWhileItWasHidden) {
+    struct Case {
+        const char* control;
+        std::function<bool()> value;
+    } cases[] = {
+        {"SoundButton", [] { return AudioManager::IsSoundEnable(); }},
+        {"VibrationButton", [] { return AudioManager::IsVibrationEnable(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        OpenSettings();
+        const bool before = c.value();
+        EXPECT_EQ(Entry(Control(&Settings(), c.control)), before ? 0 : 1);
+        Tap(ButtonAt(Settings().gameObject(), "Frame/CloseButton"));
+
+        Bar().Show(true, true);
+        Tap(ButtonAt(Bar().gameObject(), "SettingsButton"));
+        ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
+        Tap(Control(&Pause(), c.control)->_button.Get());
+        ASSERT_EQ(c.value(), !before);
+        Tap(ButtonAt(Pause().gameObject(), "ResumeButton"));
+        ASSERT_TRUE(StepUntil([&] { return !Pause().Showing(); }));
+
+        OpenSettings();
+        EXPECT_EQ(Entry(Control(&Settings(), c.control)), before ? 1 : 0);
+        Tap(Control(&Settings(), c.control)->_button.Get());
+        EXPECT_EQ(c.value(), before);
+        EXPECT_EQ(Entry(Control(&Settings(), c.control)), before ? 0 : 1);
+        Tap(ButtonAt(Settings().gameObject(), "Frame/CloseButton"));
+    }
 }
 
 TEST_F(SoundAndPauseTest, WritingTheValueASwitchAlreadyHasDoesNothing) {
