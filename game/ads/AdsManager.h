@@ -42,7 +42,8 @@ public:
     static AdsManager* Instance() { return instance_.Get(); }
 
     // Settings, set where the manager is placed.
-    /// The mediation service's application key: handed to the service, never logged.
+    /// The mediation service's application key: handed to the service, never logged. A
+    /// setting of the build that places the manager; the desktop service needs none.
     AppKey adServiceKey;
     /// The attribution service's name for the mediation platform, in revenue records.
     std::string adRevenuePlatform = "local_mediation";

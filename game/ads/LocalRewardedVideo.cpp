@@ -55,9 +55,9 @@ void LocalRewardedVideo::EnsurePump() {
     pump_ = pump;
 }
 
-void LocalRewardedVideo::Init(const AppKey& appKey) {
-    // The key is an account value: it is checked for presence and never written anywhere.
-    if (appKey.Empty()) eng::Log::Warning("local video service started without an app key");
+void LocalRewardedVideo::Init(const AppKey&) {
+    // The desktop stand-in has no account: whatever key the manager was given is not needed
+    // here, and its absence is the normal case, not something to warn about.
     initialized_ = true;
     EnsurePump();
     eng::Log::Info("local video service started");
