@@ -57,7 +57,7 @@ OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
 OutOfHeartPanel::Data GamePlayPanel::ResetOffer() {
     return OutOfHeartPanel::Data::Make(
         "RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins", OutOfHeartPanel::kIconReset,
-        kBoosterPrice, "* Level Restart Requird On Heart .");
+        kBoosterPrice, "* Level Restart Required On Heart.");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {

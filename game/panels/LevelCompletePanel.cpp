@@ -33,7 +33,8 @@ int LevelCompletePanel::ChapterEnd(int completed) {
 }
 
 void LevelCompletePanel::Awake() {
-    if (_txtLevel) _txtLevel->SetText("Level " + std::to_string(PlayedLevelNo()));
+    // The same two-digit number as the game screen's level badge, so the two read alike.
+    if (_txtLevel) _txtLevel->SetText("Level " + Utilities::TwoDigits(PlayedLevelNo()));
 }
 
 void LevelCompletePanel::OnShowCompleted() {
@@ -84,7 +85,7 @@ void LevelCompletePanel::OnDoubleReward() {
         *answered = true;
         if (!rewarded) {
             ShowMessage(OutOfHeartPanel::Data::Make(
-                "INTERNET", "Sorry no video ads available.Check your internet connection!",
+                "INTERNET", "Sorry no video ads available. Check your internet connection!",
                 OutOfHeartPanel::kIconVideo, 100));
             return;
         }
@@ -92,7 +93,7 @@ void LevelCompletePanel::OnDoubleReward() {
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
         ShowMessage(OutOfHeartPanel::Data::Make(
-            "Double Reward", "You reward is successfuly  double!", OutOfHeartPanel::kIconCoins));
+            "Double Reward", "Your reward is successfully doubled!", OutOfHeartPanel::kIconCoins));
     });
 }
 

@@ -138,7 +138,7 @@ void OutOfHeartPanel::OnWatchVideoPurchase() {
 void OutOfHeartPanel::ShowNoVideo() {
     Data d;
     d.Title = "INTERNET";
-    d.Description = "Sorry no video ads available.Check your internet connection!";
+    d.Description = "Sorry no video ads available. Check your internet connection!";
     d.Icon = kIconVideo;
     d.Coins = 100;
     SHOW(d);

@@ -148,7 +148,7 @@ void TopbarPanel::CoinStore() {
     if (!offer) return;
     OutOfHeartPanel::Data d;
     d.Title = "Get FREE";
-    d.Description = "OUT OF COINS ? Watch Video to get free 50 coins";
+    d.Description = "OUT OF COINS? Watch Video to get free 50 coins";
     d.Icon = OutOfHeartPanel::kIconCoins;
     d.Coins = 0;
     offer->SHOW(d, [] { ResourceManager::SetCoins(ResourceManager::Coins() + kFreeCoins); });
@@ -164,7 +164,7 @@ void TopbarPanel::HeartStore() {
     }
     OutOfHeartPanel::Data d;
     d.Title = "Full LIFE";
-    d.Description = "YOUR LIFE is full lets play the game!";
+    d.Description = "YOUR LIFE is full let's play the game!";
     d.Icon = OutOfHeartPanel::kIconHeart;
     offer->SHOW(d);
 }

@@ -148,7 +148,7 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     eng::GameObject* veil = Dimmer(canvas);
     veil->SetActive(false);
     eng::ui::Text* title = nullptr;
-    auto* frame = Frame("LevelCompletePanel", canvas, kCompleteFrame, "Level 1", &title);
+    auto* frame = Frame("LevelCompletePanel", canvas, kCompleteFrame, "Level 01", &title);
     frame->SetActive(false);
     auto* panel = frame->AddComponent<LevelCompletePanel>();
     panel->anim = PanelAnimation::AddTo(frame);

@@ -79,7 +79,7 @@ TEST_F(GamePlayPanelTest, PaidResetWithoutHeartsOpensTheHeartOfferAndGoesToTheMe
     TapScreenButton("GamePlayPanel/Boosters/ResetButton");
     ASSERT_TRUE(OfferShows("RESET LEVEL"));
     EXPECT_EQ(Offer().data->Description, "Watch Video TO RESET LEVEL or Buy With Coins");
-    EXPECT_EQ(Offer().data->hint, "* Level Restart Requird On Heart .");
+    EXPECT_EQ(Offer().data->hint, "* Level Restart Required On Heart.");
     EXPECT_EQ(Offer().data->Icon, 3);
     PayWithCoins();
     EXPECT_EQ(ResourceManager::Coins(), 0);

@@ -17,16 +17,17 @@ TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
     struct Case {
         const char* what;
         int completedBefore, level;
+        const char* number;  // as the title and the level badge show it
         int coinsGained;
         const char* gift;
         float fill;
         bool chapterReward;
     } cases[] = {
-        {"first win on a new installation", 0, 1, 20, "1/20", 0.05f, false},
-        {"the chapter's last level", 19, 20, 120, "20/20", 1.f, true},
-        {"the next chapter's first level", 20, 21, 20, "21/40", 21.f / 40, false},
-        {"the chapter's last level again", 20, 20, 120, "20/20", 1.f, true},
-        {"an older level replayed", 20, 5, 20, "20/20", 1.f, false},
+        {"first win on a new installation", 0, 1, "01", 20, "1/20", 0.05f, false},
+        {"the chapter's last level", 19, 20, "20", 120, "20/20", 1.f, true},
+        {"the next chapter's first level", 20, 21, "21", 20, "21/40", 21.f / 40, false},
+        {"the chapter's last level again", 20, 20, "20", 120, "20/20", 1.f, true},
+        {"an older level replayed", 20, 5, "05", 20, "20/20", 1.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -36,7 +37,8 @@ TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
         EXPECT_FALSE(Complete().Showing());
         WinAndOpenPanel();
         EXPECT_EQ(ResourceManager::Coins(), 5 + c.coinsGained);
-        EXPECT_EQ(Label(Complete()._txtLevel), "Level " + std::to_string(c.level));
+        EXPECT_EQ(Label(Complete()._txtLevel), "Level " + std::string(c.number));
+        EXPECT_EQ(Label(Panel()._lvlTxt), c.number) << "the badge and the title read alike";
         EXPECT_EQ(Label(Complete()._rewardText), "20");
         EXPECT_EQ(Label(Complete().giftLevel), c.gift);
         EXPECT_NEAR(Complete().giftFiller->FillAmount(), c.fill, 1e-6);
@@ -65,7 +67,7 @@ TEST_F(LevelCompletePanelTest, TwoWatchedDoublesPayEightyInAll) {
         ads_.video->EarnReward();
         ads_.video->FailShow();
         ASSERT_TRUE(OfferShows("Double Reward"));
-        EXPECT_EQ(Offer().data->Description, "You reward is successfuly  double!");
+        EXPECT_EQ(Offer().data->Description, "Your reward is successfully doubled!");
         EXPECT_EQ(Label(Complete()._rewardText), std::to_string(expectLabel));
         Claim();
     }

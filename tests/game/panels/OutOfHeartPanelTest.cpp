@@ -87,7 +87,7 @@ TEST_F(OutOfHeartPanelTest, NoVideoShowsTheInternetMessage) {
     EXPECT_TRUE(Open());
     EXPECT_EQ(TextOf(Offer().title), "INTERNET");
     EXPECT_EQ(TextOf(Offer().description),
-              "Sorry no video ads available.Check your internet connection!");
+              "Sorry no video ads available. Check your internet connection!");
     EXPECT_EQ(Offer().icon->GetSprite(), Offer().icons[OutOfHeartPanel::kIconVideo]);
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
@@ -129,7 +129,7 @@ TEST_F(OutOfHeartPanelTest, FullHeartsShowAMessageInsteadOfTheOffer) {
     Bar().Show(true, false);
     Tap(ButtonAt(Bar().gameObject(), "Hearts"));
     EXPECT_EQ(TextOf(Offer().title), "Full LIFE");
-    EXPECT_EQ(TextOf(Offer().description), "YOUR LIFE is full lets play the game!");
+    EXPECT_EQ(TextOf(Offer().description), "YOUR LIFE is full let's play the game!");
     EXPECT_TRUE(Shown(Offer().claimButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
 }
@@ -139,6 +139,7 @@ TEST_F(OutOfHeartPanelTest, FreeCoinsFromTheTopBarAreVideoOnly) {
     Bar().Show(true, false);
     Tap(ButtonAt(Bar().gameObject(), "Coins"));
     EXPECT_EQ(TextOf(Offer().title), "Get FREE");
+    EXPECT_EQ(TextOf(Offer().description), "OUT OF COINS? Watch Video to get free 50 coins");
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_TRUE(Shown(Offer().vidoButton));
     ads_.video->available = true;
