@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 
 namespace eng {
 namespace {
@@ -14,6 +15,8 @@ App* g_app = nullptr;
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (g_app) throw EngineError("only one app can run at a time");
+    // The transfer library is set up here, on the main thread, before any request's worker.
+    WebRequest::GlobalInit();
     Log::SetConsole(options_.logToConsole);
     if (!options_.dataDir.empty()) {
         std::filesystem::create_directories(options_.dataDir);
@@ -33,6 +36,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
     world_.Clear();
+    // Requests still in flight lost their routines with the world; closing never waits
+    // on the network longer than this.
+    if (!WebRequest::CancelAllAndWait(std::chrono::milliseconds(500)))
+        Log::Warning("web requests still running at exit were left to end on their own");
     SceneManager::Clear();
     Resources::Clear();
     Input::Reset();

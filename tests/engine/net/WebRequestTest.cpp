@@ -1,0 +1,257 @@
+#include "engine/net/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "support/EngineFixture.h"
+#include "support/LoopbackHttpServer.h"
+
+namespace {
+
+/// Sends one request from a routine and keeps what came back.
+class Fetcher : public eng::Component {
+public:
+    std::optional<eng::WebResponse> got;
+    long long resumedFrame = -1;
+
+    void Fetch(std::string method, std::string url,
+               std::vector<std::pair<std::string, std::string>> headers = {},
+               std::string body = {}) {
+        StartCoroutine(Run(std::move(method), std::move(url), std::move(headers), std::move(body)));
+    }
+
+private:
+    eng::Routine Run(std::string method, std::string url,
+                     std::vector<std::pair<std::string, std::string>> headers, std::string body) {
+        eng::WebRequest request(method, url);
+        for (auto& [k, v] : headers) request.SetRequestHeader(k, v);
+        request.SetBody(body);
+        co_await request.SendWebRequest();
+        got = request.Response();
+        resumedFrame = eng::Time::FrameCount();
+    }
+};
+
+class WebRequestTest : public EngineTest {
+protected:
+    Fetcher* NewFetcher() { return eng::GameObject::Create("Fetcher")->AddComponent<Fetcher>(); }
+    /// Steps frames (each with a little real sleep, the worker is a real thread) until
+    /// `done`; false after about 10 s.
+    bool StepUntilReal(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Step();
+        }
+        return done();
+    }
+    bool WorkersEnd() {
+        for (int i = 0; i < 2000 && eng::WebRequest::RunningWorkers() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return eng::WebRequest::RunningWorkers() == 0;
+    }
+};
+
+TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersOnTheMainThreadInALaterFrame) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.status = 201;
+        r.body = "hello \xc3\xa9";
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    const long long sentFrame = eng::Time::FrameCount();
+    f->Fetch("GET", server.Url("/a?b=c"), {{"Content-Type", "application/json"}});
+    EXPECT_FALSE(f->got) << "nothing can be delivered inside the call that sent it";
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_GT(f->resumedFrame, sentFrame);
+    EXPECT_TRUE(f->got->success);
+    EXPECT_EQ(f->got->status, 201);
+    EXPECT_EQ(f->got->text, "hello \xc3\xa9");
+    EXPECT_EQ(f->got->error, "");
+
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/a?b=c");
+    EXPECT_EQ(requests[0].headers["content-type"], "application/json");
+    EXPECT_EQ(requests[0].body, "");
+}
+
+TEST_F(WebRequestTest, OtherMethodsCarryTheirBody) {
+    LoopbackHttpServer server([](const LoopbackHttpServer::Request& q) {
+        LoopbackHttpServer::Reply r;
+        r.body = q.method + ":" + q.body;
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    f->Fetch("PUT", server.Url("/put"), {}, "{\"x\":1}");
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_TRUE(f->got->success);
+    EXPECT_EQ(f->got->text, "PUT:{\"x\":1}");
+}
+
+TEST_F(WebRequestTest, ErrorStatusFailsButKeepsStatusAndBody) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.status = 503;
+        r.body = "busy";
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    f->Fetch("GET", server.Url("/"));
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_FALSE(f->got->success);
+    EXPECT_EQ(f->got->status, 503);
+    EXPECT_EQ(f->got->text, "busy");
+    EXPECT_EQ(f->got->error, "HTTP error 503");
+}
+
+TEST_F(WebRequestTest, RefusedConnectionFailsWithTheTransferError) {
+    Fetcher* f = NewFetcher();
+    f->Fetch("GET", RefusedLoopbackUrl());
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_FALSE(f->got->success);
+    EXPECT_EQ(f->got->status, 0);
+    EXPECT_NE(f->got->error.find("connect"), std::string::npos) << f->got->error;
+}
+
+TEST_F(WebRequestTest, BodyOverTheCapFailsWithoutKeepingIt) {
+    // With a length the transfer stops at the header; without one, as the body grows.
+    for (bool closeDelimited : {false, true}) {
+        SCOPED_TRACE(closeDelimited ? "no length" : "with length");
+        LoopbackHttpServer server([closeDelimited](const auto&) {
+            LoopbackHttpServer::Reply r;
+            r.body.assign(eng::WebRequest::kMaxBodyBytes + 1, 'x');
+            r.closeDelimited = closeDelimited;
+            return r;
+        });
+        Fetcher* f = NewFetcher();
+        f->Fetch("GET", server.Url("/big"));
+        ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+        EXPECT_FALSE(f->got->success);
+        EXPECT_EQ(f->got->error, "the reply body is larger than 1048576 bytes");
+        EXPECT_EQ(f->got->text, "");
+    }
+}
+
+TEST_F(WebRequestTest, BodyExactlyAtTheCapIsAccepted) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.body.assign(eng::WebRequest::kMaxBodyBytes, 'y');
+        r.closeDelimited = true;
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    f->Fetch("GET", server.Url("/full"));
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_TRUE(f->got->success) << f->got->error;
+    EXPECT_EQ(f->got->text.size(), eng::WebRequest::kMaxBodyBytes);
+}
+
+TEST_F(WebRequestTest, RedirectsAreFollowedWithinTheLimitAndNeverToOtherSchemes) {
+    LoopbackHttpServer server([](const LoopbackHttpServer::Request& q) {
+        LoopbackHttpServer::Reply r;
+        if (q.target == "/hop") {
+            r.status = 302;
+            r.headers = {{"Location", "/end"}};
+        } else if (q.target == "/loop") {
+            r.status = 302;
+            r.headers = {{"Location", "/loop"}};
+        } else if (q.target == "/file") {
+            r.status = 302;
+            r.headers = {{"Location", "file:///etc/hostname"}};
+        } else {
+            r.body = "arrived";
+        }
+        return r;
+    });
+    struct Case {
+        const char* path;
+        bool success;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"/hop", true, 2},
+        {"/loop", false, 1 + eng::WebRequest::kMaxRedirects},
+        {"/file", false, 1},
+    };
+    std::size_t before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Fetcher* f = NewFetcher();
+        f->Fetch("GET", server.Url(c.path));
+        ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+        EXPECT_EQ(f->got->success, c.success) << f->got->error;
+        if (c.success) {
+            EXPECT_EQ(f->got->text, "arrived");
+        }
+        EXPECT_EQ(server.Requests().size() - before, c.requests);
+        before = server.Requests().size();
+    }
+}
+
+TEST_F(WebRequestTest, AddressesAndHeadersThatAreNotAllowedAreRefusedBeforeSending) {
+    struct Case {
+        std::string url, method, headerName, headerValue, expect;
+    };
+    const Case cases[] = {
+        {"file:///etc/passwd", "GET", "", "", "is not an http or https address"},
+        {"ftp://127.0.0.1/x", "GET", "", "", "is not an http or https address"},
+        {"127.0.0.1/no-scheme", "GET", "", "", "is not a web address"},
+        {"http://127.0.0.1/a b", "GET", "", "", "contains spaces or control characters"},
+        {"", "GET", "", "", "is not a web address"},
+        {"http://127.0.0.1/", "GE T", "", "", "is not an HTTP method"},
+        {"http://127.0.0.1/", "GET", "X-Bad", "a\r\nHost: elsewhere", "header \"X-Bad\""},
+        {"http://127.0.0.1/", "GET", "Bad Name", "v", "header \"Bad Name\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " " + c.method + " " + c.headerName);
+        Fetcher* f = NewFetcher();
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (!c.headerName.empty()) headers.emplace_back(c.headerName, c.headerValue);
+        f->Fetch(c.method, c.url, headers);
+        EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0) << "a refused request starts no worker";
+        Step();
+        ASSERT_TRUE(f->got.has_value()) << "a refused request still resumes its routine";
+        EXPECT_FALSE(f->got->success);
+        EXPECT_NE(f->got->error.find(c.expect), std::string::npos) << f->got->error;
+    }
+    EXPECT_TRUE(eng::WebRequest::IsAllowedAddress("HTTPS://example.com/x?y=1"));
+}
+
+TEST_F(WebRequestTest, DestroyingTheOwnerWhileInFlightCancelsAndFreesTheWorker) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.never = true;
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    f->Fetch("GET", server.Url("/slow"));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 1);
+    eng::DestroyImmediate(f->gameObject());
+    EXPECT_TRUE(WorkersEnd()) << "the cancelled worker must end although the reply never comes";
+    Step(3);
+}
+
+TEST_F(WebRequestTest, ClosingTheAppCancelsRequestsStillInFlight) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.never = true;
+        return r;
+    });
+    NewFetcher()->Fetch("GET", server.Url("/slow"));
+    NewFetcher()->Fetch("GET", server.Url("/slow2"));
+    ASSERT_TRUE(server.WaitForRequests(2));
+    // The replies never come: a teardown that waited for them would not end at all.
+    TearDownApp();
+    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0) << "a cancel wakes the worker at once";
+    BootApp();
+}
+
+}  // namespace
