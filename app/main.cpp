@@ -14,11 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/App.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlPlatformServices.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/NetworkObjects.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ struct Options {
     std::string dataDir;
     std::string scene;  // --scene: open a registered scene by name (the engine demo: "Demo")
     int autoplay = 0;   // --autoplay N: the bot plays N levels
+    bool requireNetwork = false;  // --require-network: no play without a network
 };
 
 [[noreturn]] void Usage(const std::string& bad) {
@@ -35,7 +38,8 @@ struct Options {
               << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
               << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
               << "                [--scene NAME]   (Demo: the engine's demo scene)\n"
-              << "                [--autoplay N]   (a bot plays N levels from the menu)\n";
+              << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
+              << "                [--require-network]   (play stops while there is no network)\n";
     std::exit(2);
 }
 
@@ -56,6 +60,8 @@ Options Parse(int argc, char** argv) {
             o.scene = args.Value();
         } else if (a == "--autoplay") {
             o.autoplay = args.Whole(1, 1'000'000);
+        } else if (a == "--require-network") {
+            o.requireNetwork = true;
         } else if (a == "--size") {
             std::tie(o.backend.width, o.backend.height) = args.Size();
         } else if (a == "--tap") {
@@ -81,6 +87,10 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Options opt = Parse(argc, argv);
+    // Before the window and sound start their threads: the transfer library's set-up is not
+    // safe alongside other threads.
+    eng::WebRequest::GlobalInit();
+    NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
         // The bot prints its own lines; the log still goes to the data folder's file.

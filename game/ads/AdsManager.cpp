@@ -4,6 +4,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/net/NetworkStatus.h"
+#include "engine/net/WebRequest.h"
 #include "game/ads/LocalReportServices.h"
 #include "game/ads/LocalRewardedVideo.h"
 #include "game/progress/GameManagerCounters.h"
@@ -127,6 +129,19 @@ void AdsManager::ActionCallBack(bool value) {
     // Called through a copy: the callback may call Rewarded and replace `temp` meanwhile.
     RewardCallback callback = temp;
     callback(value);
+}
+
+void AdsManager::InternetConnection(std::function<void(bool)> action) {
+    if (probe_) StopCoroutine(probe_);  // its request is cancelled with it
+    probe_ = StartCoroutine(CheckInternet(std::move(action)));
+}
+
+eng::Routine AdsManager::CheckInternet(std::function<void(bool)> action) {
+    auto request = eng::WebRequest::Get(internetProbeAddress);
+    co_await request.SendWebRequest();
+    // A route can exist without the internet behind it (a local network): both must hold.
+    const bool online = request.Response().success && eng::NetworkStatus::IsReachable();
+    if (action) action(online);
 }
 
 void AdsManager::RewardedVideoOnAdOpenedEvent(const OptionalImpression&) {}

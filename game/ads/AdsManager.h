@@ -66,6 +66,13 @@ public:
     /// Calls the pending callback with `value`, if there is one.
     void ActionCallBack(bool value);
 
+    /// The address the connection probe fetches: well known and always reachable.
+    std::string internetProbeAddress = "https://example.com/";
+    /// Probes the connection: fetches internetProbeAddress and tells `action` yes when that
+    /// worked and the device reports a network, no otherwise. A probe still running from an
+    /// earlier call is cancelled first; its callback never comes.
+    void InternetConnection(std::function<void(bool)> action);
+
     // Start-up, run by the first frame; public so that the order can be followed.
     void AuthorizationTrackingReceived(int status);
     void InitAdService();
@@ -107,6 +114,7 @@ protected:
 
 private:
     eng::Routine RequestRewardedVideo();
+    eng::Routine CheckInternet(std::function<void(bool)> action);
     void Subscribe();
     void Unsubscribe();
 
@@ -115,6 +123,7 @@ private:
     Services services_;
     bool primary_ = false;  // claimed Instance(); a later copy stays false and does nothing
     bool subscribed_ = false;
+    eng::RoutineId probe_ = 0;
     std::uint64_t openedToken_ = 0, closedToken_ = 0, availableToken_ = 0, unavailableToken_ = 0,
                   failedToken_ = 0, rewardedToken_ = 0, clickedToken_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/BurstOnEnable.h"
 #include "game/scenes/GameScreenPanels.h"
+#include "game/scenes/NetworkObjects.h"
 
 namespace MainScene {
 namespace {
@@ -194,6 +195,9 @@ void Build() {
 
     // The panels read the board's level as they set up, so they come after it.
     GameScreenPanels::Build(ui);
+
+    NetworkObjects::AddTimeService();
+    NetworkObjects::AddGuardIfRequired();
 }
 
 }  // namespace MainScene

@@ -13,6 +13,7 @@
 #include "game/menus/UIManager.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
+#include "game/scenes/NetworkObjects.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/SharedUIManager.h"
@@ -147,6 +148,8 @@ void Build() {
     auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();
     ui->_levelsPanel = levels;
     ui->BackButton.push_back([levels, modes] { CloseTopPanel(levels, modes); });
+
+    NetworkObjects::AddGuardIfRequired();
 }
 
 }  // namespace MenuScene
