@@ -29,9 +29,14 @@ void InternetAvailabilityCheck::StartWatching() {
     watch_ = StartCoroutine(CheckInternetReachabilityRoutine());
 }
 
+void InternetAvailabilityCheck::OnDestroy() {
+    if (blocking_) eng::Time::SetTimeScale(1);
+}
+
 void InternetAvailabilityCheck::Block() {
     Show(Canvas(), true);
     eng::Time::SetTimeScale(0);
+    blocking_ = true;
 }
 
 eng::Routine InternetAvailabilityCheck::CheckInternetReachabilityRoutine() {
@@ -54,6 +59,7 @@ eng::Routine InternetAvailabilityCheck::SearchingInternetReachabilityRoutine() {
         // Ready for the next time the overlay comes up.
         Show(NoInternetConnectionPanel(), true);
         eng::Time::SetTimeScale(1);
+        blocking_ = false;
         StartWatching();
     } else {
         Show(NoInternetConnectionPanel(), true);

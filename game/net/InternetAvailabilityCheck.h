@@ -32,6 +32,9 @@ public:
 
 protected:
     void Start() override;
+    /// A guard that goes while blocking (its scene unloaded) gives game time back, so that
+    /// no scene after it starts frozen; the next scene's guard looks again for itself.
+    void OnDestroy() override;
 
 private:
     eng::Routine CheckInternetReachabilityRoutine();
@@ -41,4 +44,5 @@ private:
 
     eng::Handle<eng::GameObject> canvas_, noConnection_, search_;
     eng::RoutineId watch_ = 0;
+    bool blocking_ = false;
 };

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "support/EngineFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/NetFixture.h"
 
 namespace {
 
@@ -36,24 +33,9 @@ private:
     }
 };
 
-class WebRequestTest : public EngineTest {
+class WebRequestTest : public NetTest {
 protected:
     Fetcher* NewFetcher() { return eng::GameObject::Create("Fetcher")->AddComponent<Fetcher>(); }
-    /// Steps frames (each with a little real sleep, the worker is a real thread) until
-    /// `done`; false after about 10 s.
-    bool StepUntilReal(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Step();
-        }
-        return done();
-    }
-    bool WorkersEnd() {
-        for (int i = 0; i < 2000 && eng::WebRequest::RunningWorkers() > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return eng::WebRequest::RunningWorkers() == 0;
-    }
 };
 
 TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersOnTheMainThreadInALaterFrame) {
