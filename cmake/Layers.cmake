@@ -11,12 +11,13 @@ set(TUBESORT_GAME_LAYERS
   "progress: rules base"    # the stored settings, keys, the resource store, the heart refill
   "ui: progress"            # show/hide, tweens, the shared UI registry, sound switches
   "ads: progress art"       # rewarded videos, analytics, attribution
+  "net"                     # the internet time service and the no-network guard
   "board: ui rules"         # the game scene's tubes and balls, turning taps into glides
   "flow: board ads"         # scene changes, level starts, the game screen's win flow
   "panels: flow"            # the top bar, offers, pause, settings, game-screen panels
   "menus: panels"           # the menu screen: quick play, the level grid, the modes
   "devtools: menus"         # the bot that plays through real taps
-  "scenes: devtools audio"  # builds the scenes and their art; registers them
+  "scenes: devtools audio net"  # builds the scenes and their art; registers them
 )
 
 # The engine's layers, the same way: folders of engine/ (platform/sdl is the SDL backend, its
@@ -31,7 +32,7 @@ set(TUBESORT_ENGINE_LAYERS
   "fx: render"
   "store: audio gfx"
   "net: core"
-  "frame: ui fx store"
+  "frame: ui fx store net"
   "platform: frame"
   "platform/sdl: platform net"
 )
