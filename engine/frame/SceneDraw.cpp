@@ -22,8 +22,9 @@ struct WorldItem {
 };
 
 struct Projection {
-    float ppu, cx, cy, halfW, halfH;
-    Vec2 ToScreen(Vec2 w) const { return {halfW + (w.x - cx) * ppu, halfH - (w.y - cy) * ppu}; }
+    float ppu, cx, cy, midX, midY;  // midX, midY: the view's centre in target pixels
+    int clip;
+    Vec2 ToScreen(Vec2 w) const { return {midX + (w.x - cx) * ppu, midY - (w.y - cy) * ppu}; }
 };
 
 void EmitSprite(DrawList& out, const Projection& pr, const SpriteRenderer& r) {
@@ -53,6 +54,7 @@ void EmitSprite(DrawList& out, const Projection& pr, const SpriteRenderer& r) {
     cmd.angle = -deg;
     cmd.flipX = r.FlipX() != (full.x < 0);
     cmd.flipY = r.FlipY() != (full.y < 0);
+    cmd.clip = pr.clip;
     out.commands.push_back(cmd);
 }
 
@@ -72,13 +74,14 @@ void EmitBurst(DrawList& out, const Projection& pr, const ParticleBurst& b) {
         cmd.color = p.color;
         cmd.color.a *= groupAlpha * (s.fadeOut ? std::min(1.f, 2.f * (1 - u)) : 1.f);
         cmd.angle = p.angle;
+        cmd.clip = pr.clip;
         out.commands.push_back(cmd);
     }
 }
 
 }  // namespace
 
-void SceneDraw::BuildWorld(DrawList& out, int width, int height, const Camera& cam) {
+void SceneDraw::BuildWorld(DrawList& out, RectF area, int clip, const Camera& cam) {
     std::vector<WorldItem> items;
     for (const SpriteRenderer* r : SpriteRenderer::All())
         if (!r->IsDestroying()) items.push_back({r->SortingOrder(), r->serial_, r, nullptr});
@@ -88,8 +91,8 @@ void SceneDraw::BuildWorld(DrawList& out, int width, int height, const Camera& c
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });
     Vec3 c = cam.transform().Position();
-    Projection pr{float(height) / (2.f * cam.OrthographicSize()), c.x, c.y, width * 0.5f,
-                  height * 0.5f};
+    Projection pr{area.h / (2.f * cam.OrthographicSize()), c.x, c.y, area.x + area.w * 0.5f,
+                  area.y + area.h * 0.5f, clip};
     for (const WorldItem& it : items) {
         if (it.sprite)
             EmitSprite(out, pr, *it.sprite);
@@ -98,10 +101,12 @@ void SceneDraw::BuildWorld(DrawList& out, int width, int height, const Camera& c
     }
 }
 
-void SceneDraw::BuildUi(DrawList& out, int width, int height) {
+void SceneDraw::BuildUi(DrawList& out, RectF area, int clip, bool backdrops) {
+    const RectF whole{0, 0, float(out.width), float(out.height)};
     ui::CanvasWalk walk;
     for (ui::Canvas* canvas : ui::Canvas::Sorted()) {
-        walk.Run(*canvas, width, height);
+        if (canvas->Backdrop() != backdrops) continue;
+        walk.Run(*canvas, backdrops ? whole : area);
         int clipBase = int(out.clips.size());
         out.clips.insert(out.clips.end(), walk.clips.begin(), walk.clips.end());
         for (const ui::UiNode& n : walk.nodes) {
@@ -113,19 +118,34 @@ void SceneDraw::BuildUi(DrawList& out, int width, int height) {
                 if (seen.w <= 0 || seen.h <= 0) continue;
             }
             ui::UiDrawState st = n.state;
-            if (st.clip >= 0) st.clip += clipBase;
+            // Scrolling areas are already cut to the game area by the walk.
+            st.clip = st.clip >= 0 ? st.clip + clipBase : (backdrops ? -1 : clip);
             n.graphic->Emit(out, st);
         }
     }
 }
 
 void SceneDraw::Build(DrawList& out, int width, int height, const Camera* camera, bool includeUi) {
+    Build(out, width, height, RectF{0, 0, float(width), float(height)}, camera, includeUi);
+}
+
+void SceneDraw::Build(DrawList& out, int width, int height, RectF area, const Camera* camera,
+                      bool includeUi) {
     out.Clear();
     out.width = width;
     out.height = height;
     out.clearColor = camera ? camera->BackgroundColor() : Color::Black();
-    if (camera) BuildWorld(out, width, height, *camera);
-    if (includeUi) BuildUi(out, width, height);
+    // Only a game area smaller than the target needs cutting out: the whole target needs no
+    // clip, and most frames are drawn that way.
+    int clip = -1;
+    if (area.x > 0 || area.y > 0 || area.w < float(width) || area.h < float(height)) {
+        clip = int(out.clips.size());
+        out.clips.push_back(area);
+    }
+    // Backdrops show only around a game area smaller than the target.
+    if (includeUi && clip >= 0) BuildUi(out, area, clip, true);
+    if (camera) BuildWorld(out, area, clip, *camera);
+    if (includeUi) BuildUi(out, area, clip, false);
 }
 
 }  // namespace eng

@@ -38,8 +38,13 @@ float Canvas::ScaleFactor(int w, int h) const {
     float lw = std::log2(float(w) / reference_.x), lh = std::log2(float(h) / reference_.y);
     return std::exp2(lw + (lh - lw) * std::clamp(match_, 0.f, 1.f));
 }
+Vec2Int Canvas::ScreenSize() const {
+    return backdrop_ ? Vec2Int{Screen::WindowWidth(), Screen::WindowHeight()}
+                     : Vec2Int{Screen::Width(), Screen::Height()};
+}
 float Canvas::ScaleFactor() const {
-    return ScaleFactor(Screen::Width(), Screen::Height());
+    const Vec2Int s = ScreenSize();
+    return ScaleFactor(s.x, s.y);
 }
 
 Vec2 Canvas::Size(int w, int h) const {
@@ -47,7 +52,8 @@ Vec2 Canvas::Size(int w, int h) const {
     return {float(w) / k, float(h) / k};
 }
 Vec2 Canvas::Size() const {
-    return Size(Screen::Width(), Screen::Height());
+    const Vec2Int s = ScreenSize();
+    return Size(s.x, s.y);
 }
 
 std::vector<Canvas*> Canvas::Sorted() {

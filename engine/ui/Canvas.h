@@ -19,6 +19,15 @@ public:
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = m; }
 
+    /// A backdrop canvas is laid out on the whole window instead of the game area, is drawn
+    /// before everything else (under the game area) and takes no clicks: the picture that
+    /// fills a window wider or taller than the game.
+    bool Backdrop() const { return backdrop_; }
+    void SetBackdrop(bool backdrop) { backdrop_ = backdrop; }
+    /// Width and height in pixels of what the canvas covers: the game area, or the window for
+    /// a backdrop.
+    Vec2Int ScreenSize() const;
+
     /// Screen pixels per canvas unit for a screen of the given size.
     float ScaleFactor(int screenWidth, int screenHeight) const;
     float ScaleFactor() const;
@@ -38,6 +47,7 @@ private:
     int sortingOrder_ = 0;
     Vec2 reference_{1080, 1920};
     float match_ = 0.5f;
+    bool backdrop_ = false;
     std::uint64_t serial_ = 0;
 };
 

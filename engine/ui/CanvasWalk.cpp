@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -25,13 +26,14 @@ struct Frame {
 struct Walker {
     CanvasWalk& out;
     float k;  // screen pixels per canvas unit
+    Vec2 origin;  // top-left corner of the canvas in target pixels
     float screenH;
 
     RectF ToScreen(const UiXform& x, RectF r) const {
         Vec2 a = x.Apply({r.x, r.y}), b = x.Apply({r.XMax(), r.YMax()});
         float x0 = std::min(a.x, b.x) * k, x1 = std::max(a.x, b.x) * k;
         float y0 = std::min(a.y, b.y) * k, y1 = std::max(a.y, b.y) * k;
-        return {x0, screenH - y1, x1 - x0, y1 - y0};
+        return {origin.x + x0, origin.y + screenH - y1, x1 - x0, y1 - y0};
     }
 
     void Visit(GameObject& go, const Frame& parent, bool isRoot) {
@@ -96,15 +98,20 @@ struct Walker {
 }  // namespace
 
 void CanvasWalk::Run(Canvas& canvas, int w, int h) {
+    Run(canvas, RectF{0, 0, float(w), float(h)});
+}
+
+void CanvasWalk::Run(Canvas& canvas, RectF area) {
     nodes.clear();
     clips.clear();
+    const int w = int(std::lround(area.w)), h = int(std::lround(area.h));
     Vec2 size = canvas.Size(w, h);
-    Walker walker{*this, canvas.ScaleFactor(w, h), float(h)};
+    Walker walker{*this, canvas.ScaleFactor(w, h), {area.x, area.y}, float(h)};
     Frame root{{{1, 1}, {size.x * 0.5f, size.y * 0.5f}},
                {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y},
                1.f,
                -1,
-               {0, 0, float(w), float(h)},
+               area,
                true};
     GameObject* go = canvas.gameObject();
     // The canvas' own CanvasGroups above it (if it is nested under plain objects) still count.

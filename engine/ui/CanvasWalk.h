@@ -27,6 +27,9 @@ struct CanvasWalk {
 
     /// Walks `canvas` for a screen of the given size.
     void Run(Canvas& canvas, int screenWidth, int screenHeight);
+    /// Walks `canvas` laid out over `area`, a rectangle of a larger target (the game area of
+    /// a window): rectangles are in target pixels and nothing reaches outside `area`.
+    void Run(Canvas& canvas, RectF area);
 };
 
 }  // namespace eng::ui

@@ -29,6 +29,7 @@ UiHit EventSystem::Raycast(Vec2 p) {
     auto canvases = Canvas::Sorted();
     CanvasWalk walk;
     for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.object; ++it) {
+        if ((*it)->Backdrop()) continue;  // the picture around the game takes no clicks
         walk.Run(**it, Screen::Width(), Screen::Height());
         for (auto n = walk.nodes.rbegin(); n != walk.nodes.rend(); ++n)
             if (n->catchesClicks && n->state.screenRect.Contains(p) && n->clipRect.Contains(p)) {

@@ -77,11 +77,12 @@ RectF RectTransform::ScreenRect() const {
     if (!Resolve(gameObject(), x, r)) return {};
     const GameObject* root = gameObject();
     while (root && !root->GetComponent<Canvas>()) root = root->Parent();
-    float k = root->GetComponent<Canvas>()->ScaleFactor();
+    const Canvas* canvas = root->GetComponent<Canvas>();
+    float k = canvas->ScaleFactor();
     Vec2 a = x.Apply({r.x, r.y}), b = x.Apply({r.XMax(), r.YMax()});
     float x0 = std::min(a.x, b.x) * k, x1 = std::max(a.x, b.x) * k;
     float y0 = std::min(a.y, b.y) * k, y1 = std::max(a.y, b.y) * k;
-    float h = float(Screen::Height());
+    float h = float(canvas->ScreenSize().y);
     return {x0, h - y1, x1 - x0, y1 - y0};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/MainScene.h"
@@ -9,6 +10,7 @@
 #include "game/scenes/StartScene.h"
 
 void RegisterGameScenes() {
+    eng::Screen::SetGameShape(kGameShape);
     eng::SceneManager::Register(StartScene::kName, StartScene::Build);
     eng::SceneManager::Register(MenuScene::kName, MenuScene::Build);
     eng::SceneManager::Register(MainScene::kName, MainScene::Build);

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/audio/Sounds.h"
@@ -13,6 +15,7 @@
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/FillScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
@@ -50,6 +53,18 @@ SharedUIManager* CreateSharedUI() {
     ui->_audio = click;
     for (int id = 0; id < art::BackgroundCount(); ++id)
         ui->_backgrounds.push_back(BoardArt::BackgroundSprite(id));
+
+    // A window of another shape than the game shows the background picture around it.
+    eng::GameObject* backdrop = CanvasUnder(root, "BackdropCanvas", kBackdropOrder);
+    backdrop->GetComponent<eng::ui::Canvas>()->SetBackdrop(true);
+    auto* picture = eng::ui::CreateUiObject("Background", backdrop)->AddComponent<eng::ui::Image>();
+    picture->SetRaycastTarget(false);
+    // A shade darker than the game's own, so the game stands out as the place to play.
+    picture->SetColor({0.78f, 0.78f, 0.84f, 1});
+    picture->SetSprite(SharedUIManager::GetBackground());
+    auto* fit = picture->gameObject()->AddComponent<FillScreen>();
+    fit->isImage = true;
+    fit->coverParent = true;
 
     ui->_topbar = BuildTopBar(CanvasUnder(root, "TopBarCanvas", kTopBarOrder));
     eng::GameObject* panels = CanvasUnder(root, "PanelCanvas", kPanelOrder);

@@ -15,6 +15,9 @@ namespace SharedUIParts {
 // Sorting orders of the shared canvases: the top bar under the panels, the offer box above
 // them (the shop and the pause panel open it), the loading cover above everything but the
 // video.
+// The backdrop is drawn first whatever its order; it takes part in the sorting only among
+// backdrops.
+inline constexpr int kBackdropOrder = 0;
 inline constexpr int kTopBarOrder = 40;
 inline constexpr int kPanelOrder = 50;
 inline constexpr int kOfferOrder = 60;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -27,7 +28,10 @@ void FillScreen::Start() {
 }
 
 void FillScreen::Update() {
-    if (!isImage) UpdateFillScreen();
+    if (!isImage)
+        UpdateFillScreen();
+    else if (coverParent)
+        UpdateCoverParent();
 }
 
 void FillScreen::SetBG() {
@@ -53,4 +57,18 @@ void FillScreen::UpdateFillScreen() {
     const float k = spriteAspect <= screenAspect ? (worldHeight * screenW / screenH) / (2 * halfW)
                                                  : worldHeight / (2 * halfH);
     transform().SetLocalScale({k, k, k});
+}
+
+void FillScreen::UpdateCoverParent() {
+    auto* image = gameObject()->GetComponent<eng::ui::Image>();
+    auto* rect = gameObject()->GetComponent<eng::ui::RectTransform>();
+    eng::GameObject* parent = gameObject()->Parent();
+    auto* room = parent ? parent->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (!image || !rect || !room || !image->GetSprite()) return;
+    // The screen fit of the sprite mode, with the parent's rectangle as the view.
+    const eng::Vec2 view = room->Size();
+    const float w = float(image->GetSprite()->Width()), h = float(image->GetSprite()->Height());
+    if (w <= 0 || h <= 0 || view.y <= 0) return;
+    const float k = w / h <= view.x / view.y ? view.x / w : view.y / h;
+    rect->Place({0.5f, 0.5f}, {}, {w * k, h * k});
 }

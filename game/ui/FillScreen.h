@@ -17,11 +17,17 @@ public:
     eng::Handle<eng::Camera> _camera;
     /// The background is a UI image on this object instead of a world sprite.
     bool isImage = false;
+    /// Image mode: the image keeps the picture's proportions and is sized every frame to
+    /// cover its parent's rectangle (the backdrop of a whole window) instead of keeping the
+    /// rectangle the scene gave it.
+    bool coverParent = false;
 
     /// Shows the selected background.
     void SetBG();
     /// Scales the sprite to cover the camera's view.
     void UpdateFillScreen();
+    /// Sizes the image to cover its parent (image mode with `coverParent`).
+    void UpdateCoverParent();
 
 protected:
     void OnEnable() override;

@@ -23,6 +23,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
+        eng::Screen::SetGameShape(0);
         eng::Screen::SetSize(1080, 1920);
         BootApp();
         sink_ = eng::Log::AddSink(

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,6 +61,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
         SDL_Quit();
         throw EngineError("could not open the window: " + why);
     }
+    if (options.minWidth > 0 || options.minHeight > 0)
+        SDL_SetWindowMinimumSize(window_.get(), std::max(1, options.minWidth),
+                                 std::max(1, options.minHeight));
     if (!software) {
         Uint32 rf = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rf));
@@ -102,6 +106,25 @@ const char* SdlBackend::RendererName() const {
     return info.name;
 }
 
+void SdlBackend::SetWindowIcon(const Image& icon) {
+    if (icon.Empty()) return;
+    // SDL copies the picture, so the surface may borrow the image's pixels.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba8*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        Log::Warning("window icon not set: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void SdlBackend::HideWindow() {
+    SDL_HideWindow(window_.get());
+    // Hiding is a request to the display server; flush it now rather than at the next event.
+    SDL_PumpEvents();
+}
+
 void SdlBackend::RefreshScreenSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &pixelW_, &pixelH_);
     Screen::SetSize(pixelW_, pixelH_);
@@ -114,7 +137,10 @@ float SdlBackend::PixelRatio() const {
 }
 
 void SdlBackend::Render() {
-    SceneDraw::Build(list_, pixelW_, pixelH_, Camera::Main());
+    const Screen::Area a = Screen::GameArea();
+    SceneDraw::Build(list_, pixelW_, pixelH_,
+                     RectF{float(a.x), float(a.y), float(a.width), float(a.height)},
+                     Camera::Main());
     executor_->Execute(list_);
     labels_->EndFrame();
     static int purge = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -19,8 +20,9 @@ SdlRunner::SdlRunner(App& app, SdlBackend& backend, RunOptions options)
 void SdlRunner::FeedTaps() {
     int next = frames_ + 1;
     for (const ScriptedTap& t : options_.taps) {
-        if (t.frame == next) Input::FeedPointerDown(t.at);
-        if (t.frame + 1 == next) Input::FeedPointerUp(t.at);
+        // Scripted taps are window pixels, like the mouse's.
+        if (t.frame == next) Input::FeedPointerDown(Screen::WindowToGame(t.at));
+        if (t.frame + 1 == next) Input::FeedPointerUp(Screen::WindowToGame(t.at));
     }
 }
 

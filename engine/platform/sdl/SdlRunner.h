@@ -13,7 +13,7 @@ namespace eng::sdl {
 
 class SdlBackend;
 
-/// A tap fed at a screen pixel: down before frame `frame` (1-based), up before the next.
+/// A tap fed at a window pixel: down before frame `frame` (1-based), up before the next.
 struct ScriptedTap {
     Vec2 at;
     int frame = 1;

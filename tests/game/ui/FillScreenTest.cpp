@@ -1,5 +1,7 @@
 #include "game/ui/FillScreen.h"
 
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +84,33 @@ TEST_F(FillScreenTest, ImageModeShowsTheBackgroundOnTheUiImage) {
     Step();
     EXPECT_EQ(image->GetSprite(), ui_->_backgrounds[1]);
     EXPECT_EQ(go->transform().LocalScale().x, 1.f) << "a UI background is not scaled";
+}
+
+TEST_F(FillScreenTest, ABackdropImageCoversTheWholeWindowKeepingProportions) {
+    eng::Screen::SetGameShape(9.f / 16);
+    auto* canvasObject = eng::GameObject::Create("Backdrop");
+    auto* canvas = canvasObject->AddComponent<eng::ui::Canvas>();
+    canvas->SetBackdrop(true);
+    auto* go = eng::ui::CreateUiObject("Background", canvasObject);
+    auto* image = go->AddComponent<eng::ui::Image>();
+    auto* fill = go->AddComponent<FillScreen>();
+    fill->isImage = true;
+    fill->coverParent = true;
+    // Window sizes; the 9:16 picture covers each, one side exactly, the other overflowing.
+    const eng::Vec2Int windows[] = {{1200, 700}, {400, 1000}, {1080, 1920}, {1920, 1080}};
+    for (auto w : windows) {
+        SCOPED_TRACE(std::to_string(w.x) + "x" + std::to_string(w.y));
+        eng::Screen::SetSize(w.x, w.y);
+        Step();
+        ASSERT_EQ(image->GetSprite(), ui_->_backgrounds[0]);
+        const eng::RectF r = go->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+        EXPECT_NEAR(r.w / r.h, 90.f / 160.f, 1e-3f);
+        EXPECT_LE(r.x, 0.01f);
+        EXPECT_LE(r.y, 0.01f);
+        EXPECT_GE(r.XMax(), float(w.x) - 0.01f);
+        EXPECT_GE(r.YMax(), float(w.y) - 0.01f);
+        EXPECT_TRUE(std::abs(r.w - float(w.x)) < 0.5f || std::abs(r.h - float(w.y)) < 0.5f);
+    }
 }
 
 TEST_F(FillScreenTest, UnknownBackgroundIdReadsAsNoPicture) {
