@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlPlatformServices.h"
 #include "engine/platform/sdl/SdlRunner.h"
+#include "game/art/AppIcon.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/NetworkObjects.h"
 
@@ -33,22 +34,36 @@ struct Options {
     bool requireNetwork = false;  // --require-network: no play without a network
 };
 
+// The smallest window the game is laid out for (screen points): a quarter of the reference
+// screen, still wide enough for the level grid's five columns.
+constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
+        << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
+        << "                [--scene NAME]   (Demo: the engine's demo scene)\n"
+        << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
+        << "                [--require-network]   (play stops while there is no network)\n"
+        << "                [--help]\n";
+}
+
 [[noreturn]] void Usage(const std::string& bad) {
-    std::cerr << "tubesort: " << bad << "\n"
-              << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
-              << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
-              << "                [--scene NAME]   (Demo: the engine's demo scene)\n"
-              << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
-              << "                [--require-network]   (play stops while there is no network)\n";
+    std::cerr << "tubesort: " << bad << "\n";
+    PrintUsage(std::cerr);
     std::exit(2);
 }
 
 Options Parse(int argc, char** argv) {
     Options o;
+    o.backend.minWidth = kMinWindowWidth;
+    o.backend.minHeight = kMinWindowHeight;
     cli::Args args(argc, argv, Usage);
     while (args.Next()) {
         const std::string& a = args.Option();
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            PrintUsage(std::cout);
+            std::exit(0);
+        } else if (a == "--headless") {
             o.backend.headless = true;
         } else if (a == "--frames") {
             o.run.frames = args.Whole(1, 100'000'000);
@@ -64,6 +79,11 @@ Options Parse(int argc, char** argv) {
             o.requireNetwork = true;
         } else if (a == "--size") {
             std::tie(o.backend.width, o.backend.height) = args.Size();
+            if (o.backend.width < kMinWindowWidth || o.backend.height < kMinWindowHeight)
+                Usage("--size wants at least " + std::to_string(kMinWindowWidth) + "x" +
+                      std::to_string(kMinWindowHeight) + ", the smallest window the game is " +
+                      "laid out for, not '" + std::to_string(o.backend.width) + "x" +
+                      std::to_string(o.backend.height) + "'");
         } else if (a == "--tap") {
             const std::string example = "X,Y@FRAME in screen pixels, for example 270,480@30";
             auto [point, frame] = cli::SplitOnce(Usage, a, args.Value(), '@', example);
@@ -83,6 +103,26 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// One run of the game in the backend's window. The app's teardown at the end deactivates every
+// object (the top bar stores its heart clock) and closes the settings store and the log.
+int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
+    // The bot prints its own lines; the log still goes to the data folder's file.
+    eng::App app({.dataDir = eng::ResolveDataDir(opt.dataDir), .logToConsole = opt.autoplay == 0});
+    eng::Platform::SetServices(std::make_unique<eng::sdl::SdlPlatformServices>(
+        backend, "com.tubesort.game", !opt.backend.headless));
+    backend.RefreshScreenSize();
+    demo::RegisterDemoScene();
+    RegisterGameScenes();
+    eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
+    int code = opt.autoplay > 0
+                   ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless)
+                   : eng::sdl::SdlRunner(app, backend, opt.run).Run();
+    // Closed: the window goes at once, whatever the rest of the shut-down still does.
+    backend.HideWindow();
+    eng::Platform::SetServices(nullptr);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,20 +133,15 @@ int main(int argc, char** argv) {
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
-        // The bot prints its own lines; the log still goes to the data folder's file.
-        eng::App app(
-            {.dataDir = eng::ResolveDataDir(opt.dataDir), .logToConsole = opt.autoplay == 0});
-        eng::Platform::SetServices(std::make_unique<eng::sdl::SdlPlatformServices>(
-            backend, "com.tubesort.game", !opt.backend.headless));
-        backend.RefreshScreenSize();
-        demo::RegisterDemoScene();
-        RegisterGameScenes();
-        eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
-        int code = opt.autoplay > 0
-                       ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless)
-                       : eng::sdl::SdlRunner(app, backend, opt.run).Run();
-        eng::Platform::SetServices(nullptr);
-        return code;
+        backend.SetWindowIcon(art::AppIcon(128));
+        const int code = RunGame(backend, opt);
+        // Everything the player keeps is on disk now. SDL's orderly shut-down (closing the
+        // audio device, which waits for its buffer, the fonts, the display connection) would
+        // keep a closed game's process alive well after its window has gone; the system
+        // takes all of it back at once.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
     } catch (const std::exception& e) {
         // One clear line (a level file that cannot be played names itself here), never an
         // abort: the settings store has committed every write already.

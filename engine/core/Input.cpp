@@ -7,6 +7,7 @@ struct InputState {
     bool held = false, down = false, up = false;
     float scroll = 0;
     std::set<KeyCode> keysDown;
+    std::set<KeyCode> keysHeld;
 };
 InputState& S() {
     static InputState s;
@@ -32,6 +33,9 @@ float Input::MouseScrollDelta() {
 bool Input::GetKeyDown(KeyCode key) {
     return S().keysDown.count(key) > 0;
 }
+bool Input::GetKey(KeyCode key) {
+    return S().keysHeld.count(key) > 0;
+}
 
 void Input::FeedPointerMove(Vec2 screen) {
     S().position = screen;
@@ -51,6 +55,13 @@ void Input::FeedScroll(float delta) {
 }
 void Input::FeedKeyDown(KeyCode key) {
     S().keysDown.insert(key);
+    S().keysHeld.insert(key);
+}
+void Input::FeedKeyUp(KeyCode key) {
+    S().keysHeld.erase(key);
+}
+void Input::ReleaseKeys() {
+    S().keysHeld.clear();
 }
 void Input::EndFrame() {
     S().down = S().up = false;

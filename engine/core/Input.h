@@ -8,9 +8,20 @@ namespace eng {
 /// Keys the game tests for. Letters map to their upper-case ASCII code.
 enum class KeyCode : int {
     None = 0,
+    Backspace = 8,
+    Return = 13,  // either Enter key
     Escape = 27,
     Space = 32,
-    Return = 13,
+    Alpha0 = '0',  // the digit keys of the main block or the keypad
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     A = 'A',
     B,
     C,
@@ -50,6 +61,11 @@ enum class KeyCode : int {
     F11,
     F12,
     Back = 2000,  // the phone's back button; Escape on a desktop
+    UpArrow = 3000,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Control = 3100,  // either Ctrl key
 };
 
 /// Pointer and keyboard state of the current frame, fed by the backend (or a test) before the
@@ -63,6 +79,8 @@ public:
     static Vec2 MousePosition();
     static float MouseScrollDelta();
     static bool GetKeyDown(KeyCode key);
+    /// The key is held (went down and has not come up).
+    static bool GetKey(KeyCode key);
 
     // --- fed by the backend ---
     static void FeedPointerMove(Vec2 screen);
@@ -70,6 +88,9 @@ public:
     static void FeedPointerUp(Vec2 screen);
     static void FeedScroll(float delta);
     static void FeedKeyDown(KeyCode key);
+    static void FeedKeyUp(KeyCode key);
+    /// Lets go of every held key (the window lost the keyboard).
+    static void ReleaseKeys();
     /// Clears the edges of the frame that just ran.
     static void EndFrame();
     static void Reset();

@@ -11,6 +11,8 @@ set(cases
   "--autoplay|-3|'-3'"
   "--size|540x960zz|'960zz'"
   "--size|540|'540'"
+  "--size|200x900|'200x900'"
+  "--size|900x300|'900x300'"
   "--tap|270,480|'270,480'"
   "--tap|nan,2@3|'nan'"
   "--tap|1,2@0|'0'"
@@ -31,3 +33,13 @@ foreach(c IN LISTS cases)
   endif()
 endforeach()
 message(STATUS "every bad option was refused by name")
+
+# Asking for help is not a mistake: the usage on standard output, status 0, no complaint.
+foreach(flag --help -h)
+  execute_process(COMMAND ${BIN} ${flag} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "usage: tubesort" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "${flag}: status ${status}, expected 0 and the usage alone\n"
+                        "out: ${out}\nerr: ${err}")
+  endif()
+endforeach()

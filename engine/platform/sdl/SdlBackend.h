@@ -22,6 +22,8 @@ struct BackendOptions {
     /// No window on any display: SDL's dummy video and audio drivers, software rendering.
     bool headless = false;
     int width = 540, height = 960;  ///< window size in screen points
+    /// The window cannot be made smaller than this (screen points); 0 leaves it free.
+    int minWidth = 0, minHeight = 0;
     std::string title = "Tube Sort";
     bool vsync = true;
     bool audio = true;
@@ -54,6 +56,11 @@ public:
 
     /// Reads the drawable size (pixels, high-DPI included) into eng::Screen.
     void RefreshScreenSize();
+    /// The picture the desktop shows for the window (task bar, title bar, switcher).
+    void SetWindowIcon(const Image& icon);
+    /// Takes the window off the screen at once (the game is closing: what is left to do
+    /// should not keep a dead window in front of the player).
+    void HideWindow();
     int PixelWidth() const { return pixelW_; }
     int PixelHeight() const { return pixelH_; }
     /// Screen pixels per window point (2 on a high-DPI display).

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlInput.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/sdl/SdlBackend.h"
 
 namespace eng::sdl {
@@ -8,8 +9,28 @@ namespace {
 
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int('A') + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int('0') + (k - SDLK_0));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyCode(int('1') + (k - SDLK_KP_1));
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
+        case SDLK_KP_0:
+            return KeyCode::Alpha0;
+        case SDLK_KP_ENTER:
+        case SDLK_RETURN2:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return KeyCode::Control;
         case SDLK_ESCAPE:
             return KeyCode::Escape;
         case SDLK_SPACE:
@@ -26,7 +47,8 @@ KeyCode MapKey(SDL_Keycode k) {
 }  // namespace
 
 void SdlInput::PointerAt(float x, float y, int kind) {
-    Vec2 p{x, y};
+    // The game counts from the corner of its own area, not of the window.
+    const Vec2 p = Screen::WindowToGame({x, y});
     if (kind == 1)
         Input::FeedPointerDown(p);
     else if (kind == 2)
@@ -57,6 +79,10 @@ void SdlInput::Handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     quit_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Keys let go of in another window never come up here.
+                    Input::ReleaseKeys();
                     break;
                 default:
                     break;
@@ -102,6 +128,12 @@ void SdlInput::Handle(const SDL_Event& e) {
                 if (k == KeyCode::Escape) Input::FeedKeyDown(KeyCode::Back);
             }
             break;
+        case SDL_KEYUP: {
+            KeyCode k = MapKey(e.key.keysym.sym);
+            if (k != KeyCode::None) Input::FeedKeyUp(k);
+            if (k == KeyCode::Escape) Input::FeedKeyUp(KeyCode::Back);
+            break;
+        }
         default:
             break;
     }
