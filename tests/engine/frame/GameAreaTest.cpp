@@ -1,7 +1,7 @@
 // A window of another shape than the game: the game is laid out on the largest rectangle of
 // its shape, drawn inside it, tapped through it, and only backdrops reach the spare room.
 #include "engine/core/Camera.h"
-#include "engine/render/SceneDraw.h"
+#include "engine/frame/SceneDraw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFixture.h"
