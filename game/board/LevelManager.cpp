@@ -1,7 +1,5 @@
 #include "game/board/LevelManager.h"
 
-#include <map>
-
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Physics2D.h"
@@ -88,6 +86,13 @@ void LevelManager::LoadLevel() {
         holder->Init(std::move(balls));
         _holders.emplace_back(holder);
     }
+    _board = ::Board(_level, _holders.empty() ? kHolderCapacity : _holders.front()->MaxBalls());
+}
+
+int LevelManager::IndexOf(const Holder* holder) const {
+    for (std::size_t i = 0; i < _holders.size(); ++i)
+        if (_holders[i].Get() == holder) return int(i);
+    return -1;
 }
 
 void LevelManager::Update() {
@@ -105,51 +110,55 @@ void LevelManager::Update() {
 }
 
 void LevelManager::OnClickHolder(Holder* tapped) {
-    Holder* selected = nullptr;
-    for (auto& h : _holders)
-        if (h->IsPending()) {
-            selected = h.Get();
+    const int index = IndexOf(tapped);
+    if (index < 0) return;
+    const TapAnswer answer = _board.Tap(index);
+    switch (answer.kind) {
+        case TapKind::Nothing:
+            break;
+        case TapKind::Select:
+            tapped->SetIsPending(true);
+            break;
+        case TapKind::Deselect:
+            tapped->SetIsPending(false);
+            break;
+        case TapKind::MoveSelection:
+            _holders[std::size_t(answer.from)]->SetIsPending(false);
+            tapped->SetIsPending(true);
+            break;
+        case TapKind::Drop: {
+            Holder* from = _holders[std::size_t(answer.from)].Get();
+            _undoStack.push({from, tapped, from->TopBall()});
+            MoveHolders(answer.from, answer.to);
+            CheckAndGameOver();
             break;
         }
-
-    if (selected && selected != tapped) {
-        Ball* top = tapped->TopBall();
-        if (top && (top->GroupId() != selected->TopBall()->GroupId() || tapped->IsFull())) {
-            selected->SetIsPending(false);
-            tapped->SetIsPending(true);
-            return;
-        }
-        _undoStack.push({selected, tapped, selected->TopBall()});
-        MoveBallFromOneToAnother(selected, tapped);
-        return;
     }
-    if (!tapped->Balls().empty()) tapped->SetIsPending(!tapped->IsPending());
+}
+
+void LevelManager::MoveHolders(int from, int to) {
+    _holders[std::size_t(to)]->Move(_holders[std::size_t(from)]->RemoveTopBall());
 }
 
 void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
-    to->Move(from->RemoveTopBall());
+    const int fromIndex = IndexOf(from), toIndex = IndexOf(to);
+    if (fromIndex < 0 || toIndex < 0)
+        throw eng::EngineError("a ball can only move between the holders of this board");
+    MoveHolders(fromIndex, toIndex);
+    _board.Move({fromIndex, toIndex});
     CheckAndGameOver();
 }
 
 void LevelManager::OnClickUndo() {
     eng::Log::Info("UNDO :", _undoStack.size());
     if (_currentState != State::Playing || _undoStack.empty()) return;
-    const MoveData move = _undoStack.top();
     _undoStack.pop();
-    MoveBallFromOneToAnother(move.ToHolder.Get(), move.FromHolder.Get());
+    if (const auto back = _board.TakeBack()) MoveHolders(back->from, back->to);
+    CheckAndGameOver();
 }
 
 void LevelManager::CheckAndGameOver() {
-    std::map<int, int> holdersPerColour;
-    for (auto& h : _holders) {
-        const auto& balls = h->Balls();
-        if (balls.empty()) continue;
-        const int bottom = balls.front()->GroupId();
-        for (auto& b : balls)
-            if (b->GroupId() != bottom) return;
-        if (++holdersPerColour[bottom] > 1) return;
-    }
-    OverTheGame();
+    if (_board.IsSorted()) OverTheGame();
 }
 
 void LevelManager::OverTheGame() {
@@ -173,6 +182,7 @@ void LevelManager::AddEmptyHolder() {
 
     Holder* added = CreateHolder(positions.back());
     _holders.emplace_back(added);
+    _board.AddEmptyHolder();
     ApplyBackgroundScale(int(positions.size()));
 
     for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {

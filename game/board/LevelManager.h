@@ -13,12 +13,14 @@
 #include "engine/core/Resources.h"
 #include "game/board/Ball.h"
 #include "game/board/Holder.h"
+#include "game/rules/Board.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
 
-/// The board of the game scene. It builds the level's holders and balls, turns taps on
-/// holders into selections and moves by the move rule, keeps the undo stack and ends the
-/// level when the colours are sorted. Start-up runs when the board's object first becomes
+/// The board of the game scene. It builds the level's holders and balls and keeps a `Board`
+/// value of them: a tap on a holder is answered by the value, and the answer becomes a lift,
+/// a glide and a sound on the holders. It keeps the undo stack and ends the level when the
+/// value says the colours are sorted. Start-up runs when the board's object first becomes
 /// active, so a scene sets the board's settings on an inactive object and then activates it.
 class LevelManager : public eng::Component {
 public:
@@ -47,13 +49,15 @@ public:
 
     /// Lays out and builds the holders and balls of `Level`.
     void LoadLevel();
-    /// The move rule for a tap on `holder`: select, deselect, drop, or move the selection.
+    /// A tap on `holder`, answered by the board value: select, deselect, drop, or move the
+    /// selection. A holder that is not this board's is ignored.
     void OnClickHolder(Holder* holder);
     /// Drops the top ball of `from` into `to` and tests for the win; no rule, no record.
     void MoveBallFromOneToAnother(Holder* from, Holder* to);
     /// Takes back the newest move while the level is being played.
     void OnClickUndo();
-    /// The completion test: every holder of one colour and no colour in two holders.
+    /// The completion test (`Board::IsSorted`): every holder of one colour and no colour in
+    /// two holders; ends the game when it holds.
     void CheckAndGameOver();
     /// Ends a level being played: win sound, progress stored, LevelCompleted.
     void OverTheGame();
@@ -73,6 +77,10 @@ public:
     int emptyHolderCount() const { return _emptyHolderCount; }
     const std::vector<eng::Handle<Holder>>& Holders() const { return _holders; }
     const std::stack<MoveData>& UndoStack() const { return _undoStack; }
+    /// The value the holders show: columns, capacity, the lifted holder.
+    const ::Board& Board() const { return _board; }
+    /// The position of `holder` on this board, or -1.
+    int IndexOf(const Holder* holder) const;
 
     // Scene settings.
     float MinXDistanceBetweenHolders() const { return _minXDistanceBetweenHolders; }
@@ -94,6 +102,8 @@ private:
     Holder* CreateHolder(eng::Vec2 position);
     void ApplyCameraSize(float expectWidth);
     void ApplyBackgroundScale(int positions);
+    /// The ball glides for a move the board value has made.
+    void MoveHolders(int from, int to);
 
     static inline eng::Handle<LevelManager> instance_;
 
@@ -107,6 +117,7 @@ private:
     int _levelNo = 0;
     std::vector<eng::Handle<Holder>> _holders;
     std::stack<MoveData> _undoStack;
+    ::Board _board;
     State _currentState = State::None;
     int _emptyHolderCount = 0;
 };

@@ -168,7 +168,7 @@ bool Autoplay::HandleBoard(LevelManager& board) {
         board_ = &board;
         levelWon_ = levelReported_ = false;
         nextTap_ = 0;
-        plan_ = solver::Solve(board.Level(), kHolderCapacity, {.weight = kSolverWeight});
+        plan_ = solver::Solve(board.Board(), {.weight = kSolverWeight});
         sinceProgress_ = 0;
         if (!plan_.solvable()) {
             Fail("level " + std::to_string(board.LevelNo()) + " has no solution");

@@ -13,12 +13,12 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
-/// The board's move rule on plain columns: the top ball of `from` may go to an empty holder,
-/// or onto a ball of its own colour in a holder holding fewer than `capacity` balls.
+/// The move rule on plain columns (`Board::CanMove`): the top ball of `from` may go to an
+/// empty holder, or onto a ball of its own colour in a holder holding fewer than `capacity`.
 bool CanMove(const std::vector<LevelColumn>& columns, Move move, int capacity);
 
-/// The board's completion test: every holder empty or of one colour, and no colour in two
-/// holders. Holders need not be full.
+/// The completion test on plain columns (`Board::IsSorted`): every holder empty or of one
+/// colour, and no colour in two holders. Holders need not be full.
 bool IsSorted(const std::vector<LevelColumn>& columns);
 
 /// Plays the moves through the move rule from the level's start. True when every move is

@@ -153,4 +153,8 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
     return result;
 }
 
+SolveResult Solve(const Board& board, SolverLimits limits) {
+    return Solve(Level{0, board.Columns()}, board.Capacity(), limits);
+}
+
 }  // namespace solver

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/rules/Board.h"
 #include "game/rules/Level.h"
 #include "game/rules/MoveRule.h"
 
@@ -36,5 +37,7 @@ struct SolveResult {
 /// already sorted is solvable with no move. Throws std::invalid_argument for a capacity
 /// outside 1..4, a group id outside 0..14 or a column taller than the capacity.
 SolveResult Solve(const Level& level, int capacity = kHolderCapacity, SolverLimits limits = {});
+/// The same for the board as it stands, at its capacity; a lifted ball counts as in place.
+SolveResult Solve(const Board& board, SolverLimits limits = {});
 
 }  // namespace solver

@@ -4,21 +4,11 @@
 
 #include "BoardFixture.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/TapCases.h"
 
 namespace {
 
 using Columns_ = std::vector<std::vector<int>>;
-
-struct TapCase {
-    const char* name;
-    Columns_ start;
-    std::vector<int> taps;  // holder indices, in order
-    Columns_ after;
-    int pending;   // holder left selected, -1 for none
-    int recorded;  // moves on the undo stack
-    int pops, puts;
-    friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
-};
 
 class BoardTapCase : public BoardTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -33,6 +23,10 @@ TEST_P(BoardTapCase, FollowsTheMoveRule) {
     EXPECT_EQ(board->HaveUndo(), c.recorded > 0);
     EXPECT_EQ(Played("pop"), c.pops);
     EXPECT_EQ(Played("put"), c.puts);
+    // The board's value says what the holders show.
+    EXPECT_EQ(board->Board().Columns(), ToColumns(c.after));
+    EXPECT_EQ(board->Board().Selected().value_or(-1), c.pending);
+    EXPECT_EQ(int(board->Board().Drops().size()), c.recorded);
     // Every ball rests in its slot, except the lifted one, which hovers over its holder.
     for (std::size_t i = 0; i < board->Holders().size(); ++i) {
         const Holder& h = *board->Holders()[i];
@@ -45,25 +39,8 @@ TEST_P(BoardTapCase, FollowsTheMoveRule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoardTapCase,
-    ::testing::Values(
-        TapCase{"DropOntoOwnColour", {{1, 2}, {2}}, {0, 1}, {{1}, {2, 2}}, -1, 1, 1, 1},
-        TapCase{"DropIntoEmpty", {{1, 2}, {}}, {0, 1}, {{1}, {2}}, -1, 1, 1, 1},
-        TapCase{"OtherColourMovesSelection", {{1, 2}, {1}}, {0, 1}, {{1, 2}, {1}}, 1, 0, 3, 0},
-        TapCase{"FullHolderMovesSelection",
-                {{2}, {2, 2, 2, 2}},
-                {0, 1},
-                {{2}, {2, 2, 2, 2}},
-                1,
-                0,
-                3,
-                0},
-        TapCase{"DoubleTapLiftsAndLowers", {{1, 2}, {2}}, {0, 0}, {{1, 2}, {2}}, -1, 0, 2, 0},
-        TapCase{"EmptyHolderWithNothingSelected", {{1, 2}, {}}, {1}, {{1, 2}, {}}, -1, 0, 0, 0},
-        TapCase{
-            "OnlyTheTopBallOfARunMoves", {{1, 2, 2}, {2}}, {0, 1}, {{1, 2}, {2, 2}}, -1, 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoardTapCase, ::testing::ValuesIn(TapCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, TapOutsideEveryHolderDoesNothing) {
     auto* board = MakeBoard({{1, 2}, {2}});

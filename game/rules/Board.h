@@ -1,0 +1,83 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "game/rules/Level.h"
+#include "game/rules/MoveRule.h"
+
+/// What a tap on a holder does.
+enum class TapKind {
+    Nothing,        ///< an empty holder tapped with nothing lifted
+    Select,         ///< `to` lifts its top ball
+    Deselect,       ///< `to`, the lifted holder, puts its ball back
+    MoveSelection,  ///< `from` puts its ball back and `to` lifts its own: it cannot take it
+    Drop,           ///< the ball lifted from `from` goes onto `to`
+};
+
+/// The answer to a tap: what happens, from which holder and to which.
+struct TapAnswer {
+    TapKind kind = TapKind::Nothing;
+    int from = -1;  ///< the holder lifted before the tap (MoveSelection, Drop), else -1
+    int to = -1;    ///< the tapped holder
+
+    bool operator==(const TapAnswer&) const = default;
+};
+
+/// The board as a value: the columns of group ids (bottom ball first), the capacity every
+/// holder shares, the lifted holder, and the drops that can be taken back. It is the one
+/// place of the move rule and the completion test; the game scene's board, the solver, the
+/// bot and the tools all play by it.
+class Board {
+public:
+    Board() = default;
+    explicit Board(std::vector<LevelColumn> columns, int capacity = kHolderCapacity);
+    explicit Board(const Level& level, int capacity = kHolderCapacity);
+
+    int Count() const { return static_cast<int>(columns_.size()); }
+    int Capacity() const { return capacity_; }
+    const std::vector<LevelColumn>& Columns() const { return columns_; }
+    const LevelColumn& Column(int holder) const;
+    /// The lifted holder, if any.
+    std::optional<int> Selected() const { return selected_; }
+
+    /// The move rule: the top ball of `from` may go to an empty holder, or onto a ball of
+    /// its own colour in a holder holding fewer than the capacity.
+    bool CanMove(solver::Move move) const { return CanMove(columns_, move, capacity_); }
+    static bool CanMove(const std::vector<LevelColumn>& columns, solver::Move move, int capacity);
+
+    /// What a tap on `holder` would do; Nothing for a holder the board does not have.
+    TapAnswer Answer(int holder) const;
+    /// Answers a tap on `holder` and carries the answer out: the selection changes, and a
+    /// drop moves the ball and can be taken back.
+    TapAnswer Tap(int holder);
+
+    /// Moves the top ball of `from` onto `to` without asking the rule or keeping it for
+    /// taking back; a lift of either holder ends. Throws std::out_of_range for a holder the
+    /// board does not have and std::invalid_argument when `from` is empty.
+    void Move(solver::Move move);
+    /// Takes back the newest drop: its ball goes back where it came from. Returns the move
+    /// that did so, or nothing when no drop is left.
+    std::optional<solver::Move> TakeBack();
+    /// Drops that can be taken back, oldest first.
+    const std::vector<solver::Move>& Drops() const { return drops_; }
+
+    /// Full, and every ball of the bottom ball's colour.
+    bool IsComplete(int holder) const;
+    /// The completion test: every holder empty or of one colour, and no colour in two
+    /// holders. Holders need not be full.
+    bool IsSorted() const { return IsSorted(columns_); }
+    static bool IsSorted(const std::vector<LevelColumn>& columns);
+
+    /// One more holder, empty, at the end.
+    void AddEmptyHolder();
+
+    bool operator==(const Board&) const = default;
+
+private:
+    bool Has(int holder) const { return holder >= 0 && holder < Count(); }
+
+    std::vector<LevelColumn> columns_;
+    int capacity_ = kHolderCapacity;
+    std::optional<int> selected_;
+    std::vector<solver::Move> drops_;
+};

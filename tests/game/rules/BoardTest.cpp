@@ -1,0 +1,124 @@
+#include "game/rules/Board.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "game/rules/TapCases.h"
+
+namespace {
+
+class BoardTapTable : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(BoardTapTable, AnswersEveryTapByTheMoveRule) {
+    const TapCase& c = GetParam();
+    Board board(ToColumns(c.start));
+    for (int t : c.taps) {
+        // The answer that Tap carries out is the one Answer gives beforehand.
+        const TapAnswer expected = board.Answer(t);
+        EXPECT_EQ(board.Tap(t), expected) << "tap on " << t;
+    }
+    EXPECT_EQ(board.Columns(), ToColumns(c.after));
+    EXPECT_EQ(board.Selected().value_or(-1), c.pending);
+    EXPECT_EQ(int(board.Drops().size()), c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardTapTable, ::testing::ValuesIn(TapCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, EachTapIsAnsweredWithWhatHappensAndWhere) {
+    Board board(ToColumns({{1, 2}, {1}, {}, {3}}));
+    EXPECT_EQ(board.Tap(2), (TapAnswer{TapKind::Nothing, -1, 2}));
+    EXPECT_EQ(board.Tap(0), (TapAnswer{TapKind::Select, -1, 0}));
+    EXPECT_EQ(board.Tap(1), (TapAnswer{TapKind::MoveSelection, 0, 1}));
+    EXPECT_EQ(board.Tap(1), (TapAnswer{TapKind::Deselect, -1, 1}));
+    EXPECT_EQ(board.Tap(3), (TapAnswer{TapKind::Select, -1, 3}));
+    EXPECT_EQ(board.Tap(2), (TapAnswer{TapKind::Drop, 3, 2}));
+    EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {1}, {3}, {}}));
+}
+
+TEST(Board, AHolderItDoesNotHaveIsANothingTapAndAnErrorToMove) {
+    Board board(ToColumns({{1}, {}}));
+    board.Tap(0);
+    for (int holder : {-1, 2}) {
+        EXPECT_EQ(board.Tap(holder).kind, TapKind::Nothing);
+        EXPECT_EQ(board.Selected(), 0) << "the lift stays";
+    }
+    EXPECT_THROW(board.Move({0, 2}), std::out_of_range);
+    EXPECT_THROW(board.Move({1, 0}), std::invalid_argument) << "holder 1 is empty";
+    EXPECT_THROW(board.IsComplete(5), std::out_of_range);
+    EXPECT_EQ(board.Columns(), ToColumns({{1}, {}})) << "a refused move changes nothing";
+}
+
+TEST(Board, TakeBackReturnsTheNewestDropsBallInTurn) {
+    Board board(ToColumns({{1, 2}, {2}, {1}}));
+    board.Tap(0);
+    board.Tap(1);  // 2 onto 2
+    board.Tap(0);
+    board.Tap(2);  // 1 onto 1
+    ASSERT_EQ(board.Columns(), ToColumns({{}, {2, 2}, {1, 1}}));
+    EXPECT_EQ(board.TakeBack(), (solver::Move{2, 0}));
+    EXPECT_EQ(board.Columns(), ToColumns({{1}, {2, 2}, {1}}));
+    EXPECT_EQ(board.TakeBack(), (solver::Move{1, 0}));
+    EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
+    EXPECT_EQ(board.TakeBack(), std::nullopt);
+    EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
+}
+
+TEST(Board, MoveKeepsNoDropToTakeBackAndEndsALiftOfEitherHolder) {
+    Board board(ToColumns({{1, 2}, {2}, {3}}));
+    board.Tap(0);
+    board.Move({1, 2});  // a third holder's lift is not touched
+    EXPECT_EQ(board.Selected(), 0);
+    board.Move({2, 0});
+    EXPECT_EQ(board.Selected(), std::nullopt);
+    EXPECT_EQ(board.Columns(), ToColumns({{1, 2, 2}, {}, {3}}));
+    EXPECT_TRUE(board.Drops().empty());
+    EXPECT_EQ(board.TakeBack(), std::nullopt);
+}
+
+struct CompleteCase {
+    const char* name;
+    std::vector<int> column;
+    int capacity;
+    bool complete;
+};
+
+class BoardCompleteCase : public ::testing::TestWithParam<CompleteCase> {};
+
+TEST_P(BoardCompleteCase, IsFullAndOfOneColour) {
+    const CompleteCase& c = GetParam();
+    EXPECT_EQ(Board(ToColumns({c.column}), c.capacity).IsComplete(0), c.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardCompleteCase,
+                         ::testing::Values(CompleteCase{"FullOfOneColour", {2, 2, 2, 2}, 4, true},
+                                           CompleteCase{"OneColourNotFull", {2, 2, 2}, 4, false},
+                                           CompleteCase{"FullAndMixed", {2, 2, 1, 2}, 4, false},
+                                           CompleteCase{"Empty", {}, 4, false},
+                                           CompleteCase{"SmallerCapacity", {5, 5, 5}, 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, SortedAfterTheLastDropAndNotBefore) {
+    Board board(ToColumns({{1, 1, 2}, {2, 2, 2}, {}}));
+    EXPECT_FALSE(board.IsSorted());
+    board.Tap(0);
+    EXPECT_FALSE(board.IsSorted()) << "a lifted ball still sits in its holder";
+    board.Tap(1);
+    EXPECT_TRUE(board.IsSorted());
+    EXPECT_TRUE(board.IsComplete(1));
+    EXPECT_FALSE(board.IsComplete(0)) << "sorted, but holding two balls of four";
+}
+
+TEST(Board, AnAddedHolderIsEmptyAndTakesAnyBall) {
+    Board board(ToColumns({{1, 2}, {2, 1}}));
+    board.AddEmptyHolder();
+    ASSERT_EQ(board.Count(), 3);
+    EXPECT_TRUE(board.Column(2).values.empty());
+    board.Tap(1);
+    EXPECT_EQ(board.Tap(2).kind, TapKind::Drop);
+    EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
+}
+
+}  // namespace
