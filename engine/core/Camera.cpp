@@ -26,7 +26,11 @@ Camera* Camera::Main() {
 }
 
 float Camera::Aspect() const {
-    return float(Screen::Width()) / float(Screen::Height());
+    return aspect_ > 0 ? aspect_ : float(Screen::Width()) / float(Screen::Height());
+}
+
+int Camera::PixelHeight() const {
+    return Screen::Height();
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

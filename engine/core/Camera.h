@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -12,8 +14,19 @@ public:
     void SetOrthographicSize(float s) { orthographicSize_ = s; }
     Color BackgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
-    /// Width over height of the screen.
+    /// Width over height of what the camera shows: the screen's, unless set.
     float Aspect() const;
+    /// Fixes the aspect (a camera rendering into a picture of its own shape).
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    /// Goes back to following the screen.
+    void ResetAspect() { aspect_ = 0; }
+    /// Height in pixels of what the camera renders into: the screen.
+    int PixelHeight() const;
+    /// The render layers the camera draws, one bit per layer (bit n: layer n); all by default.
+    std::uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    /// Whether the camera draws objects of `layer`.
+    bool Sees(int layer) const { return (cullingMask_ >> layer) & 1u; }
 
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -31,6 +44,8 @@ protected:
 private:
     float orthographicSize_ = 5;
     Color background_ = Color::Black();
+    float aspect_ = 0;  // 0: the screen's
+    std::uint32_t cullingMask_ = 0xffffffffu;
 };
 
 }  // namespace eng

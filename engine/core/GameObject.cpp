@@ -98,6 +98,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     }
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31)
+        throw EngineError("layer " + std::to_string(layer) + " of '" + Name() + "' is not 0 to 31");
+    layer_ = layer;
+}
+
 void GameObject::DontDestroyOnLoad() {
     // Like the engines this mirrors, only a root can survive on its own: move it up.
     if (parent_) SetParent(nullptr, true);

@@ -70,6 +70,11 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    /// The render layer (0 to 31) that cameras' culling masks pick objects by; 0 by default.
+    int Layer() const { return layer_; }
+    /// Throws EngineError for a layer outside 0 to 31.
+    void SetLayer(int layer);
+
     /// Keeps this root object (and its children) alive across scene loads.
     void DontDestroyOnLoad();
     bool SurvivesSceneLoad() const { return persistent_; }
@@ -93,6 +98,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool persistent_ = false;
+    int layer_ = 0;
 };
 
 /// Schedules destruction at the end of the frame, or `delay` seconds of scaled time later.

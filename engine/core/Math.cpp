@@ -35,4 +35,32 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     return {r.x / len, r.y / len, r.z / len, r.w / len};
 }
 
+Quaternion Quaternion::LookRotation(Vec3 forward, Vec3 up) {
+    const Vec3 f = forward.Normalized();
+    if (f == Vec3{}) return Identity();
+    Vec3 r = Vec3::Cross(up, f).Normalized();
+    if (r == Vec3{}) {  // looking along `up`: any right-hand axis will do
+        r = Vec3::Cross(f, {1, 0, 0}).Normalized();
+        if (r == Vec3{}) r = Vec3::Cross(f, {0, 1, 0}).Normalized();
+    }
+    const Vec3 u = Vec3::Cross(f, r);
+    // Columns r, u, f of the rotation matrix, turned into a quaternion.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, s / 4};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1 + r.x - u.y - f.z) * 2;
+        q = {s / 4, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1 + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, s / 4, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1 + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, s / 4, (r.y - u.x) / s};
+    }
+    return q;
+}
+
 }  // namespace eng

@@ -85,6 +85,9 @@ struct Quaternion {
     }
     /// Normalized linear interpolation along the shorter way; t is clamped to [0, 1].
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    /// The rotation that turns +z onto `forward` with +y as close to `up` as it can;
+    /// identity for a zero `forward`.
+    static Quaternion LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 };
 
 /// Colour with float channels in [0, 1].

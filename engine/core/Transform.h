@@ -28,6 +28,13 @@ public:
     /// World scale as the product of the scales up the chain (rotation ignored).
     Vec3 LossyScale() const;
 
+    /// The world direction of local +z, the way a camera on this object looks.
+    Vec3 Forward() const { return Rotation() * Vec3{0, 0, 1}; }
+    /// Turns the object so that its forward axis points at `worldTarget`.
+    void LookAt(Vec3 worldTarget) {
+        SetRotation(Quaternion::LookRotation(worldTarget - Position()));
+    }
+
     /// A point in this transform's local space, in world space.
     Vec3 TransformPoint(Vec3 local) const;
     /// A world point, in this transform's local space.

@@ -84,9 +84,11 @@ void EmitBurst(DrawList& out, const Projection& pr, const ParticleBurst& b) {
 void SceneDraw::BuildWorld(DrawList& out, RectF area, int clip, const Camera& cam) {
     std::vector<WorldItem> items;
     for (const SpriteRenderer* r : SpriteRenderer::All())
-        if (!r->IsDestroying()) items.push_back({r->SortingOrder(), r->serial_, r, nullptr});
+        if (!r->IsDestroying() && cam.Sees(r->gameObject()->Layer()))
+            items.push_back({r->SortingOrder(), r->serial_, r, nullptr});
     for (const ParticleBurst* b : ParticleBurst::All())
-        if (b->IsAlive()) items.push_back({b->settings.sortingOrder, b->serial_, nullptr, b});
+        if (b->IsAlive() && cam.Sees(b->gameObject()->Layer()))
+            items.push_back({b->settings.sortingOrder, b->serial_, nullptr, b});
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });

@@ -7,6 +7,7 @@ namespace {
 struct State {
     std::unique_ptr<PlatformServices> services;
     std::string packageId = "com.tubesort.game";
+    std::unique_ptr<JavaBridge> java;
 };
 State& S() {
     static State s;
@@ -33,6 +34,14 @@ RecordingPlatformServices* Platform::Recording() {
 
 void Platform::SetDefaultPackageIdentifier(std::string id) {
     S().packageId = std::move(id);
+}
+
+JavaBridge* Platform::Java() {
+    return S().java.get();
+}
+
+void Platform::SetJava(std::unique_ptr<JavaBridge> bridge) {
+    S().java = std::move(bridge);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/Image.h"
+#include "engine/platform/JavaBridge.h"
 
 namespace eng {
 
@@ -32,6 +34,10 @@ public:
     /// PNG encoding and decoding; false / nothing when it failed or is not available.
     virtual bool SavePng(const Image& image, const std::filesystem::path& file) = 0;
     virtual std::optional<Image> LoadImageFile(const std::filesystem::path& file) = 0;
+    /// Decodes a picture file already read into memory; nothing when it is not one. `name`
+    /// only names it in the log.
+    virtual std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
+                                             const std::string& name) = 0;
 };
 
 /// Records every request; draws and encodes nothing.
@@ -55,6 +61,10 @@ public:
     std::optional<Image> LoadImageFile(const std::filesystem::path&) override {
         return std::nullopt;
     }
+    std::optional<Image> DecodeImage(const std::vector<std::uint8_t>&,
+                                     const std::string&) override {
+        return std::nullopt;
+    }
 
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> screenshots;
@@ -76,6 +86,9 @@ public:
     static RecordingPlatformServices* Recording();
     /// The package identifier the recording services report ("com.tubesort.game" unless set).
     static void SetDefaultPackageIdentifier(std::string id);
+    /// The bridge to Java on a phone; null on the desktop, where there is no Java side.
+    static JavaBridge* Java();
+    static void SetJava(std::unique_ptr<JavaBridge> bridge);
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "game/devtools/IconCreator.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/MainScene.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
     eng::SceneManager::Register(StartScene::kName, StartScene::Build);
     eng::SceneManager::Register(MenuScene::kName, MenuScene::Build);
     eng::SceneManager::Register(MainScene::kName, MainScene::Build);
+    IconCreator::RegisterTemplate();
 }
 
 const char* StartSceneName() {

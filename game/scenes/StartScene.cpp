@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "game/ads/AdsManager.h"
+#include "game/devtools/ScreenShotManager.h"
+#include "game/devtools/ToastMessage.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/SharedUI.h"
@@ -37,6 +39,9 @@ void CreateManagers() {
     CreateUnlessPresent<Korvane::GameManager>("GameManager");
     CreateSharedUI();
     CreateUnlessPresent<AdsManager>("AdsManager");
+    // Kept across scenes: the C key saves a screenshot on every screen.
+    CreateUnlessPresent<ScreenShotManager>("ScreenShotManager");
+    CreateUnlessPresent<ToastMessage>("ToastMessage");
 }
 
 void Build() {

@@ -95,7 +95,8 @@ void DrawListRenderer::Execute(const DrawList& list) {
                   c.dst.YMax() >= float(list.height) && textures_.IsOpaque(*c.sprite);
     }
     if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        // A clear background stays clear in a picture (icons); the window ignores alpha.
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
         SDL_RenderClear(renderer_);
     }
     for (const DrawCommand& c : list.commands) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -24,13 +25,11 @@ bool PngFile::Save(const Image& image, const std::filesystem::path& file) {
     return true;
 }
 
-std::optional<Image> PngFile::Load(const std::filesystem::path& file) {
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    if (!raw) {
-        Log::Warning("png: could not read '", file.string(), "': ", IMG_GetError());
-        return std::nullopt;
-    }
-    SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+namespace {
+
+// SDL_image's surface of any format, as straight RGBA rows.
+std::optional<Image> ToImage(SDL_Surface* raw) {
+    SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
     if (!s) return std::nullopt;
     Image img(s->w, s->h);
     SDL_LockSurface(s.get());
@@ -39,6 +38,32 @@ std::optional<Image> PngFile::Load(const std::filesystem::path& file) {
                     std::size_t(s->w) * 4);
     SDL_UnlockSurface(s.get());
     return img;
+}
+
+}  // namespace
+
+std::optional<Image> PngFile::Load(const std::filesystem::path& file) {
+    SurfacePtr raw(IMG_Load(file.c_str()));
+    if (!raw) {
+        Log::Warning("png: could not read '", file.string(), "': ", IMG_GetError());
+        return std::nullopt;
+    }
+    return ToImage(raw.get());
+}
+
+std::optional<Image> PngFile::Decode(const std::vector<std::uint8_t>& bytes,
+                                     const std::string& name) {
+    const bool fits = !bytes.empty() && bytes.size() <= std::size_t(INT32_MAX);
+    SurfacePtr raw(!fits ? nullptr
+                         : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+    if (!raw) {
+        Log::Warning("png: could not decode '", name, "': ",
+                     bytes.empty() ? "the file is empty"
+                     : fits        ? IMG_GetError()
+                                   : "too large");
+        return std::nullopt;
+    }
+    return ToImage(raw.get());
 }
 
 }  // namespace eng::sdl

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/Image.h"
 
@@ -14,6 +17,9 @@ public:
     static bool Save(const Image& image, const std::filesystem::path& file);
     /// Reads any picture SDL_image knows; nothing (with a log line) when it cannot.
     static std::optional<Image> Load(const std::filesystem::path& file);
+    /// The same for a file already in memory; `name` only names it in the log line.
+    static std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes,
+                                       const std::string& name);
 };
 
 }  // namespace eng::sdl

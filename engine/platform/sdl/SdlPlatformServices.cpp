@@ -59,4 +59,9 @@ std::optional<Image> SdlPlatformServices::LoadImageFile(const std::filesystem::p
     return PngFile::Load(file);
 }
 
+std::optional<Image> SdlPlatformServices::DecodeImage(const std::vector<std::uint8_t>& bytes,
+                                                      const std::string& name) {
+    return PngFile::Decode(bytes, name);
+}
+
 }  // namespace eng::sdl

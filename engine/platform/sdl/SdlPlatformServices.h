@@ -23,6 +23,8 @@ public:
     std::optional<Image> RenderCamera(const Camera& camera, int width, int height) override;
     bool SavePng(const Image& image, const std::filesystem::path& file) override;
     std::optional<Image> LoadImageFile(const std::filesystem::path& file) override;
+    std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
+                                     const std::string& name) override;
 
 private:
     SdlBackend& backend_;
