@@ -16,7 +16,7 @@ set(TUBESORT_GAME_LAYERS
   "flow: board ads"         # scene changes, level starts, the game screen's win flow
   "panels: flow"            # the top bar, offers, pause, settings, game-screen panels
   "menus: panels"           # the menu screen: quick play, the level grid, the modes
-  "devtools: menus"         # the bot that plays through real taps
+  "devtools: menus"         # the bot, the screenshot key, icon capture, the toast
   "scenes: devtools audio net"  # builds the scenes and their art; registers them
 )
 
@@ -35,6 +35,7 @@ set(TUBESORT_ENGINE_LAYERS
   "frame: ui fx store net"
   "platform: frame"
   "platform/sdl: platform net"
+  "platform/jni: platform"
 )
 
 # Splits one table line into its folder and its links.
