@@ -4,7 +4,9 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace cli {
@@ -21,6 +23,26 @@ inline int WholeNumber(UsageFn usage, const std::string& option, const std::stri
         usage(option + " wants a whole number from " + std::to_string(lo) + " to " +
               std::to_string(hi) + ", not '" + text + "'");
     return v;
+}
+
+/// A value that may not be empty (an empty folder name would quietly mean another folder).
+inline const std::string& NonEmpty(UsageFn usage, const std::string& option,
+                                   const std::string& text) {
+    if (text.empty()) usage(option + " wants a value, not ''");
+    return text;
+}
+
+/// A file to write whose folder exists already: a mistyped path fails here instead of
+/// creating folders wherever it points.
+inline const std::string& FileInExistingFolder(UsageFn usage, const std::string& option,
+                                               const std::string& text) {
+    NonEmpty(usage, option, text);
+    std::filesystem::path folder = std::filesystem::path(text).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        usage(option + " wants a file in a folder that exists; '" + folder.string() +
+              "' is no folder");
+    return text;
 }
 
 /// Splits "A<sep>B" into its two parts.

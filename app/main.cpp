@@ -68,9 +68,9 @@ Options Parse(int argc, char** argv) {
         } else if (a == "--frames") {
             o.run.frames = args.Whole(1, 100'000'000);
         } else if (a == "--screenshot") {
-            o.run.screenshot = args.Value();
+            o.run.screenshot = cli::FileInExistingFolder(Usage, a, args.Value());
         } else if (a == "--data-dir") {
-            o.dataDir = args.Value();
+            o.dataDir = cli::NonEmpty(Usage, a, args.Value());
         } else if (a == "--scene") {
             o.scene = args.Value();
         } else if (a == "--autoplay") {

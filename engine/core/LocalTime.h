@@ -19,11 +19,12 @@ public:
     /// The local date and time of `t`, to the whole second (fractions are dropped).
     static LocalDateTime From(WallClock::TimePoint t);
     /// The moment that local date and time names; empty when it names no real moment
-    /// (month 13, 31 February, an hour of 24 or -1...).
+    /// (month 13, 31 February, an hour of 24 or -1...) or one the clock cannot hold (before
+    /// 1900, after 2261).
     static std::optional<WallClock::TimePoint> To(const LocalDateTime& local);
     /// The moment a date and time names where clocks read `utcOffsetMinutes` ahead of UTC.
     /// Unlike `To` this is exact in the hour that repeats when summer time ends; empty for a
-    /// date that names no real day.
+    /// date that names no real day or one the clock cannot hold.
     static std::optional<WallClock::TimePoint> To(const LocalDateTime& local, int utcOffsetMinutes);
     /// `t` as local time through a strftime format, e.g. "%Y-%m-%dT%H:%M:%S%z".
     static std::string Format(WallClock::TimePoint t, const char* format);

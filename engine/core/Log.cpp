@@ -1,16 +1,20 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/TextFile.h"
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 
 namespace eng {
 namespace {
+// The log of a long-running player stays small: one old copy is kept beside it.
+constexpr std::uint64_t kFileLimit = 1ull << 20;
+
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    std::filesystem::path file;
     bool console = true;
     std::map<int, Log::Sink> sinks;
     int nextSink = 0;
@@ -38,10 +42,8 @@ void Log::Write(LogLevel level, std::string_view line) {
     {
         std::lock_guard lock(s.mutex);
         if (s.console) std::cerr << Prefix(level) << line << '\n';
-        if (s.file.is_open()) {
-            s.file << Prefix(level) << line << '\n';
-            s.file.flush();
-        }
+        // Opened per line: no link is followed, and the file rotates at its size limit.
+        if (!s.file.empty()) AppendLine(s.file, std::string(Prefix(level)).append(line), kFileLimit);
         sinks = s.sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, line);
@@ -50,8 +52,7 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::SetFile(const std::filesystem::path& file) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!file.empty()) s.file.open(file, std::ios::app);
+    s.file = file;
 }
 
 void Log::SetConsole(bool on) {

@@ -29,7 +29,8 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view line);
-    /// Also writes every line to this file (appended). An empty path closes it.
+    /// Also writes every line to this file (appended; never through a link; renamed to
+    /// "<name>.1" past 1 MiB). An empty path closes it.
     static void SetFile(const std::filesystem::path& file);
     /// Turns the standard-error copy on or off (tests keep their output quiet).
     static void SetConsole(bool on);

@@ -58,6 +58,8 @@ bool App::HasCurrent() {
 
 void App::Frame(double unscaledDelta, const std::function<void()>& render) {
     world_.Step(unscaledDelta, render);
+    // Writes the file refused are tried again here, between frames, once per frame at most.
+    store_->Retry();
     SceneManager::ApplyPendingLoad();
     Input::EndFrame();
 }

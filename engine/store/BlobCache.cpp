@@ -1,11 +1,18 @@
 #include "engine/store/BlobCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -24,10 +31,40 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32, "the header is written as raw bytes");
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    bool ok() const { return fd >= 0; }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool ReadAll(int fd, void* out, std::size_t n) {
+    auto* p = static_cast<char*>(out);
+    while (n > 0) {
+        ssize_t got = ::read(fd, p, n);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        p += got;
+        n -= std::size_t(got);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const void* in, std::size_t n) {
+    auto* p = static_cast<const char*>(in);
+    while (n > 0) {
+        ssize_t put = ::write(fd, p, n);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        p += put;
+        n -= std::size_t(put);
+    }
+    return true;
+}
 
 std::span<const std::byte> Bytes(std::string_view s) {
     return std::as_bytes(std::span(s.data(), s.size()));
@@ -51,7 +88,8 @@ std::string TempSuffix() {
 
 }  // namespace
 
-BlobCache::BlobCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+BlobCache::BlobCache(std::filesystem::path folder, Limits limits)
+    : folder_(std::move(folder)), limits_(limits) {}
 
 std::uint64_t BlobCache::Checksum(std::span<const std::byte> data, std::uint64_t seed) {
     // Four independent lanes keep the multiplier busy; the tail and the length are folded in
@@ -86,32 +124,41 @@ std::filesystem::path BlobCache::PathFor(std::string_view key) const {
     return folder_ / name;
 }
 
+bool BlobCache::FolderUsable() const {
+    struct stat st {};
+    if (::lstat(folder_.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISDIR(st.st_mode);
+}
+
 std::optional<std::vector<std::byte>> BlobCache::Load(std::string_view key,
                                                       std::string_view stamp) const {
-    if (!Enabled()) return std::nullopt;
+    if (!Enabled() || !FolderUsable()) return std::nullopt;
     const std::filesystem::path path = PathFor(key);
-    File f(std::fopen(path.string().c_str(), "rb"));
-    if (!f) return std::nullopt;
+    // Non-blocking and no links: whatever the player's folder holds under this name, a load
+    // returns at once. The type is checked on the opened file, so it cannot be swapped after.
+    Fd f(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!f.ok()) return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     Header h;
-    if (std::fread(&h, sizeof h, 1, f.get()) != 1) return std::nullopt;
+    if (!ReadAll(f.fd, &h, sizeof h)) return std::nullopt;
     if (h.magic != kMagic || h.format != kFormat || h.keySize != key.size() ||
         h.stampSize != stamp.size())
         return std::nullopt;
     // The recorded sizes must account for the file exactly: a truncated file, or one with
     // bytes appended, is not trusted even before its checksum is read.
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(path, ec);
-    if (ec || fileSize != sizeof h + h.keySize + h.stampSize + h.dataSize) return std::nullopt;
+    const std::uint64_t fileSize = std::uint64_t(st.st_size);
+    if (h.dataSize > fileSize || fileSize != sizeof h + h.keySize + h.stampSize + h.dataSize)
+        return std::nullopt;
 
     std::string names(h.keySize + h.stampSize, '\0');
-    if (!names.empty() && std::fread(names.data(), names.size(), 1, f.get()) != 1)
-        return std::nullopt;
+    if (!ReadAll(f.fd, names.data(), names.size())) return std::nullopt;
     if (std::string_view(names).substr(0, h.keySize) != key ||
         std::string_view(names).substr(h.keySize) != stamp)
         return std::nullopt;
 
     std::vector<std::byte> data(h.dataSize);
-    if (!data.empty() && std::fread(data.data(), data.size(), 1, f.get()) != 1) return std::nullopt;
+    if (!ReadAll(f.fd, data.data(), data.size())) return std::nullopt;
     if (EntryChecksum(key, stamp, data) != h.checksum) return std::nullopt;
     return data;
 }
@@ -121,7 +168,15 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
     if (!Enabled()) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) return false;
+    if (ec || !FolderUsable()) return false;
+    // The settings need the disk more than the cache does.
+    struct statvfs vfs {};
+    const std::uint64_t size = sizeof(Header) + key.size() + stamp.size() + data.size();
+    if (::statvfs(folder_.c_str(), &vfs) == 0 &&
+        std::uint64_t(vfs.f_bavail) * vfs.f_frsize < limits_.minFreeBytes + size)
+        return false;
+    if (size > limits_.budgetBytes) return false;
+
     const std::filesystem::path path = PathFor(key);
     std::filesystem::path temp = path;
     temp += TempSuffix();
@@ -133,13 +188,12 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
     h.checksum = EntryChecksum(key, stamp, data);
     bool ok = false;
     {
-        File f(std::fopen(temp.string().c_str(), "wb"));
-        if (f) {
-            ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1 &&
-                 (key.empty() || std::fwrite(key.data(), key.size(), 1, f.get()) == 1) &&
-                 (stamp.empty() || std::fwrite(stamp.data(), stamp.size(), 1, f.get()) == 1) &&
-                 (data.empty() || std::fwrite(data.data(), data.size(), 1, f.get()) == 1);
-            ok = std::fclose(f.release()) == 0 && ok;
+        Fd f(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (f.ok()) {
+            ok = WriteAll(f.fd, &h, sizeof h) && WriteAll(f.fd, key.data(), key.size()) &&
+                 WriteAll(f.fd, stamp.data(), stamp.size()) &&
+                 WriteAll(f.fd, data.data(), data.size());
+            ok = ::close(std::exchange(f.fd, -1)) == 0 && ok;
         }
     }
     if (ok) std::filesystem::rename(temp, path, ec);
@@ -147,7 +201,37 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
         std::filesystem::remove(temp, ec);
         return false;
     }
+    Evict();
     return true;
+}
+
+void BlobCache::Evict() const {
+    struct Entry {
+        std::filesystem::file_time_type time;
+        std::uint64_t size;
+        std::filesystem::path path;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t total = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->path().extension() != ".bin") continue;
+        auto size = it->file_size(e);
+        auto time = it->last_write_time(e);
+        if (e) continue;
+        total += size;
+        entries.push_back({time, size, it->path()});
+    }
+    if (total <= limits_.budgetBytes) return;
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    for (const Entry& e : entries) {
+        if (total <= limits_.budgetBytes) break;
+        std::error_code gone;
+        if (std::filesystem::remove(e.path, gone)) total -= e.size;
+    }
 }
 
 }  // namespace eng

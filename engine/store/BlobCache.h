@@ -10,6 +10,12 @@
 
 namespace eng {
 
+/// How much of the disk the art cache may take.
+struct BlobCacheLimits {
+    std::uint64_t budgetBytes = 64ull << 20;   ///< entries beyond this are evicted, oldest first
+    std::uint64_t minFreeBytes = 32ull << 20;  ///< no store below this much free space
+};
+
 /// Files of derived data (drawn pictures, synthesised sounds) in a folder of the player's data,
 /// so that a later start reads them instead of making them again.
 ///
@@ -20,12 +26,19 @@ namespace eng {
 /// again. Writes go to a temporary file that is renamed over the entry, so a crash mid-write
 /// leaves either the old entry or the new one, never half of one.
 ///
+/// The folder belongs to the player and may hold anything: only regular files are read, never
+/// through a link and never blocking (a FIFO under an entry's name is a miss), and a folder
+/// that is itself a link is not used. The cache never takes the room the settings need: it
+/// stops writing when the disk's free space is low and, past its size budget, removes the
+/// oldest entries first.
+///
 /// Safe to use from several threads at once: it keeps no state beyond its folder.
 class BlobCache {
 public:
+    using Limits = BlobCacheLimits;
     /// A cache in `folder` (created on the first store). An empty path disables it: every load
     /// misses and every store is dropped.
-    explicit BlobCache(std::filesystem::path folder = {});
+    explicit BlobCache(std::filesystem::path folder = {}, Limits limits = {});
 
     bool Enabled() const { return !folder_.empty(); }
     const std::filesystem::path& Folder() const { return folder_; }
@@ -44,7 +57,13 @@ public:
     static std::uint64_t Checksum(std::span<const std::byte> data, std::uint64_t seed);
 
 private:
+    /// Whether the folder is a real folder (or not there yet), not a link to elsewhere.
+    bool FolderUsable() const;
+    /// Removes the oldest entries until the folder is within the budget.
+    void Evict() const;
+
     std::filesystem::path folder_;
+    Limits limits_;
 };
 
 }  // namespace eng

@@ -1,43 +1,26 @@
 #include "engine/store/SettingsStore.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
+#include <algorithm>
 
 #include "engine/core/Errors.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
+#include "engine/store/SettingsDb.h"
 
 namespace eng {
 namespace {
 SettingsStore* g_current = nullptr;
 
-enum class Kind { Int, Float, Text };
-
-// Waiting out another instance's lock: each attempt waits up to the busy timeout.
-constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenAttempts = 2;
-
-/// A failed step of opening the store, with the SQLite result code behind it.
-class StoreError : public EngineError {
-public:
-    StoreError(int code, const std::string& message) : EngineError(message), code_(code) {}
-    /// Only these say the bytes themselves are bad. A lock, a permission or a full disk says
-    /// nothing about the file, and a file that may be healthy must never be moved.
-    bool Damaged() const {
-        int primary = code_ & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    }
-    bool Busy() const {
-        int primary = code_ & 0xff;
-        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-    }
-
-private:
-    int code_;
-};
+// A write waits this long for another program's lock before it is kept for later.
+constexpr int kWriteWaitMs = 4;
+// Frames between write-through attempts after a failure other than a lock (about 2 s).
+constexpr int kRetryPauseFrames = 120;
+// On close, a last chance for what is kept in memory.
+constexpr int kCloseWaitMs = 500;
 
 std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
     p += suffix;
@@ -67,228 +50,262 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     }
     return aside;
 }
+
+/// Opens the file, trying again while another program holds it locked; the error of the
+/// last attempt, or nothing once open.
+std::optional<StoreError> OpenFile(SettingsDb& db, const std::string& path) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            db.Open(path);
+            return std::nullopt;
+        } catch (const StoreError& e) {
+            if (!e.Busy() || attempt == kOpenAttempts) return e;
+            Log::Warning("settings store ", path, " is locked (", e.what(), "); waiting again");
+        }
+    }
+}
+
+StoreOp SetOp(const std::string& key, StoredValue v) {
+    StoreOp op;
+    op.kind = v.Present() ? StoreOp::Kind::Set : StoreOp::Kind::Delete;
+    op.key = key;
+    op.value = std::move(v);
+    return op;
+}
+
+const char* KindName(const StoredValue& s) {
+    switch (s.v.index()) {
+        case 1:
+            return "an integer";
+        case 2:
+            return "a real";
+        case 3:
+            return "a text";
+        default:
+            return "a blob";
+    }
+}
 }  // namespace
 
+const char* Describe(SaveProblem p) {
+    switch (p) {
+        case SaveProblem::None:
+            return "progress is saved";
+        case SaveProblem::DiskFull:
+            return "the disk is full";
+        case SaveProblem::Locked:
+            return "another program is using the save file";
+        case SaveProblem::ReadOnly:
+            return "the save folder is read-only";
+        case SaveProblem::Unusable:
+            return "the save file cannot be used";
+    }
+    return "";
+}
+
 struct SettingsStore::Impl {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* put = nullptr;
-    sqlite3_stmt* del = nullptr;
-
-    ~Impl() { Close(); }
-    void Close() {
-        for (auto* s : {get, put, del}) sqlite3_finalize(s);
-        get = put = del = nullptr;
-        if (db) sqlite3_close(db);
-        db = nullptr;
-    }
-    void Exec(const char* sql) const {
-        char* err = nullptr;
-        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            std::string msg = err ? err : sqlite3_errstr(rc);
-            sqlite3_free(err);
-            throw StoreError(rc, msg + " in: " + sql);
-        }
-    }
-    void Prepare(sqlite3_stmt** s, const char* sql) {
-        int rc = sqlite3_prepare_v2(db, sql, -1, s, nullptr);
-        if (rc != SQLITE_OK) throw StoreError(rc, sqlite3_errmsg(db));
-    }
-    /// Opens and checks the file; throws StoreError when it is not a sound settings store.
-    void Open(const std::string& path) {
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-        int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-            Close();
-            throw StoreError(rc, msg);
-        }
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        if (path != ":memory:") {
-            Exec("PRAGMA journal_mode=WAL");
-            // Checkpoints are ours to run at quiet moments (see Checkpoint).
-            Exec("PRAGMA wal_autocheckpoint=10000");
-        }
-        Exec("PRAGMA synchronous=NORMAL");
-        sqlite3_stmt* check = nullptr;
-        Prepare(&check, "PRAGMA quick_check");
-        rc = sqlite3_step(check);
-        std::string verdict = rc == SQLITE_ROW
-                                  ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                                  : sqlite3_errmsg(db);
-        sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) throw StoreError(rc, verdict);
-        if (verdict != "ok") throw StoreError(SQLITE_CORRUPT, "integrity check: " + verdict);
-        Exec(
-            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
-            "WITHOUT ROWID");
-        Prepare(&get, "SELECT value FROM kv WHERE key=?1");
-        Prepare(&put,
-                "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
-                "value=excluded.value");
-        Prepare(&del, "DELETE FROM kv WHERE key=?1");
-    }
-    /// Opens the file, trying again while another program holds it locked; the error of the
-    /// last attempt, or nothing once open.
-    std::optional<StoreError> OpenFile(const std::string& path) {
-        for (int attempt = 1;; ++attempt) {
-            try {
-                Open(path);
-                return std::nullopt;
-            } catch (const StoreError& e) {
-                Close();
-                if (!e.Busy() || attempt == kOpenAttempts) return e;
-                Log::Warning("settings store ", path, " is locked (", e.what(), "); waiting again");
-            }
-        }
-    }
-
-    /// Runs the lookup; returns the column type (SQLITE_NULL when absent).
-    int Find(const std::string& key) const {
-        sqlite3_reset(get);
-        sqlite3_bind_text(get, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        int rc = sqlite3_step(get);
-        if (rc == SQLITE_ROW) return sqlite3_column_type(get, 0);
-        if (rc != SQLITE_DONE)
-            Log::Error("settings store: read of '", key, "' failed: ", sqlite3_errmsg(db));
-        sqlite3_reset(get);
-        return SQLITE_NULL;
-    }
-    /// Ends a lookup once its value is copied or found to be of another kind: a statement
-    /// left on its row keeps a read snapshot open, and with it every checkpoint from
-    /// completing.
-    void EndFind() const { sqlite3_reset(get); }
-    void Put(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind) {
-        sqlite3_reset(put);
-        sqlite3_bind_text(put, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        bind(put);
-        int rc = sqlite3_step(put);
-        sqlite3_reset(put);
-        if (rc != SQLITE_DONE)
-            Log::Error("settings store: write of '", key, "' failed: ", sqlite3_errmsg(db));
-    }
+    SettingsDb db;
 };
 
 SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {
-    impl_->Open(":memory:");
+    impl_->db.Open(":memory:");
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
     : impl_(std::make_unique<Impl>()), file_(file) {
     // The player's progress lives in this file: whatever goes wrong here, the game goes on
     // and the file is never lost. Only a file SQLite calls damaged is moved, never deleted.
-    auto inMemory = [&](const std::string& why) {
-        Log::Error("settings store ", file.string(), " could not be opened (", why,
-                   "); the file is left as it is and this run keeps its settings in memory");
+    auto notInFile = [&](const StoreError& failure, const std::string& why) {
+        problem_ = ProblemOf(failure.Code(), 0);
         file_.clear();
-        impl_->Open(":memory:");
+        try {
+            impl_->db.OpenCopyOf(file.string());
+            onCopy_ = true;
+            Log::Error("settings store ", file.string(), " cannot be written (", why,
+                       "); this run plays on a copy in memory and saves nothing");
+            return;
+        } catch (const StoreError& copy) {
+            Log::Error("settings store ", file.string(), " could not be opened (", why, "; ",
+                       copy.what(),
+                       "); the file is left as it is and this run keeps its settings in memory");
+        }
+        if (problem_ == SaveProblem::ReadOnly) problem_ = SaveProblem::Unusable;
+        impl_->db.Open(":memory:");
     };
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    auto failure = impl_->OpenFile(file.string());
+    auto failure = OpenFile(impl_->db, file.string());
     if (failure && failure->Damaged()) {
         auto aside = MoveAside(file, ec);
         if (!aside) {
-            inMemory(std::string(failure->what()) +
-                     "; it is damaged but could not be moved aside: " + ec.message());
+            notInFile(*failure, std::string(failure->what()) +
+                                    "; it is damaged but could not be moved aside: " +
+                                    ec.message());
             return;
         }
         Log::Warning("settings store ", file.string(), " could not be read (", failure->what(),
                      "); moved it to ", aside->string(), " and started a fresh store");
         movedAside_ = aside;
-        failure = impl_->OpenFile(file.string());
+        failure = OpenFile(impl_->db, file.string());
     }
-    if (failure) inMemory(failure->what());
+    if (failure) notInFile(*failure, failure->what());
 }
 
 SettingsStore::~SettingsStore() {
+    if (!pending_.empty() && !Flush(kCloseWaitMs))
+        Log::Error("settings store ", file_.string(), ": ", pending_.size(),
+                   " changes of this run could not be saved (", Describe(problem_), ")");
     if (g_current == this) g_current = nullptr;
 }
 
-std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
-    if (impl_->Find(key) != SQLITE_INTEGER) {
-        impl_->EndFind();
-        return def;
-    }
-    sqlite3_int64 v = sqlite3_column_int64(impl_->get, 0);
-    impl_->EndFind();
-    return (v < INT32_MIN || v > INT32_MAX) ? def : std::int32_t(v);
-}
-
-float SettingsStore::GetFloat(const std::string& key, float def) const {
-    if (impl_->Find(key) != SQLITE_FLOAT) {
-        impl_->EndFind();
-        return def;
-    }
-    double v = sqlite3_column_double(impl_->get, 0);
-    impl_->EndFind();
-    return float(v);
-}
-
-std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
-    if (impl_->Find(key) != SQLITE_TEXT) {
-        impl_->EndFind();
-        return def;
-    }
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get, 0));
-    std::string v(p, std::size_t(sqlite3_column_bytes(impl_->get, 0)));
-    impl_->EndFind();
+StoredValue SettingsStore::Read(const std::string& key) const {
+    StoredValue v = impl_->db.Read(key);
+    for (const auto& t : pending_)
+        for (const auto& op : t)
+            if (op.Touches(key)) v = op.Apply(v);
     return v;
 }
 
+void SettingsStore::ReportOnce(const std::string& key, const std::string& what) const {
+    if (reported_.insert(key).second)
+        Log::Warning("settings store: '", key, "' holds ", what, "; the game reads its default");
+}
+
+std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t def) const {
+    StoredValue v = Read(key);
+    std::string why;
+    auto n = IntFromStored(v, &why);
+    if (!why.empty()) {
+        if (n && reported_.insert(key).second)
+            Log::Warning("settings store: '", key, "' holds ", why);
+        else if (!n)
+            ReportOnce(key, why);
+    }
+    return n.value_or(def);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float def) const {
+    StoredValue v = Read(key);
+    if (auto* d = std::get_if<double>(&v.v)) return float(*d);
+    if (v.Present()) ReportOnce(key, std::string(KindName(v)) + " where a real belongs");
+    return def;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
+    StoredValue v = Read(key);
+    if (auto* t = std::get_if<std::string>(&v.v)) return *t;
+    if (v.Present()) ReportOnce(key, std::string(KindName(v)) + " where a text belongs");
+    return def;
+}
+
 void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
-    impl_->Put(key, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+    Write({SetOp(key, {std::int64_t(value)})});
 }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
-    impl_->Put(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, double(value)); });
+    Write({SetOp(key, {double(value)})});
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    impl_->Put(key, [&value](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 2, value.data(), int(value.size()), SQLITE_TRANSIENT);
-    });
+    Write({SetOp(key, {value})});
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
-    bool found = impl_->Find(key) != SQLITE_NULL;
-    impl_->EndFind();
-    return found;
+    return Read(key).Present();
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    sqlite3_stmt* del = impl_->del;
-    sqlite3_reset(del);
-    sqlite3_bind_text(del, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(del) != SQLITE_DONE)
-        Log::Error("settings store: delete of '", key, "' failed: ", sqlite3_errmsg(impl_->db));
-    sqlite3_reset(del);
+    Write({SetOp(key, {})});
 }
 
 void SettingsStore::DeleteAll() {
-    char* err = nullptr;
-    if (sqlite3_exec(impl_->db, "DELETE FROM kv", nullptr, nullptr, &err) != SQLITE_OK)
-        Log::Error("settings store: deleting every key failed: ",
-                   err ? err : sqlite3_errmsg(impl_->db));
-    sqlite3_free(err);
+    StoreOp op;
+    op.kind = StoreOp::Kind::DeleteAll;
+    Write({op});
 }
 
 std::size_t SettingsStore::Count() const {
-    sqlite3_stmt* s = nullptr;
-    std::size_t n = 0;
-    if (sqlite3_prepare_v2(impl_->db, "SELECT count(*) FROM kv", -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW)
-        n = std::size_t(sqlite3_column_int64(s, 0));
-    else
-        Log::Error("settings store: counting the keys failed: ", sqlite3_errmsg(impl_->db));
-    sqlite3_finalize(s);
-    return n;
+    std::set<std::string> keys;
+    for (auto& k : impl_->db.Keys()) keys.insert(std::move(k));
+    for (const auto& t : pending_)
+        for (const auto& op : t) {
+            if (op.kind == StoreOp::Kind::DeleteAll)
+                keys.clear();
+            else if (op.kind == StoreOp::Kind::Delete)
+                keys.erase(op.key);
+            else
+                keys.insert(op.key);
+        }
+    return keys.size();
+}
+
+std::int32_t SettingsStore::Change(const StoreTransaction& ops) {
+    if (ops.empty()) return 0;
+    Write(ops);
+    const StoreOp& last = ops.back();
+    return IntFromStored(Read(last.key)).value_or(last.def);
+}
+
+std::int32_t SettingsStore::AddInt(const std::string& key, std::int64_t amount, std::int32_t def,
+                                   std::int32_t lo, std::int32_t hi) {
+    StoreOp op;
+    op.kind = StoreOp::Kind::Add;
+    op.key = key;
+    op.amount = amount;
+    op.def = def;
+    op.lo = lo;
+    op.hi = hi;
+    return Change({op});
+}
+
+void SettingsStore::Write(StoreTransaction t) {
+    pending_.push_back(std::move(t));
+    // Earlier writes still waiting go first: the order of writes is the order of play.
+    if (pending_.size() == 1) WritePending(kWriteWaitMs);
+}
+
+bool SettingsStore::WritePending(int waitMs) {
+    if (pending_.empty()) return true;
+    int rc = injected_ ? injected_ : impl_->db.Write(pending_, waitMs);
+    if (rc == SQLITE_OK) {
+        pending_.clear();
+        SetProblem(onCopy_ ? problem_ : SaveProblem::None);
+        return true;
+    }
+    SaveProblem p = ProblemOf(rc, injected_ ? 0 : impl_->db.LastErrno());
+    if (p != problem_)
+        Log::Error("settings store ", file_.string(), ": a write failed (",
+                   injected_ ? sqlite3_errstr(rc) : impl_->db.LastError(),
+                   "); what is played is kept in memory and written when the file takes it");
+    retryIn_ = p == SaveProblem::Locked ? 0 : kRetryPauseFrames;
+    SetProblem(p);
+    return false;
+}
+
+bool SettingsStore::Retry() {
+    if (pending_.empty()) return true;
+    if (retryIn_ > 0) {
+        --retryIn_;
+        return false;
+    }
+    return WritePending(kWriteWaitMs);
+}
+
+bool SettingsStore::Flush(int waitMs) {
+    return WritePending(std::max(waitMs, kWriteWaitMs));
+}
+
+void SettingsStore::SetProblem(SaveProblem p) {
+    if (p == problem_) return;
+    if (p == SaveProblem::None)
+        Log::Info("settings store ", file_.string(), ": everything kept in memory is saved");
+    problem_ = p;
+    problemChanged_.Raise(p);
 }
 
 void SettingsStore::Checkpoint() {
-    if (!file_.empty())
-        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    Flush();
+    if (!file_.empty()) impl_->db.Checkpoint();
 }
 
 SettingsStore& SettingsStore::Current() {

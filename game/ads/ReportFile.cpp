@@ -4,9 +4,9 @@
 
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/WallClock.h"
 #include "engine/frame/App.h"
-#include "engine/store/TextFile.h"
 
 ReportFile::ReportFile(std::filesystem::path file) : file_(std::move(file)) {}
 

@@ -5,6 +5,7 @@
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoredValue.h"
 
 namespace {
 eng::SettingsStore& Store() {
@@ -78,7 +79,7 @@ std::optional<PrefManager::DateTime> PrefManager::GetDateTime(const std::string&
     std::string text = GetString(key, "");
     auto t = ParseDateTime(text);
     if (!t)
-        eng::Log::Warning("stored date '", key, "' holds '", text,
-                          "', which is not a date and time; treating it as absent");
+        eng::Log::Warning("stored date '", key, "' holds ", eng::QuoteShort(text),
+                          ", which is not a date and time the game can use; treating it as absent");
     return t;
 }

@@ -16,13 +16,16 @@ set(cases
   "--tap|270,480|'270,480'"
   "--tap|nan,2@3|'nan'"
   "--tap|1,2@0|'0'"
-  "--bogus|1|'--bogus'")
+  "--bogus|1|'--bogus'"
+  "--data-dir||''"
+  "--screenshot|/no-such-folder-here/x.png|'/no-such-folder-here'"
+  "--screenshot|${CMAKE_CURRENT_LIST_FILE}/x.png|is no folder")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 option)
   list(GET parts 1 value)
   list(GET parts 2 expected)
-  execute_process(COMMAND ${BIN} --headless ${option} ${value}
+  execute_process(COMMAND ${BIN} --headless ${option} "${value}"
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   if(NOT status EQUAL 2)
     message(FATAL_ERROR "${option} ${value}: exit status ${status}, expected 2\n${err}")

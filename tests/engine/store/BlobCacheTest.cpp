@@ -1,8 +1,10 @@
 #include "engine/store/BlobCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +187,78 @@ TEST(BlobChecksum, SeesLengthOrderAndEveryByte) {
         changed[i] = std::byte{1};
         EXPECT_NE(eng::BlobCache::Checksum(changed, 1), base) << "byte " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player's folder may hold anything under an entry's name; a load must return at once
+// with a miss (a FIFO opened blocking would hang the start for ever) and never read through
+// a link.
+TEST_F(BlobCacheTest, WhatIsNoRegularFileOfItsOwnReadsAsAMissAtOnce) {
+    eng::BlobCache cache(dir / "cache");
+    eng::BlobCache elsewhere(dir / "elsewhere");
+    ASSERT_TRUE(elsewhere.Store("art/a", "v1", Bytes("planted")));
+    ASSERT_TRUE(cache.Store("art/seed", "v1", Bytes("x")));  // creates the folder
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a link to a valid entry",
+         [&](const fs::path& p) { fs::create_symlink(elsewhere.PathFor("art/a"), p); }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("/no/such/file", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path entry = cache.PathFor("art/a");
+        fs::remove_all(entry);
+        c.plant(entry);
+        EXPECT_FALSE(cache.Load("art/a", "v1"));
+        if (fs::is_directory(fs::symlink_status(entry))) continue;  // stays, and stays a miss
+        ASSERT_TRUE(cache.Store("art/a", "v1", Bytes("drawn"))) << "replaced by a real entry";
+        EXPECT_EQ(cache.Load("art/a", "v1"), Bytes("drawn"));
+    }
+    EXPECT_EQ(elsewhere.Load("art/a", "v1"), Bytes("planted")) << "the link's target is untouched";
+}
+
+TEST_F(BlobCacheTest, AFolderThatIsALinkIsNotUsed) {
+    fs::create_directories(dir / "real");
+    fs::create_directory_symlink(dir / "real", dir / "cache");
+    eng::BlobCache cache(dir / "cache");
+    EXPECT_FALSE(cache.Store("art/a", "v1", Bytes("x")));
+    EXPECT_TRUE(fs::is_empty(dir / "real"));
+    eng::BlobCache real(dir / "real");
+    ASSERT_TRUE(real.Store("art/a", "v1", Bytes("x")));
+    EXPECT_FALSE(cache.Load("art/a", "v1"));
+}
+
+TEST_F(BlobCacheTest, PastItsBudgetTheOldestEntriesGoFirst) {
+    const std::vector<std::byte> kilo(1000, std::byte{7});
+    eng::BlobCache cache(dir / "cache", {.budgetBytes = 3500, .minFreeBytes = 0});
+    const auto t0 = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int i = 0; i < 5; ++i) {
+        const std::string key = "art/" + std::to_string(i);
+        ASSERT_TRUE(cache.Store(key, "v1", kilo));
+        fs::last_write_time(cache.PathFor(key), t0 + std::chrono::minutes(i));
+    }
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(dir / "cache")) total += e.file_size();
+    EXPECT_LE(total, 3500u);
+    EXPECT_FALSE(cache.Load("art/0", "v1")) << "the oldest went";
+    EXPECT_FALSE(cache.Load("art/1", "v1"));
+    EXPECT_TRUE(cache.Load("art/3", "v1"));
+    EXPECT_TRUE(cache.Load("art/4", "v1")) << "the newest stays";
+    EXPECT_FALSE(cache.Store("art/big", "v1", std::vector<std::byte>(4000)))
+        << "an entry larger than the whole budget is not written";
+}
+
+TEST_F(BlobCacheTest, LowFreeSpaceStopsWriting) {
+    eng::BlobCache cache(dir / "cache", {.budgetBytes = 1ull << 40, .minFreeBytes = 1ull << 62});
+    EXPECT_FALSE(cache.Store("art/a", "v1", Bytes("x")));
+    EXPECT_FALSE(cache.Load("art/a", "v1"));
 }
 
 }  // namespace

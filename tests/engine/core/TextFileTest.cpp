@@ -1,0 +1,54 @@
+#include "engine/core/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tubesort-text-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(TextFileTest, PastItsLimitTheFileStartsAgainKeepingOneOldCopy) {
+    const fs::path f = dir / "reports.jsonl";
+    const std::string line(99, 'x');  // 100 bytes with its newline
+    for (int i = 0; i < 35; ++i) ASSERT_TRUE(eng::AppendLine(f, line, 1000));
+    EXPECT_EQ(fs::file_size(f), 500u) << "35 lines: three files of 10, the last of 5";
+    EXPECT_EQ(fs::file_size(dir / "reports.jsonl.1"), 1000u);
+    EXPECT_FALSE(fs::exists(dir / "reports.jsonl.1.1"));
+    EXPECT_EQ(Read(f).substr(0, 100), line + "\n") << "whole lines only";
+}
+
+TEST_F(TextFileTest, ALinkOrAFifoInItsPlaceIsRefusedWithoutWaiting) {
+    const fs::path target = dir / "elsewhere.txt";
+    { std::ofstream(target) << "keep\n"; }
+    fs::create_symlink(target, dir / "linked.log");
+    EXPECT_FALSE(eng::AppendLine(dir / "linked.log", "line"));
+    EXPECT_EQ(Read(target), "keep\n");
+    ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0644), 0);
+    EXPECT_FALSE(eng::AppendLine(dir / "fifo.log", "line")) << "and returns at once";
+}
+
+}  // namespace
