@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float kDistanceBehind = 3;
+// Beyond this a picture is no icon, and no renderer makes such a target.
+constexpr double kMaxPixels = 16384;
 
 }  // namespace
 
@@ -37,6 +39,9 @@ eng::Vec2 IconCreator::Size() const {
 }
 
 void IconCreator::SetSize(eng::Vec2 size) {
+    if (!(size.x > 0 && size.y > 0))  // NaN too
+        throw eng::EngineError("an icon of " + std::to_string(size.x) + " x " +
+                               std::to_string(size.y) + " world units shows nothing");
     eng::Camera* cam = Camera();
     if (!cam) return;
     cam->SetOrthographicSize(size.y / 2);
@@ -85,10 +90,11 @@ std::string IconCreator::TakeScreenShot() {
         if (!cam) throw eng::EngineError("no camera on '" + gameObject()->Name() + "'");
         if (fileName_.empty()) throw eng::EngineError("no file name to write the icon to");
         const int h = cam->PixelHeight();
-        const int w = int(cam->Aspect() * float(h));
-        if (w <= 0 || h <= 0)
-            throw eng::EngineError("an icon of " + std::to_string(w) + " x " + std::to_string(h) +
-                                   " pixels cannot be made");
+        const double width = double(cam->Aspect()) * h;
+        if (!(width >= 1 && width <= kMaxPixels) || h < 1 || h > kMaxPixels)
+            throw eng::EngineError("an icon of " + std::to_string(width) + " x " +
+                                   std::to_string(h) + " pixels cannot be made");
+        const int w = int(width);
         // The render target lives and dies inside RenderCamera, so no failure below can keep it.
         std::optional<eng::Image> image = eng::Platform::Services().RenderCamera(*cam, w, h);
         if (!image) throw eng::EngineError("the camera could not render into a picture");

@@ -27,7 +27,8 @@ public:
     eng::Camera* Camera() const;
     /// The area shown, in world units: (2 x orthographic size x aspect, 2 x orthographic size).
     eng::Vec2 Size() const;
-    /// Shows `size`: orthographic size = height / 2, aspect = width / height.
+    /// Shows `size`: orthographic size = height / 2, aspect = width / height. Throws
+    /// EngineError naming the size unless both are above 0.
     void SetSize(eng::Vec2 size);
     /// The camera's culling mask: the render layers drawn into the icon.
     std::uint32_t LayerMask() const;

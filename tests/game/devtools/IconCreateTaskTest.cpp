@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ TEST_F(IconCreateTaskTest, WithoutARenderingBackendAnIconFailsCleanly) {
     for (const auto& r : World().Roots()) EXPECT_NE(r->Name(), IconCreator::kTemplateName);
     EXPECT_EQ(IconCreator::CreateIcon(nullptr, {2, 2}, ~0u, "icon.png"), "");
     EXPECT_EQ(LogCount(eng::LogLevel::Error, "no object"), 1);
+    int refused = 0;
+    for (eng::Vec2 size : {eng::Vec2{0, 2}, eng::Vec2{2, -1}, eng::Vec2{NAN, 1}}) {
+        EXPECT_EQ(IconCreator::CreateIcon(target, size, ~0u, "icon.png"), "");
+        EXPECT_EQ(LogCount(eng::LogLevel::Error, "world units shows nothing"), ++refused);
+    }
+    EXPECT_EQ(IconCreator::CreateIcon(target, {1e6f, 1}, ~0u, "icon.png"), "");
+    EXPECT_EQ(LogCount(eng::LogLevel::Error, "pixels cannot be made"), 1);
+    for (const auto& r : World().Roots()) EXPECT_NE(r->Name(), IconCreator::kTemplateName);
 }
 
 }  // namespace
