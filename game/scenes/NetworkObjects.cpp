@@ -1,5 +1,9 @@
 #include "game/scenes/NetworkObjects.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "game/art/Ball.h"
@@ -18,6 +22,23 @@ using eng::Vec2;
 using namespace UiKit;
 
 bool g_requireNetwork = false;
+
+/// The search panel's balls hop one after another. Game time stands still while the overlay
+/// shows, so they count real time.
+class HoppingBalls : public eng::Component {
+protected:
+    void Update() override {
+        constexpr double kPeriod = 1.2, kHeight = 26, kStagger = 0.12;
+        const double t = eng::Time::RealtimeSinceStartup();
+        int i = 0;
+        for (auto& ball : gameObject()->Children()) {
+            const double phase = std::fmod(t / kPeriod - i++ * kStagger, 1.0);
+            // A hop in the first part of each period, at rest for the remainder.
+            const double hop = phase < 0.4 ? std::sin(phase / 0.4 * 3.14159265358979) : 0;
+            ball->transform().SetLocalPosition({0, float(kHeight * hop), 0});
+        }
+    }
+};
 
 constexpr int kIconPixels = 300;
 constexpr Vec2 kPanelSize{860, 1000};
@@ -80,6 +101,7 @@ InternetAvailabilityCheck* AddGuard() {
         Picture("Ball", balls,
                 CachedSprite("ball/" + std::to_string(g) + "/80", [g] { return art::Ball(g, 80); }),
                 {0.5f, 0.5f}, {}, {80, 80});
+    balls->AddComponent<HoppingBalls>();
     search->SetActive(false);
 
     guard->SetCanvas(canvas);

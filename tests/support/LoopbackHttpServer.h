@@ -213,16 +213,20 @@ private:
     std::set<std::string> released_;
 };
 
-/// A loopback address on which nothing listens: a connection to it is refused.
+/// A loopback address on which nothing listens: a connection to it is refused. The port is
+/// held by a socket that is bound but never listens (the kernel refuses connections to it), and
+/// kept for the whole test program, so no other server can take it meanwhile.
 inline std::string RefusedLoopbackUrl(const std::string& path = "/") {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    const int port = ntohs(a.sin_port);
-    ::close(s);  // bound but never listening, and now closed: the port is free and refuses
+    static const int port = [] {
+        int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            throw std::runtime_error("test server: cannot hold a loopback port");
+        socklen_t len = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+        return int(ntohs(a.sin_port));
+    }();
     return "http://127.0.0.1:" + std::to_string(port) + path;
 }
