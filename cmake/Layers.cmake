@@ -9,8 +9,8 @@ set(TUBESORT_GAME_LAYERS
   "audio"                   # sounds made in code
   "rules"                   # levels, level files, modes, the board as a value, the solver
   "progress: rules base"    # the stored settings, keys, the resource store, the heart refill
-  "ui: progress"            # show/hide, tweens, the shared UI registry, sound switches
-  "ads: progress art"       # rewarded videos, analytics, attribution
+  "ui: progress"            # show/hide, tweens, the shared UI registry, sound switches, pop-ups
+  "ads: ui art"             # rewarded videos, analytics, attribution, the dialogs
   "net"                     # the internet time service and the no-network guard
   "board: ui rules"         # the game scene's tubes and balls, turning taps into glides
   "flow: board ads"         # scene changes, level starts, the game screen's win flow

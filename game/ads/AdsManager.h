@@ -11,6 +11,9 @@
 #include "engine/core/Resources.h"
 #include "game/ads/ReportServices.h"
 #include "game/ads/RewardedVideoService.h"
+#include "engine/render/Sprite.h"
+
+class DialogBox;
 
 /// The game's one adapter to the ad-mediation service and the two report services. It starts
 /// them on its first frame, keeps a rewarded video loaded, and runs the rewarded-video request
@@ -73,6 +76,18 @@ public:
     /// earlier call is cancelled first; its callback never comes.
     void InternetConnection(std::function<void(bool)> action);
 
+    // Dialogs, made from the DialogBox template and placed under CanvasObj.
+    /// The rate-us request, unless the player has already accepted it (then only a log
+    /// line). Returns the dialog, or nullptr when none was made.
+    ::DialogBox* ShowRateUsPopUp();
+    /// A dialog of one or two buttons: no negative text with a body text gives one button
+    /// and the text; no body text gives one button alone; otherwise both buttons and the
+    /// text. Returns the dialog, or nullptr when none could be made.
+    ::DialogBox* ShowPopUp(const std::string& popUpName, const std::string& heading,
+                           const std::string& positiveButtonText,
+                           const std::string& negativeButtonText, const std::string& instruction,
+                           eng::SpritePtr image);
+
     // Start-up, run by the first frame; public so that the order can be followed.
     void AuthorizationTrackingReceived(int status);
     void InitAdService();
@@ -115,6 +130,11 @@ protected:
 private:
     eng::Routine RequestRewardedVideo();
     eng::Routine CheckInternet(std::function<void(bool)> action);
+    /// A fresh dialog from the template at the canvas's origin; nullptr, with an error
+    /// line, while the template or the canvas is missing.
+    ::DialogBox* CreateDialog();
+    /// Puts a filled dialog under the canvas, its own layout kept.
+    void PlaceDialog(::DialogBox* dialog);
     void Subscribe();
     void Unsubscribe();
 

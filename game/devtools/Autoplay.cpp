@@ -17,7 +17,9 @@
 #include "game/panels/LevelCompletePanel.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/progress/ResourceManager.h"
+#include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
 
@@ -125,6 +127,10 @@ void Autoplay::BeforeFrame() {
     if (!startPrinted_) PrintStart();
     if (CoverShowing() || VideoShowing()) return;
     if (HandleOfferPanel() || HandleTutorial()) return;
+    // The one-off questions: the bot agrees to the data question and puts the rating off.
+    if (AnswerPanel(SharedUIManager::ConsentPanel(), "Buttons/YesButton") ||
+        AnswerPanel(SharedUIManager::RatingPopUp(), "Buttons/LaterButton"))
+        return;
     if (LevelManager* board = LevelManager::Instance()) {
         HandleBoard(*board);
         return;
@@ -154,11 +160,14 @@ bool Autoplay::HandleOfferPanel() {
 }
 
 bool Autoplay::HandleTutorial() {
-    const ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
-    if (!Active(tutorial)) return false;
-    if (tutorial->CurrentShowState() == ShowState::Show) {
-        eng::GameObject* ok = tutorial->gameObject()->Find("GotItButton");
-        TapButton(ok ? ok->GetComponent<eng::ui::Button>() : nullptr);
+    return AnswerPanel(SharedUIManager::TutorialPanel(), "GotItButton");
+}
+
+bool Autoplay::AnswerPanel(const ShowHidable* panel, const char* button) {
+    if (!Active(panel)) return false;
+    if (panel->CurrentShowState() == ShowState::Show) {
+        eng::GameObject* go = panel->gameObject()->Find(button);
+        TapButton(go ? go->GetComponent<eng::ui::Button>() : nullptr);
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include "game/rules/MoveRule.h"
 #include "game/rules/Solver.h"
 
+class ShowHidable;
+
 namespace eng::ui {
 class Button;
 }
@@ -52,6 +54,9 @@ private:
     bool TapButton(eng::ui::Button* button);
     bool HandleOfferPanel();
     bool HandleTutorial();
+    /// While `panel` is open, taps its `button` once it has finished opening; false when
+    /// the panel is closed.
+    bool AnswerPanel(const ShowHidable* panel, const char* button);
     bool HandleBoard(LevelManager& board);
     bool HandleMenu();
     void Fail(const std::string& why);

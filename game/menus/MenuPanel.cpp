@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/ads/AdsManager.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/StoreLinks.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/StoreLinks.h"
 
 namespace MainMenu {
 
@@ -36,8 +38,13 @@ void MenuPanel::OnClickFastPlay() {
 
 void MenuPanel::RateUS() {
     SharedUIManager::OnClickSound();
-    eng::Platform::Services().OpenURL(
-        StoreLinks::AppPage(eng::Platform::Services().PackageIdentifier()));
+    // The request asks first; a player who has already said yes goes straight to the page.
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && !PrefManager::Get(keys::RateUsClicked)) {
+        ads->ShowRateUsPopUp();
+        return;
+    }
+    StoreLinks::OpenAppPageToRate();
 }
 
 void MenuPanel::Moregames() {

@@ -11,7 +11,8 @@ public:
     void OnClickPlay();
     /// Starts the level after the last completed one; without hearts opens the heart offer.
     void OnClickFastPlay();
-    /// Opens the app's store page.
+    /// Asks the player to rate the game (the rate-us dialog); once they have said yes, opens
+    /// the app's store page directly.
     void RateUS();
     /// Opens the maker's store page of other games.
     void Moregames();

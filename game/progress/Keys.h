@@ -45,6 +45,8 @@ inline constexpr BoolKey IsSoundEnable{"IsSoundEnable", true};
 inline constexpr BoolKey IsVibrationEnable{"IsVibrationEnable", false};
 inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
+// The consent panel has been answered; until then the menu opens it.
+inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};
 // Shop items.
 inline constexpr PrefixKey Unlocked{"Unlocked_"};
 inline constexpr PrefixKey Count{"Count_"};

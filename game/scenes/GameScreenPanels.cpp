@@ -11,6 +11,7 @@
 #include "game/flow/UIManager.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/scenes/PopUpWiring.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
 
@@ -90,7 +91,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
         ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
     auto* skip = PillButton("SkipButton", root, art::ButtonColor::Green, "SKIP", {0.5f, 1},
                             {400, kHeaderY}, {220, 124});
-    skip->onClick.AddPersistentListener([panel] { panel->OnClickSkip(); });
+    skip->onClick.AddPersistentListener([panel] { PopUpWiring::AskBeforeSkip(panel); });
 
     auto* hint = LabelAt("TutorialHint", root,
                          "Tap a tube to lift its top ball, then tap the tube it should go to.", 46,
@@ -213,6 +214,8 @@ void Build(Game::UIManager* screen) {
     eng::GameObject* canvas = CanvasFor("GameScreenCanvas", kCanvasOrder);
     BuildGamePlayPanel(canvas);
     screen->_levelCompletePanel = BuildLevelCompletePanel(canvas);
+    canvas->AddComponent<PopUpWiring::RatingPrompt>()->levelComplete =
+        screen->_levelCompletePanel;
 }
 
 }  // namespace GameScreenPanels

@@ -12,9 +12,11 @@
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -150,6 +152,11 @@ void Build() {
     ui->BackButton.push_back([levels, modes] { CloseTopPanel(levels, modes); });
 
     NetworkObjects::AddGuardIfRequired();
+
+    // The data-use question comes first, over the menu, until it has been answered once.
+    if (!PrefManager::Get(keys::ConsentAnswered))
+        if (ConsentPanel* consent = SharedUIManager::ConsentPanel(); consent && !consent->Showing())
+            consent->Show(true);
 }
 
 }  // namespace MenuScene

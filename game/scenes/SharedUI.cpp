@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
 #include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/audio/Sounds.h"
@@ -15,8 +16,11 @@
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
 
@@ -73,6 +77,18 @@ SharedUIManager* CreateSharedUI() {
     // After the settings, so that it is drawn over them when opened from there.
     ui->_tutorialPanel = BuildTutorialPanel(panels);
     ui->_outOfHeartPanel = BuildOfferPanel(CanvasUnder(root, "OfferCanvas", kOfferOrder));
+    // The dialogs of the ads manager go on this canvas too, over the panels.
+    eng::GameObject* popUps = CanvasUnder(root, kPopUpCanvasName, kPopUpOrder);
+    ui->_ratingPopUp = BuildRatingPopUp(popUps);
+    ui->_consentPanel = BuildConsentPanel(popUps);
+    ui->_popUpPanel = BuildPopUpPanel(popUps);
     ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
     return ui;
+}
+
+void ConnectDialogs(AdsManager& ads) {
+    if (!ads.DialogBox) ads.DialogBox = &SharedUIParts::BuildDialogBox;
+    if (ads.CanvasObj) return;
+    if (SharedUIManager* ui = SharedUIManager::Instance())
+        ads.CanvasObj = ui->gameObject()->Find(SharedUIParts::kPopUpCanvasName);
 }

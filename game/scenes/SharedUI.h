@@ -1,5 +1,6 @@
 #pragma once
 
+class AdsManager;
 class SharedUIManager;
 
 /// The panels that both screens share, built once for the whole run under one object that
@@ -8,3 +9,7 @@ class SharedUIManager;
 /// switch owner (AudioManager) exists. Call it from the first scene; later calls return the
 /// existing registry and build nothing.
 SharedUIManager* CreateSharedUI();
+
+/// Gives the ads manager what its dialogs need, unless it has it already: the dialog
+/// template and the shared pop-up canvas to place them on (built by CreateSharedUI first).
+void ConnectDialogs(AdsManager& ads);

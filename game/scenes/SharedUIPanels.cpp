@@ -55,13 +55,19 @@ SoundButton* Switch(eng::GameObject* parent, bool vibration, Vec2 pos) {
     return s;
 }
 
-/// An animated panel's frame over a veil that comes and goes with it.
+eng::SpritePtr BallSprite(int group, int size) {
+    return CachedSprite("ball/" + std::to_string(group) + "/" + std::to_string(size),
+                        [&] { return art::Ball(group, size); });
+}
+
+}  // namespace
+
 eng::GameObject* AnimatedFrame(eng::GameObject* canvas, const std::string& name, Vec2 size,
                                const std::string& title, ShowHidable*& panel,
-                               ShowHidable* (*add)(eng::GameObject*)) {
+                               ShowHidable* (*add)(eng::GameObject*), eng::ui::Text** titleLabel) {
     eng::GameObject* veil = Dimmer(canvas);
     veil->SetActive(false);
-    auto* frame = Frame(name, canvas, size, title);
+    auto* frame = Frame(name, canvas, size, title, titleLabel);
     frame->SetActive(false);
     panel = add(frame);
     panel->anim = PanelAnimation::AddTo(frame);
@@ -69,23 +75,9 @@ eng::GameObject* AnimatedFrame(eng::GameObject* canvas, const std::string& name,
     return frame;
 }
 
-eng::SpritePtr BallSprite(int group, int size) {
-    return CachedSprite("ball/" + std::to_string(group) + "/" + std::to_string(size),
-                        [&] { return art::Ball(group, size); });
-}
-
-template <class T>
-ShowHidable* Add(eng::GameObject* go) {
-    return go->AddComponent<T>();
-}
-
-}  // namespace
-
 PausePanel* BuildPausePanel(eng::GameObject* canvas) {
-    ShowHidable* base = nullptr;
-    auto* frame =
-        AnimatedFrame(canvas, "PausePanel", {820, 1000}, "PAUSED", base, &Add<PausePanel>);
-    auto* pause = static_cast<PausePanel*>(base);
+    eng::GameObject* frame = nullptr;
+    auto* pause = AnimatedPanel<PausePanel>(canvas, "PausePanel", {820, 1000}, "PAUSED", frame);
     CloseButton(frame)->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
     Switch(frame, false, {-140, 200});
     Switch(frame, true, {140, 200});
@@ -118,10 +110,9 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
 }
 
 TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas) {
-    ShowHidable* base = nullptr;
-    auto* frame = AnimatedFrame(canvas, "TutorialPanel", {920, 1320}, "HOW TO PLAY", base,
-                                &Add<TutorialPanel>);
-    auto* tutorial = static_cast<TutorialPanel*>(base);
+    eng::GameObject* frame = nullptr;
+    auto* tutorial =
+        AnimatedPanel<TutorialPanel>(canvas, "TutorialPanel", {920, 1320}, "HOW TO PLAY", frame);
 
     // Three tubes: the first has lifted its top ball, which may go onto the same colour or
     // into the empty tube.

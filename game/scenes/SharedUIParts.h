@@ -1,9 +1,17 @@
 #pragma once
 // The pieces of the shared UI, one builder per panel. Each builds its panel inactive under
 // `canvas` and wires its buttons; CreateSharedUI puts them together.
-#include "engine/core/GameObject.h"
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ShowHidable.h"
+
+class ConsentPanel;
 class LoadingPanel;
+class PopUpPanel;
+class RatingPopUp;
 class OutOfHeartPanel;
 class PausePanel;
 class SettingPanel;
@@ -21,6 +29,9 @@ inline constexpr int kBackdropOrder = 0;
 inline constexpr int kTopBarOrder = 40;
 inline constexpr int kPanelOrder = 50;
 inline constexpr int kOfferOrder = 60;
+// The pop-ups and dialogs ask something of the player, so they sit over the offer box.
+inline constexpr int kPopUpOrder = 70;
+inline constexpr const char* kPopUpCanvasName = "PopUpCanvas";
 inline constexpr int kLoadingOrder = 90;
 
 TopbarPanel* BuildTopBar(eng::GameObject* canvas);
@@ -29,5 +40,31 @@ PausePanel* BuildPausePanel(eng::GameObject* canvas);
 SettingPanel* BuildSettingPanel(eng::GameObject* canvas);
 TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas);
 LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas);
+PopUpPanel* BuildPopUpPanel(eng::GameObject* canvas);
+RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas);
+ConsentPanel* BuildConsentPanel(eng::GameObject* canvas);
+/// The dialog template of the ads manager: builds one dialog, inactive parts set up, under
+/// `parent`.
+eng::GameObject* BuildDialogBox(eng::GameObject* parent);
+
+/// An animated panel's frame over a veil that comes and goes with it; `add` puts the panel
+/// component on the frame.
+eng::GameObject* AnimatedFrame(eng::GameObject* canvas, const std::string& name, eng::Vec2 size,
+                               const std::string& title, ShowHidable*& panel,
+                               ShowHidable* (*add)(eng::GameObject*),
+                               eng::ui::Text** titleLabel = nullptr);
+template <class T>
+ShowHidable* AddPanel(eng::GameObject* go) {
+    return go->AddComponent<T>();
+}
+/// The same with the panel of type T; `frame` receives the frame.
+template <class T>
+T* AnimatedPanel(eng::GameObject* canvas, const std::string& name, eng::Vec2 size,
+                 const std::string& title, eng::GameObject*& frame,
+                 eng::ui::Text** titleLabel = nullptr) {
+    ShowHidable* panel = nullptr;
+    frame = AnimatedFrame(canvas, name, size, title, panel, &AddPanel<T>, titleLabel);
+    return static_cast<T*>(panel);
+}
 
 }  // namespace SharedUIParts

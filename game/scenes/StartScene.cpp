@@ -39,6 +39,7 @@ void CreateManagers() {
     CreateUnlessPresent<Korvane::GameManager>("GameManager");
     CreateSharedUI();
     CreateUnlessPresent<AdsManager>("AdsManager");
+    if (AdsManager* ads = AdsManager::Instance()) ConnectDialogs(*ads);
     // Kept across scenes: the C key saves a screenshot on every screen.
     CreateUnlessPresent<ScreenShotManager>("ScreenShotManager");
     CreateUnlessPresent<ToastMessage>("ToastMessage");

@@ -1,7 +1,8 @@
 // uishots: draws one shared panel over a background, headless, and saves the picture.
 //   uishots --shot heart-offer --out heart.png
 // Shots: topbar, topbar-low, heart-offer, coin-offer, full-life, no-video, shortfall,
-// picture, pause, settings, tutorial, loading, video.
+// picture, pause, settings, tutorial, loading, video, confirm, info, rating, consent,
+// dialog-rate, dialog-text, dialog-button, dialog-picture.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -25,7 +26,10 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/SharedUI.h"
 #include "game/ui/FillScreen.h"
+#include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
 
@@ -43,6 +47,22 @@ void Background() {
     auto* bg = eng::GameObject::Create("Background");
     bg->AddComponent<eng::SpriteRenderer>()->SetSortingOrder(-100);
     bg->AddComponent<FillScreen>();
+}
+
+/// Opens the dialog of `shot` through the ads manager; false for an unknown name.
+bool OpenDialog(const std::string& shot) {
+    AdsManager* ads = AdsManager::Instance();
+    if (shot == "dialog-rate") return ads->ShowRateUsPopUp() != nullptr;
+    if (shot == "dialog-text")
+        return ads->ShowPopUp("Notice", "NEW LEVELS!", "OK", "",
+                              "Fifty fresh levels are waiting in Expert mode.", nullptr);
+    if (shot == "dialog-button")
+        return ads->ShowPopUp("Notice", "ALL SORTED!", "GREAT", "No", "", nullptr);
+    if (shot == "dialog-picture")
+        return ads->ShowPopUp("Notice", "FREE COINS", "Yes", "No",
+                              "Watch a short video and get 50 coins?",
+                              eng::Sprite::Create(art::Icon(art::IconKind::Coins, 220)));
+    return false;
 }
 
 /// Opens the panel of `shot`; returns false for an unknown name.
@@ -74,6 +94,19 @@ bool Open(const std::string& shot) {
         SharedUIManager::TutorialPanel()->Show(true);
     else if (shot == "loading")
         SharedUIManager::LoadingPanel()->Show(true);
+    else if (shot == "confirm")
+        SharedUIManager::PopUpPanel()->ShowAsConfirmation(
+            "SKIP LEVEL?",
+            "This level pays no coins when skipped, and the next one costs a heart. Skip it?");
+    else if (shot == "info")
+        SharedUIManager::PopUpPanel()->ShowAsInfo("NO INTERNET",
+                                                  "Connect to the internet to watch a video.");
+    else if (shot == "rating")
+        SharedUIManager::RatingPopUp()->Show(true);
+    else if (shot == "consent")
+        SharedUIManager::ConsentPanel()->Show(true);
+    else if (shot.rfind("dialog-", 0) == 0)
+        return OpenDialog(shot);
     else
         return false;
     return true;
@@ -113,8 +146,11 @@ int main(int argc, char** argv) {
         eng::WallClock::Set(eng::WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         eng::NetworkStatus::Set(eng::NetworkReachability::LocalNetwork);
         Background();
-        if (shot == "video") eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+        const bool dialog = shot.rfind("dialog-", 0) == 0;
+        if (shot == "video" || dialog)
+            eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         CreateSharedUI();
+        if (dialog) ConnectDialogs(*AdsManager::Instance());
         ResourceManager::SetCoins(1250);
         if (!Open(shot)) Usage("unknown shot '" + shot + "'");
         for (int f = 1; f <= frames; ++f) {

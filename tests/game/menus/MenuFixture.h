@@ -35,6 +35,8 @@ protected:
         Korvane::GameManager::SetLoadGameData({});
         // The first game screen's how-to-play panel belongs to the game screen's tests.
         PrefManager::Set(keys::IsFirstTime, false);
+        // So is the first start's data question; ConsentTest asks it.
+        PrefManager::Set(keys::ConsentAnswered, true);
         ads_ = ScriptedAds::Install();
         StartScene::CreateManagers();
     }
@@ -87,6 +89,18 @@ protected:
         TapScreen(at);
     }
     void Tap(const std::string& menuPath) { Tap(MenuButton(menuPath)); }
+    /// Taps a button of a shared pop-up or dialog, whose layout rows one walk of the UI
+    /// settles.
+    void TapInRow(eng::ui::Button* button) {
+        eng::ui::EventSystem::Raycast({0, 0});
+        Tap(button);
+    }
+    /// The button on the descendant `path` of `root`.
+    static eng::ui::Button* ButtonUnder(eng::Component* root, const std::string& path) {
+        eng::GameObject* go = root ? root->gameObject()->Find(path) : nullptr;
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<eng::ui::Button>() : nullptr;
+    }
 
     /// Opens the level grid through the menu's levels button and waits until it is open.
     void OpenGrid() {

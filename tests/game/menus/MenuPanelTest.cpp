@@ -2,8 +2,9 @@
 
 #include "MenuFixture.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/menus/StoreLinks.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/ui/DialogBox.h"
+#include "game/ui/StoreLinks.h"
 
 namespace {
 
@@ -64,19 +65,69 @@ TEST_F(MenuTest, WithoutHeartsAStartOpensTheHeartOfferInstead) {
     }
 }
 
-TEST_F(MenuTest, StoreLinksOpenTheAppPageAndTheMakersPage) {
+/// The rate-us dialog on screen, or nullptr.
+DialogBox* RateUsDialog(eng::World& world) {
+    eng::GameObject* go = world.Find(DialogBox::kRateUsName);
+    return go && !go->IsDestroying() ? go->GetComponent<DialogBox>() : nullptr;
+}
+
+TEST_F(MenuTest, RateUsAsksFirstAndYesOpensTheAppPageForGood) {
     auto* recording = eng::Platform::Recording();
     ASSERT_NE(recording, nullptr);
+    recording->openedUrls.clear();
     OpenMenu();
     const int clicks = Clicks();
     Tap("MenuPanel/RateButton");
-    Tap("MenuPanel/MoreGamesButton");
-    EXPECT_EQ(Clicks(), clicks + 2);
-    const std::string package = eng::Platform::Services().PackageIdentifier();
+    EXPECT_EQ(Clicks(), clicks + 1);
+    DialogBox* dialog = RateUsDialog(World());
+    ASSERT_NE(dialog, nullptr) << "the menu asks before it leaves the game";
+    EXPECT_TRUE(recording->openedUrls.empty());
+    Step();  // the dialog wires its buttons when it starts
+    Tap(dialog->positiveButton.Get());
+    const std::string page = StoreLinks::kStoreHost + "/store/apps/details?id=" +
+                             eng::Platform::Services().PackageIdentifier();
+    ASSERT_EQ(recording->openedUrls.size(), 1u);
+    EXPECT_EQ(recording->openedUrls[0], page);
+    EXPECT_EQ(PrefManager::GetString("RateUsClicked", ""), "true");
+    EXPECT_EQ(RateUsDialog(World()), nullptr);
+
+    // Once the player has said yes, the button leads straight to the page.
+    Tap("MenuPanel/RateButton");
+    EXPECT_EQ(RateUsDialog(World()), nullptr);
     ASSERT_EQ(recording->openedUrls.size(), 2u);
+    EXPECT_EQ(recording->openedUrls[1], page);
+}
+
+TEST_F(MenuTest, RateUsNoLeavesTheMenuAsItWasAndAsksAgainNextTime) {
+    auto* recording = eng::Platform::Recording();
+    ASSERT_NE(recording, nullptr);
+    recording->openedUrls.clear();
+    OpenMenu();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap("MenuPanel/RateButton");
+        DialogBox* dialog = RateUsDialog(World());
+        ASSERT_NE(dialog, nullptr);
+        Step();
+        Tap(dialog->negativeButton.Get());
+        EXPECT_EQ(RateUsDialog(World()), nullptr);
+        EXPECT_TRUE(recording->openedUrls.empty());
+        EXPECT_FALSE(PrefManager::HasKey("RateUsClicked"));
+    }
+    Tap("MenuPanel/PlayButton");
+    EXPECT_TRUE(ReachScene("Main")) << "the menu takes taps again";
+}
+
+TEST_F(MenuTest, MoreGamesOpensTheMakersPage) {
+    auto* recording = eng::Platform::Recording();
+    ASSERT_NE(recording, nullptr);
+    recording->openedUrls.clear();
+    OpenMenu();
+    const int clicks = Clicks();
+    Tap("MenuPanel/MoreGamesButton");
+    EXPECT_EQ(Clicks(), clicks + 1);
+    ASSERT_EQ(recording->openedUrls.size(), 1u);
     EXPECT_EQ(recording->openedUrls[0],
-              StoreLinks::kStoreHost + "/store/apps/details?id=" + package);
-    EXPECT_EQ(recording->openedUrls[1],
               StoreLinks::kStoreHost + "/store/apps/dev?id=" + StoreLinks::kDeveloperId);
 }
 

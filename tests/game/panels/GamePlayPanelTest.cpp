@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/ui/PopUpPanel.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ using GamePlayPanelTest = GameScreenTest;
 
 std::string Label(const eng::Handle<eng::ui::Text>& t) {
     return t->GetText();
+}
+
+PopUpPanel& Ask() {
+    return *SharedUIManager::PopUpPanel();
 }
 
 TEST_F(GamePlayPanelTest, EveryLevelStartsWithTwoUndosAndShowsItsNumberInTwoDigits) {
@@ -121,10 +126,33 @@ TEST_F(GamePlayPanelTest, SkipCountsTheLevelAndNeverLowersTheProgress) {
         const int clicks = Clicks();
         TapScreenButton("GamePlayPanel/SkipButton");
         EXPECT_EQ(Clicks(), clicks) << "skip plays no click";
+        ASSERT_TRUE(StepUntil([] { return Ask().CurrentShowState() == ShowState::Show; }));
+        TapInRow(Ask()._buttons[1].Get());
         EXPECT_EQ(ResourceManager::GetCompletedLevel(), c.after);
         ASSERT_TRUE(ReachGame(c.level + 1));
         EXPECT_EQ(ResourceManager::Heart(), 1);
     }
+}
+
+TEST_F(GamePlayPanelTest, SkipAsksFirstAndNoKeepsTheLevelAndItsHeart) {
+    PrefManager::Set(keys::AllLevelComplete, 2);
+    Play(3, 3);
+    Move(0, 1);
+    const std::size_t moves = Board().UndoStack().size();
+    TapScreenButton("GamePlayPanel/SkipButton");
+    ASSERT_TRUE(Ask().Showing());
+    EXPECT_EQ(Ask().MViewModel().Title, "SKIP LEVEL?");
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 2) << "nothing happens before the answer";
+    ASSERT_TRUE(StepUntil([] { return Ask().CurrentShowState() == ShowState::Show; }));
+    // The pop-up's veil keeps the board from taking the tap under the button.
+    TapInRow(Ask()._buttons[0].Get());
+    ASSERT_TRUE(StepUntil([] { return !Ask().Showing(); }));
+    Step(30);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(Board().LevelNo(), 3);
+    EXPECT_EQ(Board().UndoStack().size(), moves) << "the board is as it was";
+    EXPECT_EQ(ResourceManager::GetCompletedLevel(), 2);
+    EXPECT_EQ(ResourceManager::Heart(), 2);
 }
 
 TEST_F(GamePlayPanelTest, HelpStartsAfterThreeSecondsAndTheExtraTubeStopsIt) {

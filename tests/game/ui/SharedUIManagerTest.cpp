@@ -2,7 +2,10 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/ConsentPanel.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -21,7 +24,9 @@ TEST_F(SharedUIManagerTest, PanelsLiveUnderTheManagerAndSurviveSceneLoads) {
     eng::GameObject* root = ui_->gameObject();
     for (eng::Component* c : std::initializer_list<eng::Component*>{
              bar, SharedUIManager::outOfHeartPanel(), SharedUIManager::PausePanel(),
-             SharedUIManager::settingPanel(), SharedUIManager::LoadingPanel()})
+             SharedUIManager::settingPanel(), SharedUIManager::LoadingPanel(),
+             SharedUIManager::RatingPopUp(), SharedUIManager::PopUpPanel(),
+             SharedUIManager::ConsentPanel()})
         EXPECT_TRUE(Under(c, root));
     eng::SceneManager::LoadSceneNow("Other");
     Step();
@@ -35,10 +40,13 @@ TEST_F(SharedUIManagerTest, BuildingAgainReturnsTheRegistryAndBuildsNothing) {
     EXPECT_EQ(World().Roots().size(), roots);
 }
 
-TEST_F(SharedUIManagerTest, PopUpsOfALaterScreenReadAsNone) {
-    EXPECT_EQ(SharedUIManager::RatingPopUp(), nullptr);
-    EXPECT_EQ(SharedUIManager::PopUpPanel(), nullptr);
-    EXPECT_EQ(SharedUIManager::ConsentPanel(), nullptr);
+TEST_F(SharedUIManagerTest, PopUpsAreThereAndClosedUntilAsked) {
+    for (ShowHidable* panel : std::initializer_list<ShowHidable*>{
+             SharedUIManager::RatingPopUp(), SharedUIManager::PopUpPanel(),
+             SharedUIManager::ConsentPanel()}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->Showing()) << panel->gameObject()->Name();
+    }
 }
 
 TEST_F(SharedUIManagerTest, LoadingCoverSpeedIsItsAnimatorsSpeed) {

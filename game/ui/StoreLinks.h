@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-/// Where the menu's store links lead. The host and the developer id are settings of the app;
-/// the values here are neutral placeholders until the game has a store listing.
+/// Where the store links lead. The host and the developer id are settings of the app; the
+/// values here are neutral placeholders until the game has a store listing.
 namespace StoreLinks {
 
 /// Base address of the store's web pages.
@@ -14,5 +14,9 @@ inline const std::string kDeveloperId = "TubeSortStudio";
 std::string AppPage(const std::string& packageId);
 /// The maker's page of other games.
 std::string DeveloperPage();
+
+/// Sends the player to the app's own page (this app's package identifier, as the platform
+/// reports it) and remembers for good that the rate-us request was accepted.
+void OpenAppPageToRate();
 
 }  // namespace StoreLinks

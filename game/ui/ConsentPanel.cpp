@@ -1,0 +1,48 @@
+#include "game/ui/ConsentPanel.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/ui/GameSettings.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace {
+
+/// The policy of the settings; a damaged settings record offers no link rather than
+/// breaking the panel.
+GameSettings::PolicySetting Policy() {
+    try {
+        return GameSettings::Load().PrivatePolicySetting();
+    } catch (const eng::EngineError& e) {
+        eng::Log::Error(e.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+void ConsentPanel::Awake() {
+    ShowHidable::Awake();
+    if (_privatePolicyBtn) _privatePolicyBtn->gameObject()->SetActive(Policy().enable);
+}
+
+void ConsentPanel::OnClickPrivacy() {
+    SharedUIManager::OnClickSound();
+    const GameSettings::PolicySetting policy = Policy();
+    if (policy.url.empty()) {
+        eng::Log::Warning("the privacy policy has no address to open");
+        return;
+    }
+    eng::Platform::Services().OpenURL(policy.url);
+}
+
+void ConsentPanel::OnClickYes() {
+    SharedUIManager::OnClickSound();
+    Hide(true);
+}
+
+void ConsentPanel::OnClickNo() {
+    SharedUIManager::OnClickSound();
+    Hide(true);
+}

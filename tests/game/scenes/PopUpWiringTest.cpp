@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/EventSystem.h"
+#include "game/progress/GameManagerCounters.h"
+#include "game/panels/GameScreenFixture.h"
+#include "game/ui/ConsentPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
+
+namespace {
+
+using Counters = Korvane::GameManagerCounters;
+
+class ConsentTest : public MenuTest {
+protected:
+    static ConsentPanel& Consent() { return *SharedUIManager::ConsentPanel(); }
+};
+
+TEST_F(ConsentTest, FirstStartAsksBeforeTheMenuTakesTapsAndNeverAgainOnceAnswered) {
+    for (const char* answer : {"Buttons/YesButton", "Buttons/NoButton"}) {
+        SCOPED_TRACE(answer);
+        PrefManager::Set(keys::ConsentAnswered, false);
+        OpenMenu();
+        ASSERT_TRUE(Consent().Showing());
+        // The question's veil lies over the menu.
+        eng::ui::Button* play = MenuButton("MenuPanel/PlayButton");
+        const eng::Vec2 at =
+            play->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+        EXPECT_NE(eng::ui::EventSystem::Raycast(at).button, play);
+
+        ASSERT_TRUE(StepUntil([] { return Consent().CurrentShowState() == ShowState::Show; }));
+        TapInRow(ButtonUnder(&Consent(), answer));
+        EXPECT_TRUE(PrefManager::Get(keys::ConsentAnswered));
+        ASSERT_TRUE(StepUntil([] { return !Consent().Showing(); }));
+
+        OpenMenu();
+        EXPECT_FALSE(Consent().Showing()) << "asked once";
+    }
+}
+
+TEST_F(ConsentTest, UnansweredItComesBackAtTheNextStart) {
+    PrefManager::Set(keys::ConsentAnswered, false);
+    OpenMenu();
+    ASSERT_TRUE(Consent().Showing());
+    Consent().Hide(false);  // the game closed with the question open
+    OpenMenu();
+    EXPECT_TRUE(Consent().Showing());
+}
+
+class RatingPromptTest : public GameScreenTest {
+protected:
+    static RatingPopUp& Rating() { return *SharedUIManager::RatingPopUp(); }
+    /// Wins level 3 and waits long enough for the rating panel to come.
+    void WinAndWait() {
+        Play(3);
+        WinAndOpenPanel();
+        Step(60);
+    }
+};
+
+TEST_F(RatingPromptTest, AWinThatReachesTheNextCountOpensTheRatingOverTheReward) {
+    struct Case {
+        int gamesBefore, nextMin;
+        bool rated, shows;
+    } cases[] = {
+        {4, 5, false, true},     // the fifth won game of a fresh install
+        {3, 5, false, false},    // one game short
+        {60, 5, true, false},    // rated: never again
+        {30, 50, false, false},  // put off by the later button
+        {49, 50, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gamesBefore);
+        Counters::SetTOTAL_GAME_COUNT(c.gamesBefore);
+        RatingPopUp::SetNEXT_MIN_COUNT(c.nextMin);
+        if (c.rated) PrefManager::Set(keys::RateUsClicked, true);
+        WinAndWait();
+        EXPECT_EQ(Counters::TOTAL_GAME_COUNT(), c.gamesBefore + 1) << "every win counts";
+        EXPECT_EQ(Rating().Showing(), c.shows);
+        EXPECT_EQ(Complete().CurrentShowState(), ShowState::Show) << "the reward stays open";
+        if (Rating().Showing()) Rating().Hide(false);
+        PrefManager::SetString("RateUsClicked", "");
+    }
+}
+
+TEST_F(RatingPromptTest, LaterPutsItOffForFiftyWins) {
+    Counters::SetTOTAL_GAME_COUNT(4);
+    WinAndWait();
+    ASSERT_TRUE(Rating().Showing());
+    ASSERT_TRUE(StepUntil([] { return Rating().CurrentShowState() == ShowState::Show; }));
+    TapInRow(ButtonUnder(&Rating(), "Buttons/LaterButton"));
+    EXPECT_EQ(RatingPopUp::NEXT_MIN_COUNT(), 55);
+    ASSERT_TRUE(StepUntil([] { return !Rating().Showing(); }));
+    WinAndWait();
+    EXPECT_FALSE(Rating().Showing()) << "the sixth win does not ask again";
+}
+
+TEST_F(RatingPromptTest, SkippingALevelIsNoWin) {
+    Counters::SetTOTAL_GAME_COUNT(4);
+    Play(3);
+    TapScreenButton("GamePlayPanel/SkipButton");
+    auto& ask = *SharedUIManager::PopUpPanel();
+    ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
+    TapInRow(ask._buttons[1].Get());
+    ASSERT_TRUE(ReachGame(4));
+    EXPECT_EQ(Counters::TOTAL_GAME_COUNT(), 4);
+    EXPECT_FALSE(Rating().Showing());
+}
+
+}  // namespace

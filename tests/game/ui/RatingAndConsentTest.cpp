@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/progress/GameManagerCounters.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
+#include "game/ui/ConsentPanel.h"
+#include "game/ui/GameSettings.h"
+#include "game/ui/RatingPopUp.h"
+#include "game/ui/StoreLinks.h"
+#include "support/SharedUIFixture.h"
+
+namespace {
+
+class RatingAndConsentTest : public SharedUITest {
+protected:
+    void SetUp() override {
+        SharedUITest::SetUp();
+        recording_ = eng::Platform::Recording();
+        ASSERT_NE(recording_, nullptr);
+        recording_->openedUrls.clear();
+    }
+    RatingPopUp& Rating() { return *SharedUIManager::RatingPopUp(); }
+    ConsentPanel& Consent() { return *SharedUIManager::ConsentPanel(); }
+    template <class Panel>
+    bool OpenFully(Panel& p) {
+        p.Show(true);
+        return StepUntil([&] { return p.CurrentShowState() == ShowState::Show; });
+    }
+    template <class Panel>
+    bool Closed(Panel& p) {
+        return StepUntil([&] { return p.CurrentShowState() == ShowState::Hide; });
+    }
+
+    eng::RecordingPlatformServices* recording_ = nullptr;
+};
+
+TEST_F(RatingAndConsentTest, NextMinCountIsStoredAndStartsAtFive) {
+    EXPECT_EQ(RatingPopUp::NEXT_MIN_COUNT(), 5);
+    EXPECT_FALSE(PrefManager::HasKey("Rating_NEXT_MIN_COUNT")) << "reading writes nothing";
+    RatingPopUp::SetNEXT_MIN_COUNT(12);
+    EXPECT_EQ(PrefManager::GetInt("Rating_NEXT_MIN_COUNT", 0), 12);
+}
+
+TEST_F(RatingAndConsentTest, LaterPutsTheNextRequestFiftyGamesOnAndCloses) {
+    struct Case {
+        int games, stored;
+    };
+    // A fresh install has counted no game: the later button stores 50.
+    for (Case c : {Case{0, 50}, Case{7, 57}}) {
+        SCOPED_TRACE(c.games);
+        if (c.games) Korvane::GameManagerCounters::SetTOTAL_GAME_COUNT(c.games);
+        ASSERT_TRUE(OpenFully(Rating()));
+        Tap(ButtonAt(Rating().gameObject(), "Buttons/LaterButton"));
+        EXPECT_EQ(PrefManager::GetInt("Rating_NEXT_MIN_COUNT", 0), c.stored);
+        EXPECT_TRUE(Closed(Rating()));
+        EXPECT_TRUE(recording_->openedUrls.empty());
+        EXPECT_FALSE(PrefManager::HasKey("RateUsClicked"));
+    }
+}
+
+TEST_F(RatingAndConsentTest, RateOpensTheStorePageRemembersItAndCloses) {
+    ASSERT_TRUE(OpenFully(Rating()));
+    Tap(ButtonAt(Rating().gameObject(), "Buttons/RateButton"));
+    ASSERT_EQ(recording_->openedUrls.size(), 1u);
+    EXPECT_EQ(recording_->openedUrls[0],
+              StoreLinks::AppPage(eng::Platform::Services().PackageIdentifier()));
+    EXPECT_EQ(PrefManager::GetString("RateUsClicked", ""), "true");
+    EXPECT_FALSE(PrefManager::HasKey("Rating_NEXT_MIN_COUNT"));
+    EXPECT_TRUE(Closed(Rating()));
+}
+
+TEST_F(RatingAndConsentTest, PrivacyButtonFollowsTheSettingsPolicy) {
+    struct Case {
+        const char* settings;  // nullptr: the shipped record
+        bool button;
+        const char* error;
+    } cases[] = {
+        {nullptr, true, nullptr},
+        {R"({"_privatePolicySetting": {"enable": false, "url": "https://x.example"}})", false,
+         nullptr},
+        {R"({})", false, nullptr},
+        {R"({"_privatePolicySetting": {"enable": "yes"}})", false,
+         "settings 'GameSettings': '_privatePolicySetting.enable' must be true or false"},
+        {R"({"_privatePolicySetting": )", false, "settings 'GameSettings': the text is not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "shipped");
+        // The panel decides on its first activation, so every case gets a fresh app (which
+        // starts with no resources registered) and shared UI.
+        TearDownApp();
+        BootApp();
+        if (c.settings) eng::Resources::RegisterText(GameSettings::kResourceName, c.settings);
+        BuildSharedUI();
+        ASSERT_TRUE(OpenFully(Consent()));
+        EXPECT_EQ(Shown(Consent()._privatePolicyBtn), c.button);
+        if (c.error) {
+            EXPECT_EQ(LogCount(eng::LogLevel::Error, c.error), 1);
+        }
+    }
+}
+
+TEST_F(RatingAndConsentTest, PrivacyOpensThePolicyAddressAndTheAnswersClose) {
+    const std::string url = GameSettings::Load().PrivatePolicySetting().url;
+    EXPECT_EQ(url.rfind("https://", 0), 0u);
+    for (const char* answer : {"Buttons/YesButton", "Buttons/NoButton"}) {
+        SCOPED_TRACE(answer);
+        recording_->openedUrls.clear();
+        ASSERT_TRUE(OpenFully(Consent()));
+        Tap(Consent()._privatePolicyBtn.Get());
+        ASSERT_EQ(recording_->openedUrls.size(), 1u);
+        EXPECT_EQ(recording_->openedUrls[0], url);
+        EXPECT_TRUE(Consent().Showing()) << "reading the policy answers nothing";
+        Tap(ButtonAt(Consent().gameObject(), answer));
+        EXPECT_TRUE(Closed(Consent()));
+    }
+}
+
+TEST(GameSettingsTest, MembersLeftOutKeepTheirDefaultsAndWrongTypesAreNamed) {
+    const GameSettings full = GameSettings::Parse(
+        R"({"_privatePolicySetting": {"enable": true, "url": "https://p.example"}})", "s");
+    EXPECT_TRUE(full.PrivatePolicySetting().enable);
+    EXPECT_EQ(full.PrivatePolicySetting().url, "https://p.example");
+    const GameSettings partial =
+        GameSettings::Parse(R"({"_privatePolicySetting": {"url": "u"}, "other": 1})", "s");
+    EXPECT_FALSE(partial.PrivatePolicySetting().enable);
+    EXPECT_EQ(partial.PrivatePolicySetting().url, "u");
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"[]", "settings 'mine': the top level must be an object"},
+        {R"({"_privatePolicySetting": 3})",
+         "settings 'mine': '_privatePolicySetting' must be an object"},
+        {R"({"_privatePolicySetting": {"url": 5}})",
+         "settings 'mine': '_privatePolicySetting.url' must be a text, not 5"},
+        {"{", "settings 'mine': the text is not JSON"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        try {
+            GameSettings::Parse(b.text, "mine");
+            ADD_FAILURE() << "accepted";
+        } catch (const eng::EngineError& e) {
+            EXPECT_STREQ(e.what(), b.message);
+        }
+    }
+}
+
+}  // namespace
