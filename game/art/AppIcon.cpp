@@ -22,12 +22,12 @@ eng::Image AppIcon(int sizePx) {
     // Tubes tall enough for four balls, as on the board, with their balls drawn inside.
     const int ball = std::max(4, int(17 * u));
     const TubeSize ts = TubeSizeForBall(ball);
-    const float scale = std::min(1.f, 70 * u / float(ts.height));
+    const float scale = std::min(1.f, 64 * u / float(ts.height));
     const int tw = std::max(6, int(float(ts.width) * scale)),
               th = std::max(12, int(float(ts.height) * scale));
     const TubeLayout lay = TubeLayoutFor(tw, th);
     const int d = int(lay.ballDiameter);
-    const int top = int(88 * u) - th;
+    const int top = int(89 * u) - th;
     const int colours[3][4] = {{0, 0, 0, 0}, {4, 4, 4, 4}, {7, 7, 7, -1}};
     for (int t = 0; t < 3; ++t) {
         const int x = int((22 + 28 * t) * u) - tw / 2;
