@@ -25,11 +25,13 @@ void Ball::Move(std::vector<eng::Vec2> targetPath) {
     // Only glides run on a ball, so stopping all of its routines leaves it where it is now
     // and the next leg starts from there.
     StopAllCoroutines();
+    _gliding = true;
     StartCoroutine(MoveBallEnumerator(std::move(targetPath)));
 }
 
 eng::Routine Ball::MoveBallEnumerator(std::vector<eng::Vec2> targetPath) {
     for (eng::Vec2 point : targetPath) co_await MoveBallEnumerator(point);
+    _gliding = false;
 }
 
 eng::Routine Ball::MoveBallEnumerator(eng::Vec2 target) {
@@ -43,5 +45,6 @@ eng::Routine Ball::MoveBallEnumerator(eng::Vec2 target) {
 
 void Ball::Place(eng::Vec2 point) {
     StopAllCoroutines();
+    _gliding = false;
     transform().SetPosition(eng::Vec3(point.x, point.y, 0));
 }

@@ -1,10 +1,12 @@
 #include "game/board/Holder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Physics2D.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/AudioManager.h"
 
@@ -93,6 +95,25 @@ void Holder::HolderReposition() {
     SnapBalls();
     _initialized = true;
     ChooseLook();
+}
+
+void Holder::Refit() {
+    for (std::size_t k = 0; k < _balls.size(); ++k) {
+        Ball* ball = _balls[k].Get();
+        const eng::Vec2 place = ball == _pendingBall.Get() ? PendingPoint()
+                                                           : GetBallPosition(int(k));
+        if (ball->IsGliding())
+            ball->Move({place});
+        else
+            ball->Place(place);
+    }
+}
+
+void Holder::FitTapArea(float worldWidth) {
+    auto* area = gameObject()->GetComponent<eng::BoxCollider2D>();
+    const float scale = std::abs(transform().LossyScale().x);
+    if (!area || scale <= 0) return;
+    area->SetSize({worldWidth / scale, area->Size().y});
 }
 
 void Holder::SnapBalls() {

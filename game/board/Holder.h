@@ -59,6 +59,13 @@ public:
     void Init(std::vector<Ball*> balls) override;
     /// After the holder has moved: snaps every ball into its slot and chooses the look again.
     void HolderReposition();
+    /// After the holder has moved or changed size in the middle of play (the window was
+    /// resized): every ball goes to its new place, the lifted ball to the hover point, and a
+    /// ball still gliding glides on to its new place instead of being snapped.
+    void Refit();
+    /// Widens the tap area to `worldWidth` across (halfway to the neighbours on each side),
+    /// whatever the holder's scale.
+    void FitTapArea(float worldWidth);
 
     // Template settings.
     int MaxBalls() const { return _maxBalls; }

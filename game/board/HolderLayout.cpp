@@ -37,6 +37,25 @@ float CameraSizeFor(float expectWidth, int screenWidth, int screenHeight) {
     return expectWidth * 0.5f * float(screenHeight) / float(screenWidth) + 2;
 }
 
+float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth,
+                     int screenHeight, const HolderFit& fit) {
+    float expectWidth = 0;
+    const auto points =
+        PositionsForHolders(std::max(1, count), distance, center, screenWidth, screenHeight,
+                            expectWidth);
+    // The view is centred on the camera at the world origin, as the board scene has it.
+    const float half = CameraSizeFor(expectWidth, screenWidth, screenHeight);
+    const float top = half - 2 * half * fit.topShare - fit.gap;
+    const float bottom = -half + 2 * half * fit.bottomShare + fit.gap;
+    const float upper = points.front().y, lower = points.back().y;
+    float s = fit.widthShare * distance / fit.width;
+    s = std::min(s, (top - upper - fit.aboveFixed) / fit.above);
+    if (fit.below > 0) s = std::min(s, (lower - bottom) / fit.below);
+    if (upper > lower)  // two rows: the lower row's lifted ball stays under the upper row
+        s = std::min(s, (upper - lower - fit.gap - fit.aboveFixed) / (fit.above + fit.below));
+    return std::max(s, 0.f);
+}
+
 int BackgroundEntryFor(int positions, int listLength) {
     if (listLength <= 0) return -1;
     return std::clamp(positions - 1, 0, listLength - 1);

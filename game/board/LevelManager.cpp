@@ -1,5 +1,7 @@
 #include "game/board/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Physics2D.h"
@@ -50,6 +52,19 @@ void LevelManager::ApplyBackgroundScale(int positions) {
         bg->transform().SetLocalScale(reference->transform().LocalScale());
 }
 
+void LevelManager::ChooseHolderScale(int positions) {
+    if (holderScales.empty()) return;
+    const int entry = std::clamp(positions - 1, 0, int(holderScales.size()) - 1);
+    _holderScale = holderScales[std::size_t(entry)];
+}
+
+void LevelManager::FitHolder(Holder* holder) {
+    if (holderScales.empty()) return;
+    holder->transform().SetLocalScale({_holderScale, _holderScale, 1});
+    holder->FitTapArea(_minXDistanceBetweenHolders);
+    for (auto& ball : holder->Balls()) ball->transform().SetLocalScale({_holderScale, _holderScale, 1});
+}
+
 Holder* LevelManager::CreateHolder(eng::Vec2 position) {
     eng::GameObject* go = eng::Instantiate(_holderPrefab);
     go->transform().SetPosition({position.x, position.y, 0});
@@ -67,13 +82,16 @@ void LevelManager::LoadLevel() {
         eng::Log::Warning("Level ", _levelNo, " has no holders; the board is left empty");
 
     float expectWidth = 0;
+    _layoutGeneration = eng::Screen::Generation();
     const auto positions = PositionsForHolders(count, expectWidth);
     ApplyCameraSize(expectWidth);
     ApplyBackgroundScale(int(positions.size()));
+    ChooseHolderScale(count);
 
     _holders.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         Holder* holder = CreateHolder(positions[std::size_t(i)]);
+        FitHolder(holder);  // before the balls are stacked, so they land in the scaled slots
         std::vector<Ball*> balls;
         balls.reserve(_level.map[std::size_t(i)].values.size());
         for (int groupId : _level.map[std::size_t(i)]) {
@@ -84,6 +102,7 @@ void LevelManager::LoadLevel() {
             balls.push_back(ball);
         }
         holder->Init(std::move(balls));
+        FitHolder(holder);
         _holders.emplace_back(holder);
     }
     _board = ::Board(_level, _holders.empty() ? kHolderCapacity : _holders.front()->MaxBalls());
@@ -95,7 +114,24 @@ int LevelManager::IndexOf(const Holder* holder) const {
     return -1;
 }
 
+void LevelManager::Relayout() {
+    _layoutGeneration = eng::Screen::Generation();
+    float expectWidth = 0;
+    const auto positions = PositionsForHolders(int(_holders.size()), expectWidth);
+    ApplyCameraSize(expectWidth);
+    ApplyBackgroundScale(int(positions.size()));
+    ChooseHolderScale(int(positions.size()));
+    for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
+        Holder* holder = _holders[i].Get();
+        holder->transform().SetPosition({positions[i].x, positions[i].y, 0});
+        FitHolder(holder);
+        holder->Refit();
+    }
+}
+
 void LevelManager::Update() {
+    // The window changed size: the new layout is in place before this frame's tap and draw.
+    if (_layoutGeneration != eng::Screen::Generation()) Relayout();
     if (_currentState != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
     // A tap on a panel or button drawn over the board is the panel's, not a holder's: without
     // this, "GOT IT!" on the tutorial or a pause-panel button would also lift a ball behind it.
@@ -177,6 +213,7 @@ void LevelManager::AddEmptyHolder() {
     ++_emptyHolderCount;
     const int count = int(_level.map.size()) + _emptyHolderCount;
     float expectWidth = 0;
+    _layoutGeneration = eng::Screen::Generation();
     const auto positions = PositionsForHolders(count, expectWidth);
     ApplyCameraSize(expectWidth);
 
@@ -184,9 +221,12 @@ void LevelManager::AddEmptyHolder() {
     _holders.emplace_back(added);
     _board.AddEmptyHolder();
     ApplyBackgroundScale(int(positions.size()));
+    // A fifth holder makes two rows of the one: every holder may get another size.
+    ChooseHolderScale(int(positions.size()));
 
     for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
         _holders[i]->transform().SetPosition({positions[i].x, positions[i].y, 0});
+        FitHolder(_holders[i].Get());
         _holders[i]->HolderReposition();
     }
     HolderAdded().Raise(added->transform().Position() + eng::Vec3{0, 1, 0});

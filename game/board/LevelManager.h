@@ -93,6 +93,11 @@ public:
     eng::Handle<eng::GameObject> background;
     /// Entry k holds the background scale for k + 1 holders.
     std::vector<eng::Handle<eng::GameObject>> positonList;
+    /// Entry k holds the scale of the holders (tubes, balls, tap areas) for k + 1 holders,
+    /// the last entry for larger boards; empty keeps the templates' own size.
+    std::vector<float> holderScales;
+    /// The scale the holders are drawn at now.
+    float HolderScale() const { return _holderScale; }
 
 protected:
     void Awake() override;
@@ -104,6 +109,12 @@ private:
     void ApplyBackgroundScale(int positions);
     /// The ball glides for a move the board value has made.
     void MoveHolders(int from, int to);
+    /// Picks the holder scale for a board of `positions` holders.
+    void ChooseHolderScale(int positions);
+    /// Puts the chosen scale on a holder, its balls and its tap area.
+    void FitHolder(Holder* holder);
+    /// Lays the board out again for a game area of another size, in the middle of play.
+    void Relayout();
 
     static inline eng::Handle<LevelManager> instance_;
 
@@ -120,4 +131,6 @@ private:
     ::Board _board;
     State _currentState = State::None;
     int _emptyHolderCount = 0;
+    float _holderScale = 1;
+    unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for
 };

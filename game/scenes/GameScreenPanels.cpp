@@ -25,6 +25,9 @@ using namespace UiKit;
 constexpr Vec2 kBoosterSize{270, 230};
 constexpr float kBoosterRowY = 200;
 constexpr float kHeaderY = -310;
+constexpr float kHeaderHeight = 136;  // the level badge and the pause button
+constexpr float kHintY = kBoosterRowY + 210;
+constexpr Vec2 kHintSize{940, 120};
 constexpr Vec2 kCompleteFrame{900, 1380};
 /// Above the balls and their glass on the board.
 constexpr int kPointerOrder = 60;
@@ -72,13 +75,22 @@ eng::Image DownArrow(int size) {
 
 }  // namespace
 
+float HeaderDepth() {
+    return -kHeaderY + kHeaderHeight / 2;
+}
+float BoosterHeight() {
+    // The how-to-play line over the boosters counts too: the first level shows it.
+    return kHintY + kHintSize.y / 2;
+}
+
 GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* root = Fill("GamePlayPanel", canvas);
     auto* panel = root->AddComponent<GamePlayPanel>();
 
     // The level badge under the top bar, the menu on its left and skip on its right.
-    auto* badge = Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 420, 136),
-                          {0.5f, 1}, {0, kHeaderY}, {420, 136});
+    auto* badge =
+        Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 420, kHeaderHeight),
+                {0.5f, 1}, {0, kHeaderY}, {420, kHeaderHeight});
     LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-84, 10},
             {200, 100}, 4);
     // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
@@ -87,7 +99,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     panel->_lvlTxt->SetWrap(false);
 
     RoundButton("MenuButton", root, art::ButtonColor::Orange,
-                GlyphSprite(art::GlyphKind::Pause, 110), {0.5f, 1}, {-420, kHeaderY}, 136)
+                GlyphSprite(art::GlyphKind::Pause, 110), {0.5f, 1}, {-420, kHeaderY}, kHeaderHeight)
         ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
     auto* skip = PillButton("SkipButton", root, art::ButtonColor::Green, "SKIP", {0.5f, 1},
                             {400, kHeaderY}, {220, 124});
@@ -95,7 +107,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
 
     auto* hint = LabelAt("TutorialHint", root,
                          "Tap a tube to lift its top ball, then tap the tube it should go to.", 46,
-                         kWhite, {0.5f, 0}, {0, kBoosterRowY + 210}, {940, 120}, 4);
+                         kWhite, {0.5f, 0}, {0, kHintY}, kHintSize, 4);
     panel->_lvlTutorial = hint->gameObject();
     hint->gameObject()->SetActive(false);
 

@@ -16,6 +16,12 @@ namespace GameScreenPanels {
 /// Sorting order of the game screen's canvas: above the board, under the shared top bar.
 inline constexpr int kCanvasOrder = 20;
 
+/// Canvas units of the 1920-high reference screen that the game screen keeps clear of the
+/// board: from the top edge down to the lower edge of the level badge's row (with the top bar
+/// above it), and from the bottom edge up to the boosters and the how-to-play line over them.
+float HeaderDepth();
+float BoosterHeight();
+
 /// Builds both panels on a canvas of their own and hands the level-complete panel to
 /// `screen`. Call after the board exists.
 void Build(Game::UIManager* screen);

@@ -34,6 +34,9 @@ constexpr int kConfettiOrder = 110;
 // margin.
 constexpr int kReferenceWidth = 1080, kReferenceHeight = 1920;
 constexpr float kBackgroundMargin = 1.12f;
+// The board stands a unit below the camera's centre: the header over the board is deeper
+// than the boosters under it, and the holders grow into the room that leaves.
+constexpr eng::Vec2 kBoardPosition{0, -1};
 
 eng::Color ToColor(eng::Rgba8 c) {
     return eng::Color::FromBytes(c.r, c.g, c.b, c.a);
@@ -75,6 +78,24 @@ void AddBackgroundFits(LevelManager* board, eng::GameObject* background) {
     board->background = background;
 }
 
+/// The holders' scale for boards of 1 to kBackgroundFits holders: as large as the room between
+/// the game screen's header and boosters allows, the tubes never touching.
+void AddHolderScales(LevelManager* board) {
+    const BoardArt::TubeFrame frame = BoardArt::HolderTubeFrame();
+    HolderLayout::HolderFit fit;
+    fit.width = frame.size.x;
+    fit.below = frame.size.y / 2 - frame.centerY;
+    // A lifted ball: its centre one slot above the highest, its top half a ball higher, and
+    // a drop passes a little above that.
+    fit.above = (2 * float(kHolderCapacity) + 1) * BoardArt::kBallRadius + BoardArt::kBallRadius;
+    fit.aboveFixed = Holder::kHoverRaise + Holder::kDropRaise;
+    fit.topShare = GameScreenPanels::HeaderDepth() / float(kReferenceHeight);
+    fit.bottomShare = GameScreenPanels::BoosterHeight() / float(kReferenceHeight);
+    for (int n = 1; n <= kBackgroundFits; ++n)
+        board->holderScales.push_back(HolderLayout::HolderScaleFor(
+            n, BoardArt::kHolderDistance, kBoardPosition, kReferenceWidth, kReferenceHeight, fit));
+}
+
 }  // namespace
 
 eng::GameObject* MakeHolder(eng::GameObject* parent) {
@@ -95,9 +116,13 @@ eng::GameObject* MakeHolder(eng::GameObject* parent) {
         look->SetActive(false);
         holder->holders.emplace_back(look);
     }
+    // From under the tube's foot to over a lifted ball; the board widens it to the holder's
+    // column once it knows the distance between holders.
     auto* tapArea = go->AddComponent<eng::BoxCollider2D>();
-    tapArea->SetSize({frame.size.x + kTapMargin, frame.size.y});
-    tapArea->SetOffset({0, frame.centerY});
+    const float bottom = frame.centerY - frame.size.y / 2 - kTapMargin;
+    const float top = (2 * float(kHolderCapacity) + 2) * BoardArt::kBallRadius + Holder::kHoverRaise;
+    tapArea->SetSize({frame.size.x + kTapMargin, top - bottom});
+    tapArea->SetOffset({0, (top + bottom) / 2});
     return go;
 }
 
@@ -181,6 +206,7 @@ void Build() {
 
     // Start-up runs when the board first becomes active, so its settings go in first.
     auto* boardObject = eng::GameObject::Create("Board");
+    boardObject->transform().SetPosition({kBoardPosition.x, kBoardPosition.y, 0});
     boardObject->SetActive(false);
     auto* board = boardObject->AddComponent<LevelManager>();
     board->SetMinXDistanceBetweenHolders(BoardArt::kHolderDistance);
@@ -191,6 +217,7 @@ void Build() {
     const ::LoadGameData start = Korvane::GameManager::LoadGameData();
     board->SetLevel(start.GameMode, start.Level, start.No);
     AddBackgroundFits(board, background);
+    AddHolderScales(board);
     boardObject->SetActive(true);
 
     // The panels read the board's level as they set up, so they come after it.
