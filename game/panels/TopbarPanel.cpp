@@ -14,7 +14,6 @@
 namespace {
 
 using std::chrono::duration_cast;
-using std::chrono::minutes;
 using std::chrono::seconds;
 
 }  // namespace
@@ -72,15 +71,7 @@ void TopbarPanel::CatchUp() {
     const long long total = duration_cast<seconds>(timespan).count();
     eng::Log::Info("Time :", (total / 60) % 60, ":", (total / 3600) % 24, ":", total / 86400);
 
-    const long long away = duration_cast<minutes>(timespan).count();
-    if (away >= kFullRefillMinutes) {
-        StartTime_ = Clock::Now();
-        ResourceManager::SetHeart(ResourceManager::kMaxHearts);
-    } else if (away >= 5) {
-        // Minutes beyond the last whole five are dropped with the restart.
-        ResourceManager::SetHeart(ResourceManager::Heart() + int(away / 5));
-        StartTime_ = Clock::Now();
-    }
+    Apply(HeartRefill::CatchUp(ResourceManager::Heart(), StartTime_, Clock::Now()));
     UpdateHeart();
     UpdateCoins();
 }
@@ -91,11 +82,13 @@ void TopbarPanel::Update() {
         t->SetText(timerText());
     else
         timerText();
-    if (timespan >= kHeartInterval) {
-        // One heart per frame at most: after a long pause the restart drops the rest.
-        ResourceManager::SetHeart(ResourceManager::Heart() + 1);
-        StartTime_ = Clock::Now();
-    }
+    Apply(HeartRefill::Tick(ResourceManager::Heart(), StartTime_, Clock::Now()));
+}
+
+void TopbarPanel::Apply(const HeartRefill::Result& refill) {
+    if (!refill.refilled) return;
+    StartTime_ = refill.reference;
+    ResourceManager::SetHeart(refill.hearts);
 }
 
 void TopbarPanel::UpdateHeart() {

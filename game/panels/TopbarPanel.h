@@ -8,13 +8,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
+#include "game/progress/HeartRefill.h"
 
 /// The strip above the menu and the game screen: coins, hearts and the countdown to the next
 /// free heart, with the settings (pause on the game screen), back, coin and heart buttons.
 ///
-/// It owns the heart refill, counted on the device's local clock: one heart every five
-/// minutes while it is shown, at most one per frame, and once per run, when it is first
-/// shown, a catch-up for the time the game was away. Whenever it is deactivated (hidden, or
+/// It runs the heart refill (the rule is `HeartRefill`): the countdown every frame while it
+/// is shown, and once per run, when it is first shown, the catch-up for the time the game
+/// was away. Whenever it is deactivated (hidden, or
 /// torn down when the game closes) the next run's reference is stored: the countdown's own
 /// while hearts are below the maximum, the current time while they are full.
 class TopbarPanel : public eng::Component {
@@ -22,9 +23,9 @@ public:
     using Clock = eng::WallClock;
     using Duration = Clock::TimePoint::duration;
 
-    static constexpr auto kHeartInterval = std::chrono::minutes(5);
+    static constexpr auto kHeartInterval = HeartRefill::kInterval;
     /// Away this long or longer, every heart comes back.
-    static constexpr int kFullRefillMinutes = 25;
+    static constexpr int kFullRefillMinutes = HeartRefill::kFullRefillMinutes;
     static constexpr int kFreeCoins = 50;
 
     // Set where the top bar is built.
@@ -81,6 +82,8 @@ private:
     static void SetStartTime(Clock::TimePoint value);
     /// Hearts owed for the time the game was away.
     void CatchUp();
+    /// Stores what the refill rule gave: the hearts, and the restarted reference.
+    void Apply(const HeartRefill::Result& refill);
 
     bool caughtUp_ = false;
     eng::Event<int>::Token coinsToken_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WallClock.h"
 #include "game/base/Singleton.h"
+#include "game/progress/HeartRefill.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
 #include "game/rules/LevelResources.h"
@@ -80,7 +81,7 @@ public:
     /// Whether level `no` is beyond one past the highest completed.
     static bool IsLevelLocked(int no);
 
-    static constexpr int kMaxHearts = 5;
+    static constexpr int kMaxHearts = HeartRefill::kMaxHearts;
 
     /// Raised with the new balance after every write of Coins.
     static eng::Event<int>& CoinsChanged();

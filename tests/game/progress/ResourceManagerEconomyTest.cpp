@@ -10,13 +10,20 @@ TEST_F(EconomyTest, HeartsStayWithinZeroAndFive) {
     struct Case {
         int start, write, stored;
     };
+    // Every write is announced with what was stored, unchanged values included.
+    std::vector<int> raised;
+    auto token = ResourceManager::HeartsChanged().Subscribe([&](int v) { raised.push_back(v); });
     for (Case c :
          {Case{5, 7, 5}, Case{5, -1, 0}, Case{4, 4 + 2, 5}, Case{0, 0 + 1, 1}, Case{3, 3 - 1, 2}}) {
         App().Store().SetInt("GameHeart", c.start);
         ResourceManager::SetHeart(c.write);
         EXPECT_EQ(App().Store().GetInt("GameHeart", -9), c.stored) << c.start << " -> " << c.write;
         EXPECT_EQ(ResourceManager::Heart(), c.stored);
+        ASSERT_FALSE(raised.empty());
+        EXPECT_EQ(raised.back(), c.stored);
     }
+    EXPECT_EQ(raised.size(), 5u);
+    ResourceManager::HeartsChanged().Unsubscribe(token);
 }
 
 TEST_F(EconomyTest, TotalCoinsGrowOnlyByIncreasesAndTheEventAlwaysFires) {
