@@ -1,5 +1,4 @@
-// Tube Sort in a window (or headless with --headless): the start scene, then the menu. The
-// engine's demo scene stays registered as "Demo".
+// Tube Sort in a window (or headless with --headless): the start scene, then the menu.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -7,8 +6,7 @@
 #include <tuple>
 
 #include "app/AutoplayRun.h"
-#include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "cli/CommandLine.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -29,7 +27,7 @@ struct Options {
     eng::sdl::BackendOptions backend;
     eng::sdl::RunOptions run;
     std::string dataDir;
-    std::string scene;  // --scene: open a registered scene by name (the engine demo: "Demo")
+    std::string scene;  // --scene: open one of the game's scenes by name
     int autoplay = 0;   // --autoplay N: the bot plays N levels
     bool requireNetwork = false;  // --require-network: no play without a network
 };
@@ -41,7 +39,7 @@ constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
 void PrintUsage(std::ostream& out) {
     out << "usage: tubesort [--headless] [--frames N] [--screenshot out.png]\n"
         << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
-        << "                [--scene NAME]   (Demo: the engine's demo scene)\n"
+        << "                [--scene NAME]   (Start, MainMenu or Main)\n"
         << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
         << "                [--require-network]   (play stops while there is no network)\n"
         << "                [--help]\n";
@@ -111,7 +109,6 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
     eng::Platform::SetServices(std::make_unique<eng::sdl::SdlPlatformServices>(
         backend, "com.tubesort.game", !opt.backend.headless));
     backend.RefreshScreenSize();
-    demo::RegisterDemoScene();
     RegisterGameScenes();
     eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
     int code = opt.autoplay > 0

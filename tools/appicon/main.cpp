@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "game/art/AppIcon.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
