@@ -13,7 +13,9 @@ class LevelTileUI : public eng::Component {
 public:
     /// What a tile shows: the level, its state and where it sits in the level sequence.
     struct ViewModel {
-        ::Level Level;
+        /// The resource store's own level, referred to rather than copied: a copy per tile
+        /// made every refresh of the grid allocate thousands of times.
+        const ::Level* Level = nullptr;
         bool Locked = false;
         bool Completed = false;
         /// A GameMode value.

@@ -28,20 +28,20 @@ void LevelsPanel::SetGameMode(::GameMode value) {
             _tiles.emplace_back(tile);
         }
         const int no = catalogue[i].No;
-        _tiles[i]->SetMViewModel({store->GetLevel(no), completed + 1 < no, completed >= no,
+        _tiles[i]->SetMViewModel({&store->GetLevel(no), completed + 1 < no, completed >= no,
                                   int(store->GetLevelMode(no)), no});
     }
 }
 
 void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
     const LevelTileUI::ViewModel& view = tile->MViewModel();
-    if (view.Locked) return;
+    if (view.Locked || !view.Level) return;
     if (ResourceManager::Heart() <= 0) {
         if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
         return;
     }
     _gameMode = ::GameMode(view.Mode);
-    Korvane::GameManager::LoadGame({::GameMode(view.Mode), view.Level, view.No}, true,
+    Korvane::GameManager::LoadGame({::GameMode(view.Mode), *view.Level, view.No}, true,
                                    Korvane::GameManager::kLevelCoverSpeed);
 }
 

@@ -52,10 +52,11 @@ const ResourceManager::MyLevel& ResourceManager::EntryFor(int no) const {
     return _levelList[static_cast<size_t>(position)];
 }
 
-Level ResourceManager::GetLevel(int no) const {
+const Level& ResourceManager::GetLevel(int no) const {
+    static const Level kNoLevel;
     const MyLevel& entry = EntryFor(no);
     const std::vector<Level>& levels = LevelsOf(static_cast<GameMode>(entry.ModeID));
-    if (static_cast<int>(levels.size()) < entry.ModeLevel) return Level{};
+    if (static_cast<int>(levels.size()) < entry.ModeLevel) return kNoLevel;
     return levels[static_cast<size_t>(entry.ModeLevel - 1)];
 }
 

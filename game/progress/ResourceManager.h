@@ -43,8 +43,9 @@ public:
     void InitLevels();
 
     /// The level that global level number `no` plays; the empty level when the entry's
-    /// mode file holds too few levels (or InitLevels has not run).
-    Level GetLevel(int no) const;
+    /// mode file holds too few levels (or InitLevels has not run). The store keeps it for as
+    /// long as it lives, so callers may refer to it instead of copying it.
+    const Level& GetLevel(int no) const;
     /// The mode of global level number `no`.
     GameMode GetLevelMode(int no) const;
 

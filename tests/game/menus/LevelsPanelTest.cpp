@@ -40,7 +40,20 @@ TEST_F(MenuTest, FreshGridHasEveryCatalogueEntryWithOnlyTheFirstOpen) {
     }
     ExpectLooks(Tile(2), 2, {true, false});
     ExpectLooks(Tile(550), 550, {true, false});
-    EXPECT_EQ(Tile(1).MViewModel().Level, store.GetLevel(1));
+    EXPECT_EQ(*Tile(1).MViewModel().Level, store.GetLevel(1));
+}
+
+// Tiles refer to the store's levels, so a refresh copies no level; the allocations a refresh
+// makes are counted in the level grid benchmark.
+TEST_F(MenuTest, TilesReferToTheStoresLevelsAcrossRefreshes) {
+    OpenMenu();
+    OpenGrid();
+    auto& store = *ResourceManager::Instance();
+    for (GameMode mode : {GameMode::Hard, GameMode::Easy}) {
+        Grid().SetGameMode(mode);
+        for (int no : {1, 2, 177, 550})
+            EXPECT_EQ(Tile(no).MViewModel().Level, &store.GetLevel(no)) << no;
+    }
 }
 
 TEST_F(MenuTest, TilesShowCompletedOpenAndLockedAroundTheProgress) {
