@@ -64,6 +64,12 @@ void EventSystem::Process() {
         UiHit hit = Raycast(pos);
         if (hit.object) takenFrame_ = frame_;
         if (Button* old = pressed_.Get()) old->pressed_ = false;
+        // A press on a gliding area catches it: it stops the glide and is no tap on whatever
+        // was sliding under the finger.
+        if (hit.scroll && hit.scroll->Velocity() != Vec2{}) {
+            hit.scroll->StopMovement();
+            hit.button = nullptr;
+        }
         pressed_ = hit.button;
         if (hit.button) hit.button->pressed_ = true;
         dragTarget_ = hit.scroll;

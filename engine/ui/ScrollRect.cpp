@@ -76,7 +76,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float v) {
 void ScrollRect::BeginDrag() {
     dragging_ = true;
     velocity_ = {};
-    dragStep_ = {};
+    dragStep_ = heldStep_ = {};
 }
 
 void ScrollRect::Drag(Vec2 screenDelta, float pixelsPerUnit) {
@@ -84,13 +84,18 @@ void ScrollRect::Drag(Vec2 screenDelta, float pixelsPerUnit) {
     // Dragging the finger up (screen y falling) pulls the content up: it scrolls down.
     Vec2 d{-screenDelta.x / pixelsPerUnit, -screenDelta.y / pixelsPerUnit};
     MoveBy(d);
+    heldStep_ = dragStep_;
     dragStep_ = d;
 }
 
 void ScrollRect::EndDrag() {
     dragging_ = false;
     float dt = std::max(Time::UnscaledDeltaTime(), 1e-3f);
-    velocity_ = dragStep_ / dt;
+    // A finger usually lifts where it last moved, a frame after its last movement: the
+    // release frame then carries no step of its own and the flick is the step before it. A
+    // frame held still before the release leaves nothing there either, so no glide.
+    const Vec2 step = dragStep_ == Vec2{} ? heldStep_ : dragStep_;
+    velocity_ = step / dt;
 }
 
 void ScrollRect::Scroll(float notches) {
@@ -100,7 +105,7 @@ void ScrollRect::Scroll(float notches) {
 
 void ScrollRect::LateUpdate() {
     if (dragging_) return;  // a finger that rests a frame before lifting gives no flick
-    if (velocity_.SqrLength() < 1.f) {
+    if (velocity_.SqrLength() < kRestSpeed * kRestSpeed) {
         velocity_ = {};
         return;
     }
@@ -108,7 +113,7 @@ void ScrollRect::LateUpdate() {
     Vec2 before = Offset();
     MoveBy(velocity_ * dt);
     if (Offset() == before) velocity_ = {};        // hit an end
-    velocity_ = velocity_ * std::pow(0.135f, dt);  // about 1/7 of the speed per second
+    velocity_ = velocity_ * std::pow(kSpeedLeftAfterASecond, dt);
 }
 
 }  // namespace eng::ui

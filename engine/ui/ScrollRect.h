@@ -9,10 +9,15 @@ namespace eng::ui {
 /// A scrolling area: its own rectangle is the viewport, which clips what is drawn and clicked
 /// inside it, and `content` (a direct child) moves inside it. Driven by dragging (the event
 /// system hands over a press that moves further than a few pixels) and by the mouse wheel,
-/// with a short glide after a flick. Vertical content is anchored at the viewport's top, so
+/// with a short glide after a flick; a press on a gliding area stops it. Vertical content is anchored at the viewport's top, so
 /// its offset is how far it has been scrolled down; horizontal content at the left.
 class ScrollRect : public Component {
 public:
+    /// The glide loses speed smoothly: this share of it is left after a second...
+    static constexpr float kSpeedLeftAfterASecond = 0.06f;
+    /// ...and below this many canvas units per second it stops.
+    static constexpr float kRestSpeed = 10;
+
     /// Sets the moving child and anchors it at the top (vertical) or left (horizontal) edge.
     void SetContent(RectTransform* content);
     RectTransform* Content() const { return content_.Get(); }
@@ -53,7 +58,8 @@ private:
     float sensitivity_ = 120;
     bool dragging_ = false;
     Vec2 velocity_{};
-    Vec2 dragStep_{};
+    Vec2 dragStep_{};  // the step of the latest drag frame
+    Vec2 heldStep_{};  // the step of the frame before it
 };
 
 }  // namespace eng::ui

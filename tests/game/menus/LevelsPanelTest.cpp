@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
@@ -95,6 +97,98 @@ TEST_F(MenuTest, ScrollNearTheEndOfTheGridStopsAtTheLastRow) {
     EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0) << "the bottom of the grid shows";
     // The last tile is on screen and can be tapped.
     Tap(TileButton(550));
+    EXPECT_TRUE(eng::SceneManager::LoadPending() || Cover().Showing());
+}
+
+// A fling as a finger makes it: it moves a few frames and lifts, a frame later, where it last
+// was. The grid glides on, slows down and comes to rest inside its range.
+TEST_F(MenuTest, AFlungGridGlidesOnAndSettles) {
+    struct Case {
+        const char* what;
+        int completed;
+        float step;  // screen pixels per frame; negative pulls the grid down
+        bool glides;
+    } cases[] = {
+        {"towards the end", 0, -40, true},
+        {"towards the start", 40, 40, true},
+        {"against the start", 0, 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrefManager::Set(keys::AllLevelComplete, c.completed);
+        OpenMenu();
+        OpenGrid();
+        auto* view = Grid()._content->gameObject()->Parent()->GetComponent<eng::ui::ScrollRect>();
+        auto* content = Grid()._content->gameObject()->GetComponent<eng::ui::RectTransform>();
+        const float range = view->ScrollRange().y;
+        eng::Vec2 at = view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+        eng::Input::FeedPointerDown(at);
+        Step();
+        for (int i = 0; i < 6; ++i) {
+            at.y += c.step;
+            eng::Input::FeedPointerMove(at);
+            Step();
+        }
+        eng::Input::FeedPointerUp(at);
+        Step();
+        const float released = content->AnchoredPosition().y;
+        Step(10);
+        const float later = content->AnchoredPosition().y;
+        if (c.glides)
+            EXPECT_GT(std::abs(later - released), 20) << "the grid moves on after the finger";
+        else
+            EXPECT_EQ(later, released);
+        ASSERT_TRUE(StepUntil([&] { return view->Velocity() == eng::Vec2{}; }, 600));
+        const float rest = content->AnchoredPosition().y;
+        Step(30);
+        EXPECT_EQ(content->AnchoredPosition().y, rest) << "at rest it stays";
+        EXPECT_GE(rest, 0);
+        EXPECT_LE(rest, range);
+        EXPECT_FALSE(eng::SceneManager::LoadPending()) << "no tile tapped by the drag";
+    }
+}
+
+// A tap on the gliding grid catches it: the glide stops and no level starts from a tile that
+// happened to slide under the finger.
+TEST_F(MenuTest, ATapOnTheGlidingGridStopsItWithoutStartingALevel) {
+    PrefManager::Set(keys::AllLevelComplete, 550);  // every tile opens a level
+    OpenMenu();
+    OpenGrid();
+    auto* view = Grid()._content->gameObject()->Parent()->GetComponent<eng::ui::ScrollRect>();
+    auto* content = Grid()._content->gameObject()->GetComponent<eng::ui::RectTransform>();
+    view->SetVerticalNormalizedPosition(0.5f);
+    eng::Vec2 at = view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+    eng::Input::FeedPointerDown(at);
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        at.y -= 40;
+        eng::Input::FeedPointerMove(at);
+        Step();
+    }
+    eng::Input::FeedPointerUp(at);
+    Step(3);
+    // The first tile fully on screen, and where it is.
+    const auto shownTile = [this](eng::Vec2& centre) -> eng::ui::Button* {
+        for (int no = 1; no <= 550; ++no) {
+            eng::ui::Button* b = TileButton(no);
+            centre = b->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+            if (eng::ui::EventSystem::Raycast(centre).button == b) return b;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(view->Velocity(), eng::Vec2{});
+    ASSERT_NE(shownTile(at), nullptr);
+    TapScreen(at);
+    EXPECT_EQ(view->Velocity(), eng::Vec2{});
+    const float caught = content->AnchoredPosition().y;
+    Step(10);
+    EXPECT_EQ(content->AnchoredPosition().y, caught);
+    EXPECT_FALSE(eng::SceneManager::LoadPending());
+    EXPECT_FALSE(Cover().Showing());
+    // At rest, a tile on screen opens its level as before.
+    eng::ui::Button* shown = shownTile(at);
+    ASSERT_NE(shown, nullptr);
+    Tap(shown);
     EXPECT_TRUE(eng::SceneManager::LoadPending() || Cover().Showing());
 }
 
