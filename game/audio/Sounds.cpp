@@ -20,6 +20,7 @@ constexpr std::array<Info, kSoundKindCount> kInfo{{
     {"click", 0.06},
     {"coin", 0.42},
     {"error", 0.34},
+    {"locked", 0.22},
 }};
 
 // A struck bell: a fundamental and two inharmonic partials that die away faster.
@@ -77,6 +78,12 @@ eng::SoundData Make(SoundKind kind, double seconds) {
             // Two low falling blips: clearly "no", without being harsh.
             s.Tone(0.0, 0.14, 240, 200, 0.8, {0.004, 0.06}, Wave::Soft);
             s.Tone(0.16, 0.17, 200, 160, 0.8, {0.004, 0.07}, Wave::Soft);
+            break;
+        case SoundKind::Locked:
+            // A muffled double knock on wood: low, short and round, never a warning.
+            s.Tone(0.0, 0.09, 210, 150, 0.9, {0.003, 0.028}, Wave::Soft);
+            s.Noise(0.0, 0.02, 0.12, 1200, {0.001, 0.006});
+            s.Tone(0.1, 0.1, 190, 140, 0.7, {0.003, 0.03}, Wave::Soft);
             break;
         case SoundKind::Count:
             break;

@@ -12,6 +12,7 @@ enum class SoundKind {
     Click,     ///< any button
     Coin,      ///< coins are earned
     Error,     ///< a move or purchase is refused
+    Locked,    ///< a locked level is tapped: a soft, muffled knock
     Count
 };
 inline constexpr int kSoundKindCount = int(SoundKind::Count);

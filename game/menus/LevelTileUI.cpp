@@ -1,8 +1,12 @@
 #include "game/menus/LevelTileUI.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/SharedUIManager.h"
 
 void LevelTileUI::SetMViewModel(ViewModel value) {
@@ -20,4 +24,34 @@ void LevelTileUI::SetMViewModel(ViewModel value) {
 void LevelTileUI::OnPointerClick() {
     SharedUIManager::OnClickSound();
     Clicked.Raise(this);
+}
+
+void LevelTileUI::Refuse() {
+    if (_lockedClip && AudioManager::IsSoundEnable())
+        eng::Audio::PlayClipAtPoint(_lockedClip, {}, kLockedVolume);
+    StopShake();
+    shaking_ = true;
+    StartCoroutine(Shake());
+}
+
+eng::Routine LevelTileUI::Shake() {
+    // The transform's offset rides on top of the grid's placement, so the grid never sees it.
+    constexpr float kTwoPi = 6.2831853f;
+    for (float t = 0; t < kShakeSeconds; t += eng::Time::UnscaledDeltaTime()) {
+        const float fade = 1 - t / kShakeSeconds;
+        const float x = kShakeReach * fade * std::sin(kTwoPi * kShakeSwings * t / kShakeSeconds);
+        transform().SetLocalPosition({x, 0, 0});
+        co_await eng::NextFrame{};
+    }
+    StopShake();
+}
+
+void LevelTileUI::StopShake() {
+    StopAllCoroutines();
+    transform().SetLocalPosition({0, 0, 0});
+    shaking_ = false;
+}
+
+void LevelTileUI::OnDisable() {
+    if (shaking_) StopShake();
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Level.h"
@@ -43,6 +45,29 @@ public:
     /// The tile's tap: the click sound, then Clicked.
     void OnPointerClick();
 
+    /// The answer to a tap on a locked level: a short shake and the soft `_lockedClip` (while
+    /// sound is on). A new tap starts the shake again; the tile always comes to rest where
+    /// the grid placed it.
+    void Refuse();
+    /// Whether the refusal shake is under way.
+    bool Shaking() const { return shaking_; }
+
+    /// Played by Refuse; set where the tile template is built.
+    eng::AudioClipPtr _lockedClip;
+    /// Length, side-to-side swings and reach (canvas units) of the shake.
+    static constexpr float kShakeSeconds = 0.32f;
+    static constexpr float kShakeSwings = 3.5f;
+    static constexpr float kShakeReach = 16;
+    static constexpr float kLockedVolume = 0.6f;
+
+protected:
+    /// A tile hidden mid-shake (the grid closed) snaps back to rest.
+    void OnDisable() override;
+
 private:
+    eng::Routine Shake();
+    void StopShake();
+
     ViewModel _mViewModel;
+    bool shaking_ = false;
 };

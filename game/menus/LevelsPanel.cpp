@@ -35,7 +35,11 @@ void LevelsPanel::SetGameMode(::GameMode value) {
 
 void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
     const LevelTileUI::ViewModel& view = tile->MViewModel();
-    if (view.Locked || !view.Level) return;
+    if (view.Locked) {
+        tile->Refuse();
+        return;
+    }
+    if (!view.Level) return;
     if (ResourceManager::Heart() <= 0) {
         if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
         return;

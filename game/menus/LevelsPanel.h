@@ -27,7 +27,8 @@ public:
     /// The tiles made so far; index i shows catalogue entry i.
     const std::vector<eng::Handle<LevelTileUI>>& Tiles() const { return _tiles; }
 
-    /// A tile's tap: nothing for a locked tile, the heart offer without hearts, else the level.
+    /// A tile's tap: a locked tile shakes and knocks softly; without hearts the heart offer
+    /// opens; otherwise the level starts.
     void LevelTileUIOnClicked(LevelTileUI* tile);
 
 protected:

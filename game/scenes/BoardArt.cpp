@@ -12,6 +12,7 @@
 #include "game/art/Tube.h"
 #include "game/audio/Sounds.h"
 #include "game/board/HolderLayout.h"
+#include "game/scenes/SoundClips.h"
 
 namespace BoardArt {
 namespace {
@@ -25,12 +26,6 @@ float BallWorldDiameter() {
 
 float PixelsPerUnit() {
     return float(kBallPixels) / BallWorldDiameter();
-}
-
-eng::AudioClipPtr MakeClip(sfx::SoundKind kind) {
-    return eng::AudioClip::Create(
-        sfx::SoundName(kind),
-        art::CachedSound(sfx::SoundName(kind), [kind] { return sfx::Sound(kind); }));
 }
 
 // Art of a known size, drawn (or read back from the art cache) the first time it is shown.
@@ -115,19 +110,19 @@ const eng::SpritePtr& ConfettiSprite() {
 }
 
 const eng::AudioClipPtr& PopClip() {
-    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Pop);
+    static const eng::AudioClipPtr c = SoundClip(sfx::SoundKind::Pop);
     return c;
 }
 const eng::AudioClipPtr& PutClip() {
-    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Put);
+    static const eng::AudioClipPtr c = SoundClip(sfx::SoundKind::Put);
     return c;
 }
 const eng::AudioClipPtr& WinClip() {
-    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Win);
+    static const eng::AudioClipPtr c = SoundClip(sfx::SoundKind::Win);
     return c;
 }
 const eng::AudioClipPtr& CompleteClip() {
-    static const eng::AudioClipPtr c = MakeClip(sfx::SoundKind::Complete);
+    static const eng::AudioClipPtr c = SoundClip(sfx::SoundKind::Complete);
     return c;
 }
 

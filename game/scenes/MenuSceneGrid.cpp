@@ -11,6 +11,7 @@
 #include "game/menus/LevelsPanel.h"
 #include "game/rules/GameMode.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/SoundClips.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/SharedUIManager.h"
@@ -85,6 +86,7 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
     number->SetWrap(false);
     tile->_txt = number;
     tile->_lockMark = Badge("Lock", root, art::GlyphKind::Lock);
+    tile->_lockedClip = SoundClip(sfx::SoundKind::Locked);
     return root;
 }
 

@@ -15,6 +15,7 @@
 #include "game/panels/TopbarPanel.h"
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/SharedUIParts.h"
+#include "game/scenes/SoundClips.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
@@ -32,14 +33,6 @@ eng::GameObject* CanvasUnder(eng::GameObject* root, const char* name, int order)
     return go;
 }
 
-const eng::AudioClipPtr& ClickClip() {
-    static const eng::AudioClipPtr clip =
-        eng::AudioClip::Create(sfx::SoundName(sfx::SoundKind::Click),
-                               art::CachedSound(sfx::SoundName(sfx::SoundKind::Click),
-                                                [] { return sfx::Sound(sfx::SoundKind::Click); }));
-    return clip;
-}
-
 }  // namespace
 
 SharedUIManager* CreateSharedUI() {
@@ -52,7 +45,7 @@ SharedUIManager* CreateSharedUI() {
     auto* ui = root->AddComponent<SharedUIManager>();
 
     auto* click = root->AddComponent<eng::AudioSource>();
-    click->SetClip(ClickClip());
+    click->SetClip(SoundClip(sfx::SoundKind::Click));
     click->SetVolume(0.7f);
     ui->_audio = click;
     for (int id = 0; id < art::BackgroundCount(); ++id)

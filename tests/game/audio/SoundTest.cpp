@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(All, SoundOf,
                          ::testing::Values(sfx::SoundKind::Pop, sfx::SoundKind::Put,
                                            sfx::SoundKind::Complete, sfx::SoundKind::Win,
                                            sfx::SoundKind::Click, sfx::SoundKind::Coin,
-                                           sfx::SoundKind::Error),
+                                           sfx::SoundKind::Error, sfx::SoundKind::Locked),
                          [](const auto& info) { return std::string(sfx::SoundName(info.param)); });
 
 TEST(Sounds, EachSoundIsItsOwnAndTheSameEveryTime) {

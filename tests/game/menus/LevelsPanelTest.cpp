@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
+#include "game/ui/AudioManager.h"
 #include "game/panels/TopbarPanel.h"
 
 namespace {
@@ -246,11 +248,29 @@ TEST_F(MenuTest, CompletedTileReplaysItsLevelAndSpendsAHeart) {
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 5) << "a replay leaves the progress";
 }
 
-TEST_F(MenuTest, LockedTileOnlyClicks) {
+int Played(const char* clip) {
+    int n = 0;
+    for (auto& p : eng::Audio::Recording()->History()) n += p.clip == clip;
+    return n;
+}
+
+TEST_F(MenuTest, LockedTileShakesAndKnocksButStartsNothing) {
     OpenMenu();
     OpenGrid();
     const int clicks = Clicks();
     Tap(TileButton(3));
+    EXPECT_EQ(Played("locked"), 1) << "the soft knock";
+    EXPECT_TRUE(Tile(3).Shaking());
+    float reach = 0;
+    const bool rested = StepUntil([&] {
+        reach = std::max(reach, std::abs(Tile(3).transform().LocalPosition().x));
+        return !Tile(3).Shaking();
+    });
+    EXPECT_TRUE(rested);
+    EXPECT_GT(reach, LevelTileUI::kShakeReach / 3) << "a shake the eye can see";
+    EXPECT_LE(reach, LevelTileUI::kShakeReach);
+    EXPECT_EQ(Tile(3).transform().LocalPosition(), eng::Vec3{}) << "back where the grid put it";
+    EXPECT_FALSE(Tile(4).Shaking()) << "only the tapped tile";
     Step(120);
     EXPECT_EQ(Clicks(), clicks + 1) << "the click sound still plays";
     EXPECT_EQ(ResourceManager::Heart(), 5);
@@ -259,6 +279,23 @@ TEST_F(MenuTest, LockedTileOnlyClicks) {
     EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
     EXPECT_EQ(Korvane::GameManager::LoadGameData(), ::LoadGameData{});
     EXPECT_EQ(Grid().CurrentShowState(), ShowState::Show);
+}
+
+TEST_F(MenuTest, ALockedTileClosedMidShakeComesBackAtRest) {
+    OpenMenu();
+    OpenGrid();
+    Tap(TileButton(3));
+    ASSERT_TRUE(Tile(3).Shaking());
+    AudioManager::SetIsSoundEnable(false);
+    Tap(TileButton(3));
+    EXPECT_EQ(Played("locked"), 1) << "no knock with the sound off";
+    Step(3);
+    ASSERT_TRUE(Tile(3).Shaking());
+    ASSERT_NE(Tile(3).transform().LocalPosition(), eng::Vec3{});
+    Grid().Hide(false);
+    EXPECT_FALSE(Tile(3).Shaking());
+    EXPECT_EQ(Tile(3).transform().LocalPosition(), eng::Vec3{});
+    AudioManager::SetIsSoundEnable(true);
 }
 
 TEST_F(MenuTest, TopBarBackButtonComesWithTheGridAndClosesIt) {
