@@ -3,15 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/store/StoredValue.h"
 #include "game/net/RealTime.h"
 
 namespace {
-
-/// The start of a reply as it goes into the log: enough to recognise it, never a flood.
-std::string Excerpt(const std::string& text) {
-    constexpr std::size_t kMax = 120;
-    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
-}
 
 InternetTime::TimeEvent WithEmptyHandler() {
     InternetTime::TimeEvent e;
@@ -56,13 +51,14 @@ eng::Routine InternetTime::APIRequest(std::string URI, std::string method, std::
     }
     const auto record = RealTime::FromJson(reply.text);
     if (!record) {
-        eng::Log::Warning("the time service's reply is not a JSON object: ", Excerpt(reply.text));
+        eng::Log::Warning("the time service's reply is not a JSON object: ",
+                          eng::QuoteShort(reply.text));
         co_return;
     }
     const auto parsed = DateTimeParser::Parse(record->dateTime);
     if (!parsed) {
-        eng::Log::Warning("the time service's dateTime is not a date and time: \"",
-                          Excerpt(record->dateTime), "\"");
+        eng::Log::Warning("the time service's dateTime is not a date and time: ",
+                          eng::QuoteShort(record->dateTime));
         co_return;
     }
     now = *parsed;

@@ -195,6 +195,7 @@ TEST_F(InternetTimeTest, AFailedRequestLogsOneLineAndChangesNothing) {
 TEST_F(InternetTimeTest, AReplyThatIsNotATimeEndsTheRequestWithoutAnEvent) {
     const char* bodies[] = {
         "not json at all",
+        "two\nlines",
         "[\"2026-12-23T16:35:28\"]",
         R"({"year":2026,"month":12,"day":23})",  // no dateTime
         R"({"dateTime":"tomorrow"})",
@@ -215,6 +216,8 @@ TEST_F(InternetTimeTest, AReplyThatIsNotATimeEndsTheRequestWithoutAnEvent) {
     EXPECT_EQ(Sent(), 0) << "the request itself succeeded";
     EXPECT_EQ(LogCount(eng::LogLevel::Warning, "the time service's"), answered)
         << "each reply that is not a time says why, once";
+    for (const auto& [level, line] : LogLines())
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "a reply cannot split a log line";
 }
 
 TEST_F(InternetTimeTest, DestroyedWhileARequestIsInFlightNeverResumes) {
