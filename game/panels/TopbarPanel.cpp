@@ -94,7 +94,7 @@ void TopbarPanel::Apply(const HeartRefill::Result& refill) {
 void TopbarPanel::UpdateHeart() {
     const int hearts = ResourceManager::Heart();
     const bool full = hearts == ResourceManager::kMaxHearts;
-    if (auto* t = heartCount.Get()) t->SetText(std::to_string(hearts));
+    if (auto* t = heartCount.Get()) t->SetText(Utilities::ShortNumber(hearts));
     updateHeartTime = !full;
     if (auto* t = heartTime.Get()) t->SetText(full ? "FULL" : "05:00");
     if (hearts > 0)
@@ -102,7 +102,8 @@ void TopbarPanel::UpdateHeart() {
 }
 
 void TopbarPanel::UpdateCoins() {
-    if (auto* t = coinCount.Get()) t->SetText(std::to_string(ResourceManager::Coins()));
+    // Shortened, so that a large balance stays clear of the pill's plus.
+    if (auto* t = coinCount.Get()) t->SetText(Utilities::ShortNumber(ResourceManager::Coins()));
 }
 
 std::string TopbarPanel::timerText() {

@@ -88,14 +88,15 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* panel = root->AddComponent<GamePlayPanel>();
 
     // The level badge under the top bar, the menu on its left and skip on its right.
+    // Wide enough for a four-digit level after the caption.
     auto* badge =
-        Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 420, kHeaderHeight),
-                {0.5f, 1}, {0, kHeaderY}, {420, kHeaderHeight});
-    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-84, 10},
+        Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 460, kHeaderHeight),
+                {0.5f, 1}, {0, kHeaderY}, {460, kHeaderHeight});
+    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-104, 10},
             {200, 100}, 4);
     // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
-    panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 76, ToUi(art::ui::kGold),
-                             {0.5f, 0.5f}, {104, 10}, {200, 110}, 5);
+    panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 68, ToUi(art::ui::kGold),
+                             {0.5f, 0.5f}, {110, 10}, {210, 110}, 5);
     panel->_lvlTxt->SetWrap(false);
 
     RoundButton("MenuButton", root, art::ButtonColor::Orange,

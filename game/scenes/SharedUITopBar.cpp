@@ -14,6 +14,13 @@ using namespace UiKit;
 
 constexpr float kBarHeight = 190;
 constexpr float kPillHeight = 104;
+// Left to right on the 1080-wide bar, centres and widths: the back button (shown with the level
+// grid), the coins, the hearts, the settings. A pill's icon hangs 44 units out of its left end,
+// so each pill starts that far plus a gap right of what stands before it.
+constexpr float kBackX = -474, kBackSize = 112;
+constexpr float kCoinsX = -210, kCoinsWidth = 316;
+constexpr float kHeartsX = 196, kHeartsWidth = 392;
+constexpr float kSettingsX = 462, kSettingsSize = 124;
 
 /// A counter pill: dark rounded body, an icon on its left, the value, and a small green plus
 /// that says the pill opens a store.
@@ -56,16 +63,17 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     auto* back = RoundButton(
         "BackButton", root, art::ButtonColor::Orange,
         CachedSprite("glyph/back", [] { return Mirror(art::Glyph(art::GlyphKind::Play, 120)); }),
-        {0.5f, 0.5f}, {-468, 0}, 116);
+        {0.5f, 0.5f}, {kBackX, 0}, kBackSize);
     back->onClick.AddPersistentListener([bar] { bar->OnBackButton(); });
     bar->backButton = back->gameObject();
     back->gameObject()->SetActive(false);
 
-    auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, -245, 300);
-    bar->coinCount = CounterText(coins, "0", 48, 110, 76);
+    auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, kCoinsX, kCoinsWidth);
+    // Room for the longest short form ("999K", "2.1B") between the icon and the plus.
+    bar->coinCount = CounterText(coins, "0", 46, 88, 90);
     coins->onClick.AddPersistentListener([bar] { bar->CoinStore(); });
 
-    auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, 172, 376);
+    auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, kHeartsX, kHeartsWidth);
     auto* heartIcon = hearts->gameObject()->Find("Icon");
     bar->heartCount = Label(heartIcon, "5", 50, eng::Color::White(), 3);
     bar->heartCount->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 8);
@@ -74,7 +82,8 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
 
     auto* settings =
         RoundButton("SettingsButton", root, art::ButtonColor::Blue,
-                    GlyphSprite(art::GlyphKind::Settings, 120), {0.5f, 0.5f}, {462, 0}, 124);
+                    GlyphSprite(art::GlyphKind::Settings, 120), {0.5f, 0.5f}, {kSettingsX, 0},
+                    kSettingsSize);
     settings->onClick.AddPersistentListener([bar] { bar->OnSettingClick(); });
     return bar;
 }

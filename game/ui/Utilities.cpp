@@ -1,8 +1,10 @@
 #include "game/ui/Utilities.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace Utilities {
 
@@ -35,6 +37,26 @@ std::string TwoDigits(long long value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", value);
     return text;
+}
+
+std::string ShortNumber(long long value) {
+    if (value < 0) {
+        // The most negative value has no positive twin; one less is as good on a pill.
+        const long long magnitude = value == LLONG_MIN ? LLONG_MAX : -value;
+        return "-" + ShortNumber(magnitude);
+    }
+    if (value < 1000) return std::to_string(value);
+    static constexpr const char* kUnits[] = {"K", "M", "B", "T", "Q"};
+    long long unit = 1000;
+    std::size_t u = 0;
+    while (u + 1 < std::size(kUnits) && value / unit >= 1000) {
+        unit *= 1000;
+        ++u;
+    }
+    const long long whole = value / unit;
+    if (whole >= 10) return std::to_string(whole) + kUnits[u];
+    const long long tenth = value / (unit / 10) % 10;
+    return std::to_string(whole) + (tenth ? "." + std::to_string(tenth) : "") + kUnits[u];
 }
 
 int FloorTo(int value, int digit) {

@@ -70,6 +70,11 @@ int Clamp(eng::Vec2Int v, int value);
 /// `value` with at least two digits, as the game's counters show numbers: 7 shows "07".
 std::string TwoDigits(long long value);
 
+/// A count short enough for a counter pill, at most four characters after the sign: up to 999
+/// as it is, then 1.2K, 12K, 999K, 1.2M... (B for thousands of millions). Digits are cut, never
+/// rounded up, so a balance never reads more than it is.
+std::string ShortNumber(long long value);
+
 /// `value` truncated toward zero to a multiple of 10^digit: FloorTo(-1234, 2) is -1200.
 /// A digit below 0, or so large that no int reaches 10^digit, gives 0.
 int FloorTo(int value, int digit);

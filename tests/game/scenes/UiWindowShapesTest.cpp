@@ -1,0 +1,180 @@
+// Every screen and panel in windows of every shape: its buttons lie inside the game area and
+// none covers another; the top bar's counters stay clear of the grid's back button; large
+// numbers are shortened and the level badge holds four digits.
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/menus/GameModePanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/TopbarPanel.h"
+#include "game/panels/GameScreenFixture.h"
+#include "game/ui/ConsentPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
+#include "game/ui/TutorialPanel.h"
+
+namespace {
+
+using eng::RectF;
+
+struct Shape {
+    int w, h;
+};
+const Shape kShapes[] = {{540, 960},   {1080, 1920}, {1200, 700}, {1920, 1080},
+                         {400, 1000}, {270, 480},   {2160, 3840}};
+
+struct Item {
+    std::string name;
+    RectF rect;
+    const eng::GameObject* object;
+};
+
+bool Under(const eng::GameObject* o, const eng::GameObject* root) {
+    for (; o; o = o->Parent())
+        if (o == root) return true;
+    return false;
+}
+
+class UiWindowShapesTest : public GameScreenTest {
+protected:
+    void TearDown() override {
+        eng::Screen::SetSize(1080, 1920);
+        GameScreenTest::TearDown();
+    }
+    /// The buttons shown under `root`, those scrolled in a list left out (the list clips them).
+    static void Collect(eng::GameObject* root, std::vector<Item>& out) {
+        if (!root || !root->ActiveSelf()) return;
+        if (root->GetComponent<eng::ui::ScrollRect>()) return;
+        auto* b = root->GetComponent<eng::ui::Button>();
+        if (b && b->Enabled())
+            out.push_back(
+                {root->Name(), root->GetComponent<eng::ui::RectTransform>()->ScreenRect(), root});
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) Collect(root->Child(i), out);
+    }
+    static eng::GameObject* Path(const std::string& path) {
+        const auto slash = path.find('/');
+        eng::GameObject* root = eng::App::Current().GetWorld().Find(path.substr(0, slash));
+        return slash == std::string::npos || !root ? root : root->Find(path.substr(slash + 1));
+    }
+    /// The top bar's buttons and its counters' icons, which hang out of their pills.
+    static void TopBar(std::vector<Item>& out) {
+        eng::GameObject* bar = Path("SharedUI/TopBarCanvas/TopBar");
+        ASSERT_NE(bar, nullptr);
+        Collect(bar, out);
+        for (const char* icon : {"Coins/Icon", "Hearts/Icon"}) {
+            eng::GameObject* go = bar->Find(icon);
+            out.push_back({icon, go->GetComponent<eng::ui::RectTransform>()->ScreenRect(), go});
+        }
+    }
+    void ExpectLaidOut(const std::vector<Item>& items, const std::string& where) {
+        eng::ui::EventSystem::Raycast({0, 0});  // layout rows settle in a walk
+        const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
+        ASSERT_FALSE(items.empty()) << where;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const RectF r = items[i].object->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= w + 0.5f &&
+                        r.YMax() <= h + 0.5f)
+                << where << ": " << items[i].name << " leaves the game area";
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                if (Under(items[j].object, items[i].object) ||
+                    Under(items[i].object, items[j].object))
+                    continue;
+                const RectF o = RectF::Intersect(
+                    r, items[j].object->GetComponent<eng::ui::RectTransform>()->ScreenRect());
+                EXPECT_FALSE(o.w > 0.5f && o.h > 0.5f)
+                    << where << ": " << items[i].name << " and " << items[j].name << " overlap";
+            }
+        }
+    }
+    /// Opens a shared panel and checks its buttons once it stands open.
+    void ExpectPanel(ShowHidable* panel, const std::string& where) {
+        ASSERT_NE(panel, nullptr) << where;
+        panel->Show(true);
+        ASSERT_TRUE(StepUntil([&] { return panel->CurrentShowState() == ShowState::Show; }));
+        Step();
+        std::vector<Item> items;
+        Collect(panel->gameObject(), items);
+        ExpectLaidOut(items, where);
+        panel->Hide(false);
+        Step();
+    }
+};
+
+TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAndApart) {
+    for (Shape s : kShapes) {
+        const std::string at = std::to_string(s.w) + "x" + std::to_string(s.h);
+        eng::Screen::SetSize(s.w, s.h);
+        ResourceManager::SetCoins(2'147'483'000);  // the widest coin count there is
+        OpenMenu();
+        Step(30);
+        std::vector<Item> menu;
+        Collect(Path("MenuCanvas/MenuPanel"), menu);
+        TopBar(menu);
+        ExpectLaidOut(menu, at + " menu");
+
+        OpenGrid();
+        std::vector<Item> grid;
+        Collect(Grid().gameObject(), grid);
+        TopBar(grid);
+        ASSERT_TRUE(Path("SharedUI/TopBarCanvas/TopBar/BackButton")->ActiveInHierarchy());
+        ExpectLaidOut(grid, at + " level grid");
+        Grid().Hide(false);
+        Step();
+
+        auto* modes = Path("MenuCanvas")->GetComponentInChildren<MainMenu::GameModePanel>(true);
+        ExpectPanel(modes, at + " modes");
+        SharedUIManager::settingPanel()->Show(true);  // a plain panel: open at once
+        Step();
+        std::vector<Item> settings;
+        Collect(SharedUIManager::settingPanel()->gameObject(), settings);
+        ExpectLaidOut(settings, at + " settings");
+        SharedUIManager::settingPanel()->Show(false);
+        Step();
+        ExpectPanel(SharedUIManager::RatingPopUp(), at + " rating");
+        ExpectPanel(SharedUIManager::ConsentPanel(), at + " consent");
+
+        PlayBoard({{0, 0, 1}, {1, 1, 0}, {}, {}, {0, 1}}, 1234);
+        std::vector<Item> level;
+        Collect(Path("GameScreenCanvas/GamePlayPanel"), level);
+        TopBar(level);
+        ExpectLaidOut(level, at + " level");
+        ExpectPanel(SharedUIManager::PausePanel(), at + " pause");
+        ExpectPanel(SharedUIManager::TutorialPanel(), at + " how to play");
+        ResourceManager::SetHeart(2);
+        SharedUIManager::topBar()->HeartStore();
+        Step(30);
+        ASSERT_TRUE(Offer().gameObject()->ActiveSelf());
+        std::vector<Item> offer;
+        Collect(Offer().gameObject(), offer);
+        ExpectLaidOut(offer, at + " heart offer");
+        Offer().Hide();
+        Step();
+    }
+}
+
+TEST_F(UiWindowShapesTest, CountersShowShortNumbersAndTheBadgeFourDigits) {
+    OpenMenu();
+    Step(5);
+    ResourceManager::SetCoins(123'456);
+    Step();
+    EXPECT_EQ(SharedUIManager::topBar()->coinCount->GetText(), "123K");
+    PlayBoard({{0, 0}, {}, {0, 0}}, 1234);
+    const eng::ui::Text* text = Panel()._lvlTxt.Get();
+    auto* caption = Path("GameScreenCanvas/GamePlayPanel/LevelBadge/Caption");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(text->GetText(), "1234");
+    // Four digits of the label's size fit its box, and the box stays off the caption.
+    const RectF box = text->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    const float k = box.h / 110;  // screen pixels per canvas unit
+    EXPECT_GE(box.w / k, 4 * 0.7f * text->FontSize());  // bold digits are about 0.7 em
+    const RectF cap = caption->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    EXPECT_LE(cap.XMax(), box.x + 0.5f);
+}
+
+}  // namespace
