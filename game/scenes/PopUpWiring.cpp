@@ -1,9 +1,10 @@
 #include "game/scenes/PopUpWiring.h"
 
-#include "game/progress/GameManagerCounters.h"
 #include "game/board/LevelManager.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/ui/PopUpPanel.h"
@@ -12,20 +13,37 @@
 
 namespace PopUpWiring {
 
-void AskBeforeSkip(GamePlayPanel* panel) {
+namespace {
+
+/// Runs `action` once the player has said yes to `question`; at once without a pop-up.
+template <class Panel>
+void Confirm(Panel* panel, const char* title, const char* question, void (Panel::*action)()) {
     PopUpPanel* ask = SharedUIManager::PopUpPanel();
     if (!ask) {
-        panel->OnClickSkip();
+        (panel->*action)();
         return;
     }
     if (ask->Showing()) return;
-    eng::Handle<GamePlayPanel> self(panel);
-    ask->ShowAsConfirmation("SKIP LEVEL?",
-                            "This level pays no coins when skipped, and the next one costs a "
-                            "heart. Skip it?",
-                            [self](bool yes) {
-                                if (yes && self) self->OnClickSkip();
-                            });
+    eng::Handle<Panel> self(panel);
+    ask->ShowAsConfirmation(title, question, [self, action](bool yes) {
+        if (yes && self) (self.Get()->*action)();
+    });
+}
+
+}  // namespace
+
+void AskBeforeSkip(GamePlayPanel* panel) {
+    Confirm(panel, "SKIP LEVEL?",
+            "This level pays no coins when skipped, and the next one costs a heart. Skip it?",
+            &GamePlayPanel::OnClickSkip);
+}
+
+void AskBeforeLeaving(PausePanel* pause) {
+    // The question's own buttons click; the MENU tap clicks here.
+    SharedUIManager::OnClickSound();
+    Confirm(pause, "LEAVE LEVEL?",
+            "The heart spent on this level is not given back. Go to the menu?",
+            &PausePanel::OnClickMenuButton);
 }
 
 bool RatingPrompt::Due(int gameCount) {

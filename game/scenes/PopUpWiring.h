@@ -9,12 +9,16 @@
 
 class GamePlayPanel;
 class LevelCompletePanel;
+class PausePanel;
 
 namespace PopUpWiring {
 
 /// SKIP asks first, since it moves on without the level's coins and the next level costs a
 /// heart; "Yes" skips exactly as the button did before, "No" changes nothing.
 void AskBeforeSkip(GamePlayPanel* panel);
+/// The pause panel's MENU asks first, since the heart spent on the level is not given back;
+/// "Yes" leaves exactly as the button did before.
+void AskBeforeLeaving(PausePanel* pause);
 
 /// Counts every won level in the game counter and, once the counter has reached the rating
 /// panel's next count and the player has not rated the game yet, opens the rating panel a

@@ -9,6 +9,7 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/SoundButton.h"
+#include "game/scenes/PopUpWiring.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/LoadingPanel.h"
@@ -86,7 +87,7 @@ PausePanel* BuildPausePanel(eng::GameObject* canvas) {
         ->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
     PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0.5f}, {0, -270},
                {560, 150})
-        ->onClick.AddPersistentListener([pause] { pause->OnClickMenuButton(); });
+        ->onClick.AddPersistentListener([pause] { PopUpWiring::AskBeforeLeaving(pause); });
     return pause;
 }
 

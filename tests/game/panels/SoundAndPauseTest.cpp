@@ -12,6 +12,7 @@
 #include "game/progress/Keys.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -29,6 +30,14 @@ protected:
     }
     SettingPanel& Settings() { return *SharedUIManager::settingPanel(); }
     PausePanel& Pause() { return *SharedUIManager::PausePanel(); }
+    /// MENU on the pause panel, then "Yes" to the question it asks.
+    void LeaveThroughTheQuestion() {
+        Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
+        PopUpPanel& ask = *SharedUIManager::PopUpPanel();
+        ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
+        EXPECT_EQ(ask.MViewModel().Title, "LEAVE LEVEL?");
+        Tap(ask._buttons[1].Get());
+    }
     static SoundButton* Control(eng::Component* panel, const char* name) {
         return panel->gameObject()->Find(name)->GetComponent<SoundButton>();
     }
@@ -179,7 +188,7 @@ TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     Bar().Show(true, true);
     Pause().Show(true);
     ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
-    Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
+    LeaveThroughTheQuestion();
     EXPECT_EQ(LogCount(eng::LogLevel::Info, "Go to menu"), 1);
     EXPECT_TRUE(menuBuilt);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
@@ -192,7 +201,7 @@ TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     menuLoads = 0;
     Pause().Show(true);
     ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
-    Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
+    LeaveThroughTheQuestion();
     ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->Showing());

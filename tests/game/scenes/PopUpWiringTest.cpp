@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
-#include "game/progress/GameManagerCounters.h"
 #include "game/panels/GameScreenFixture.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/TopbarPanel.h"
+#include "game/progress/GameManagerCounters.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
@@ -45,6 +47,27 @@ TEST_F(ConsentTest, UnansweredItComesBackAtTheNextStart) {
     Consent().Hide(false);  // the game closed with the question open
     OpenMenu();
     EXPECT_TRUE(Consent().Showing());
+}
+
+using LeaveLevelTest = GameScreenTest;
+
+TEST_F(LeaveLevelTest, PauseMenuAsksAndNoKeepsTheLevelWithThePauseOpen) {
+    Play(3, 3);
+    Tap(ButtonUnder(SharedUIManager::topBar(), "SettingsButton"));
+    PausePanel& pause = *SharedUIManager::PausePanel();
+    ASSERT_TRUE(StepUntil([&] { return pause.CurrentShowState() == ShowState::Show; }));
+    Tap(ButtonUnder(&pause, "MenuButton"));
+    PopUpPanel& ask = *SharedUIManager::PopUpPanel();
+    ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
+    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Go to menu"), 0);
+    TapInRow(ask._buttons[0].Get());
+    ASSERT_TRUE(StepUntil([&] { return !ask.Showing(); }));
+    Step(30);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+    EXPECT_FALSE(eng::SceneManager::LoadPending());
+    EXPECT_EQ(Board().LevelNo(), 3);
+    EXPECT_EQ(ResourceManager::Heart(), 2);
+    EXPECT_TRUE(pause.Showing()) << "back where the player was";
 }
 
 class RatingPromptTest : public GameScreenTest {
