@@ -167,6 +167,19 @@ TEST_F(DevtoolsPixelsTest, TheLayerMaskLeavesOtherLayersOutOfTheIcon) {
     EXPECT_EQ(countRed(*eng::sdl::PngFile::Load(onlyZero)), 0);
 }
 
+TEST_F(DevtoolsPixelsTest, SeeThroughPartsOfAnIconKeepTheirColour) {
+    auto* pane = eng::GameObject::Create("pane");
+    pane->AddComponent<eng::SpriteRenderer>()->SetSprite(
+        eng::Sprite::Create(eng::Image(400, 400, {250, 250, 250, 64})));
+    const fs::path file = root / "pane.png";
+    ASSERT_FALSE(IconCreator::CreateIcon(pane, {2, 2}, 0xffffffffu, file.string()).empty());
+    auto img = eng::sdl::PngFile::Load(file);
+    ASSERT_TRUE(img);
+    const eng::Rgba8 middle = img->At(img->width / 2, img->height / 2);
+    EXPECT_NEAR(middle.a, 64, 2);
+    EXPECT_TRUE(Near(middle, {250, 250, 250, 64}, 6));  // white glass, not grey
+}
+
 TEST_F(DevtoolsPixelsTest, AnUnwritableIconFileFailsWithAnErrorAndReleasesTheRenderTarget) {
     std::ofstream(root / "plain") << "a file, not a folder";
     const std::string file = (root / "plain" / "icon.png").string();

@@ -182,6 +182,15 @@ std::optional<Image> SdlBackend::RenderCamera(const Camera& camera, int width, i
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(),
                          width * 4);
     SDL_SetRenderTarget(renderer_.get(), previous);
+    // Blending onto a clear target leaves each colour multiplied by its coverage; the picture
+    // holds straight alpha, so see-through parts (glass) keep their colour instead of going grey.
+    for (Rgba8& p : img.pixels)
+        if (p.a > 0 && p.a < 255) {
+            auto straight = [a = p.a](std::uint8_t c) {
+                return std::uint8_t(std::min(255, (c * 255 + a / 2) / a));
+            };
+            p = {straight(p.r), straight(p.g), straight(p.b), p.a};
+        }
     return img;
 }
 
