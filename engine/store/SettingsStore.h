@@ -92,6 +92,10 @@ public:
     /// This run plays on an in-memory copy of a file it could only read.
     bool OnCopy() const { return onCopy_; }
 
+    /// True the first time it is asked about `what` on this store: for warnings about stored
+    /// values that a run should give once, however often the value is read.
+    bool FirstNotice(const std::string& what) const { return reported_.insert(what).second; }
+
     /// Where the file lives (empty for an in-memory store).
     const std::filesystem::path& File() const { return file_; }
     /// Where a damaged file was moved on open, if that happened.

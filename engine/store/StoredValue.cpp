@@ -64,7 +64,8 @@ StoredValue StoreOp::Apply(const StoredValue& before) const {
         case Kind::DeleteAll:
             return {};
         case Kind::Add: {
-            std::int32_t cur = IntFromStored(before).value_or(def);
+            // From the value as play sees it: -5 hearts plus one is one heart.
+            std::int32_t cur = std::clamp(IntFromStored(before).value_or(def), lo, hi);
             return {std::int64_t(std::clamp(SaturatingAdd(cur, amount), lo, hi))};
         }
         case Kind::AtLeast: {

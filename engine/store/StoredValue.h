@@ -42,7 +42,7 @@ struct StoreOp {
     StoredValue value;            // Set
     std::int64_t amount = 0;      // Add: the difference; AtLeast: the floor
     std::int32_t def = 0;         // Add, AtLeast: what an absent (or unreadable) key counts as
-    std::int32_t lo = INT32_MIN;  // Add: the result is kept within [lo, hi]
+    std::int32_t lo = INT32_MIN;  // Add: the value before and after is kept within [lo, hi]
     std::int32_t hi = INT32_MAX;
 
     /// The value after this change, given the value before it (for DeleteAll: any key).

@@ -51,7 +51,7 @@ void GameManager::LoadGame(::LoadGameData data, bool showLoading, float loadingS
         eng::Log::Warning("a scene load is already on its way; level ", data.No, " is not started");
         return;
     }
-    ResourceManager::SetHeart(ResourceManager::Heart() - 1);
+    ResourceManager::AddHearts(-1);
     SetLoadGameData(std::move(data));
     LoadScene(kGameScene, showLoading, loadingScreenSpeed);
 }

@@ -1,5 +1,7 @@
 #include "game/panels/LevelCompletePanel.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -29,7 +31,9 @@ void ShowMessage(OutOfHeartPanel::Data data) {
 
 int LevelCompletePanel::ChapterEnd(int completed) {
     if (completed <= kChapterLength) return kChapterLength;
-    return (completed + kChapterLength - 1) / kChapterLength * kChapterLength;
+    // In 64 bits: the chapter after a progress near the end of 32 bits ends at that end.
+    const long long end = (completed + kChapterLength - 1LL) / kChapterLength * kChapterLength;
+    return int(std::min<long long>(end, INT_MAX));
 }
 
 void LevelCompletePanel::Awake() {
@@ -38,7 +42,7 @@ void LevelCompletePanel::Awake() {
 }
 
 void LevelCompletePanel::OnShowCompleted() {
-    ResourceManager::SetCoins(ResourceManager::Coins() + completeReward);
+    ResourceManager::AddCoins(completeReward);
     ShowHidable::OnShowCompleted();
     if (_toastTxt) {
         _toastTxt->SetText(Utilities::GetRandom(_toasts));
@@ -56,7 +60,7 @@ void LevelCompletePanel::SetGift() {
     // Only the level that closes the chapter pays it: replaying an older level leaves the
     // progress where it is and pays nothing.
     if (completed == chapterEnd && PlayedLevelNo() == completed) {
-        ResourceManager::SetCoins(ResourceManager::Coins() + kChapterReward);
+        ResourceManager::AddCoins(kChapterReward);
         ShowMessage(OutOfHeartPanel::Data::Make("Chapter Reward", "Claim your chapter reward!",
                                                 OutOfHeartPanel::kIconCoins));
     }
@@ -89,7 +93,7 @@ void LevelCompletePanel::OnDoubleReward() {
                 OutOfHeartPanel::kIconVideo, 100));
             return;
         }
-        ResourceManager::SetCoins(ResourceManager::Coins() + self->completeReward);
+        ResourceManager::AddCoins(self->completeReward);
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
         ShowMessage(OutOfHeartPanel::Data::Make(

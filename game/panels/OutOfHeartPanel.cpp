@@ -99,10 +99,10 @@ void OutOfHeartPanel::OnCoinsPurchase() {
         shortfall.Icon = kIconCoins;
         shortfall.Coins = 0;
         SHOW(shortfall,
-             [] { ResourceManager::SetCoins(ResourceManager::Coins() + kShortfallCoins); });
+             [] { ResourceManager::AddCoins(kShortfallCoins); });
         return;
     }
-    ResourceManager::SetCoins(ResourceManager::Coins() - price);
+    ResourceManager::AddCoins(-price);
     // A copy: the action may open another offer here, which replaces `action` while it runs.
     Action paid = action;
     Hide();
@@ -151,7 +151,7 @@ void OutOfHeartPanel::BuyHeart() {
     d.Icon = kIconHeart;
     d.Coins = kHeartPrice;
     d.isTimer = true;
-    SHOW(d, [] { ResourceManager::SetHeart(ResourceManager::Heart() + kHeartsPerOffer); });
+    SHOW(d, [] { ResourceManager::AddHearts(kHeartsPerOffer); });
 }
 
 void OutOfHeartPanel::OnHeartUpdate() {

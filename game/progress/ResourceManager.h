@@ -64,9 +64,16 @@ public:
     /// Raises TotalCoins by any increase, stores the balance and raises CoinsChanged; no
     /// limits (callers check before they spend).
     static void SetCoins(int value);
+    /// Adds `amount` (negative: spends) in one transaction with TotalCoins, saturating, never
+    /// below 0; raises CoinsChanged. Every change by a difference goes through here.
+    static void AddCoins(int amount);
     static int TotalCoins();
     static void SetTotalCoins(int value);
+    /// The stored hearts, kept within 0..5 for play.
     static int Heart();
+    /// Adds `amount` hearts (negative: spends) in one transaction, kept within 0..5; raises
+    /// HeartsChanged.
+    static void AddHearts(int amount);
     /// Stores the value limited to 0..5 and raises HeartsChanged with it.
     static void SetHeart(int value);
     static int Undo();

@@ -1,13 +1,52 @@
 // The economy side of the resource store: the rules around the stored coins, hearts, undo
 // charges, skins and progress, and the play clock.
 #include <algorithm>
+#include <climits>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 
+namespace {
+/// The stored value of `k` kept within [lo, hi] for play, with a warning the first time a run
+/// finds it outside. What is stored stays as it is until the game writes the key.
+int ForPlay(keys::IntKey k, int lo, int hi) {
+    const int v = PrefManager::Get(k);
+    if (v >= lo && v <= hi) return v;
+    const int kept = std::clamp(v, lo, hi);
+    if (eng::SettingsStore::Current().FirstNotice(std::string("range of ") + k.name))
+        eng::Log::Warning("stored '", k.name, "' holds ", v, ", outside ", lo, " to ", hi,
+                          "; the game plays with ", kept);
+    return kept;
+}
+
+eng::StoreOp Add(keys::IntKey k, int amount, int lo, int hi) {
+    eng::StoreOp op;
+    op.kind = eng::StoreOp::Kind::Add;
+    op.key = k.name;
+    op.amount = amount;
+    op.def = k.def;
+    op.lo = lo;
+    op.hi = hi;
+    return op;
+}
+}  // namespace
+
 int ResourceManager::Coins() {
-    return PrefManager::Get(keys::Coins);
+    return ForPlay(keys::Coins, 0, INT_MAX);
+}
+
+void ResourceManager::AddCoins(int amount) {
+    // One transaction: another instance adding at the same time never loses its coins, and
+    // the balance and the total move together. Spending never goes below nothing.
+    eng::StoreTransaction t;
+    if (amount > 0) t.push_back(Add(keys::TotalCoins, amount, INT_MIN, INT_MAX));
+    t.push_back(Add(keys::Coins, amount, 0, INT_MAX));
+    eng::SettingsStore::Current().Change(t);
+    CoinsChanged().Raise(Coins());
 }
 
 void ResourceManager::SetCoins(int value) {
@@ -25,7 +64,13 @@ void ResourceManager::SetTotalCoins(int value) {
 }
 
 int ResourceManager::Heart() {
-    return PrefManager::Get(keys::GameHeart);
+    return ForPlay(keys::GameHeart, 0, kMaxHearts);
+}
+
+void ResourceManager::AddHearts(int amount) {
+    const int hearts =
+        eng::SettingsStore::Current().Change({Add(keys::GameHeart, amount, 0, kMaxHearts)});
+    HeartsChanged().Raise(hearts);
 }
 
 void ResourceManager::SetHeart(int value) {
@@ -57,11 +102,19 @@ void ResourceManager::SetContainer(int value) {
 }
 
 int ResourceManager::GetCompletedLevel() {
-    return PrefManager::Get(keys::AllLevelComplete);
+    // One below the end, so that the level after it is still a number.
+    return ForPlay(keys::AllLevelComplete, 0, INT_MAX - 1);
 }
 
 void ResourceManager::CompleteLevel(int lvl) {
-    if (lvl >= GetCompletedLevel()) PrefManager::Set(keys::AllLevelComplete, lvl);
+    // Raised in one transaction: progress never goes back, even when another instance
+    // completed a higher level meanwhile, and a higher value stored in another kind stays.
+    eng::StoreOp op;
+    op.kind = eng::StoreOp::Kind::AtLeast;
+    op.key = keys::AllLevelComplete.name;
+    op.amount = lvl;
+    op.def = keys::AllLevelComplete.def;
+    eng::SettingsStore::Current().Change({op});
 }
 
 bool ResourceManager::IsLevelLocked(int no) {

@@ -29,6 +29,14 @@ struct Where {
     }
 };
 
+/// An integer of the file as a signed 64-bit number; one beyond that (only an unsigned one
+/// can be) reads as the largest, so range checks refuse it instead of seeing it wrap.
+long long WholeNumber(const json& j) {
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+        return INT64_MAX;
+    return j.get<long long>();
+}
+
 const char* TypeName(const json& j) {
     return j.is_number_float() ? "a fractional number" : j.type_name();
 }
@@ -62,7 +70,7 @@ LevelColumn ParseColumn(const json& j, Where where) {
         ++where.ball;
         if (!v.is_number_integer())
             where.Fail(std::string("a group id must be an integer, found ") + TypeName(v));
-        const auto id = v.get<long long>();
+        const auto id = WholeNumber(v);
         if (id < 0 || id >= kBallLookCount)
             where.Fail("group id " + std::to_string(id) + " is outside 0.." +
                        std::to_string(kBallLookCount - 1));
@@ -76,7 +84,7 @@ Level ParseLevel(const json& j, Where where) {
     const json& no = Member(j, "no", where);
     if (!no.is_number_integer())
         where.Fail(std::string("\"no\" must be an integer, found ") + TypeName(no));
-    const auto number = no.get<long long>();
+    const auto number = WholeNumber(no);
     if (number < INT32_MIN || number > INT32_MAX)
         where.Fail("\"no\" " + std::to_string(number) + " does not fit a 32-bit integer");
     Level level;
@@ -99,6 +107,11 @@ LevelGroup ParseLevelGroup(std::string_view text, std::string_view fileName) {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         where.Fail("not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        // A number beyond what a double holds (1e400) is refused by the reader itself.
+        where.Fail("not valid JSON: a number is too large to read");
+    } catch (const json::exception& e) {
+        where.Fail(std::string("not valid JSON (") + e.what() + ")");
     }
     RequireObject(root, "the file", where);
     const json& levels = ArrayMember(root, "levels", where);

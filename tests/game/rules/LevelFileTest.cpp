@@ -71,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "a fractional number"},
         BadFile{"ColumnTooTall", R"({"levels":[{"no":1,"map":[{"values":[1,1,1,1,1]}]}]})",
                 "hard.json: levels[0].map[0]: column holds 5 balls, more than the holder "
-                "capacity 4"}),
+                "capacity 4"},
+        BadFile{"NumberBeyondADouble", R"({"levels":[{"no":1e400,"map":[]}]})",
+                "hard.json: not valid JSON: a number is too large to read"},
+        BadFile{"NumberBeyond64Bits", R"({"levels":[{"no":18446744073709551615,"map":[]}]})",
+                "hard.json: levels[0]: \"no\" 9223372036854775807 does not fit a 32-bit "
+                "integer"},
+        BadFile{"IdBeyond64Bits",
+                R"({"levels":[{"no":1,"map":[{"values":[18446744073709551615]}]}]})",
+                "hard.json: levels[0].map[0].values[0]: group id 9223372036854775807 is "
+                "outside 0..13"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFile, FaultAfterGoodLevelsNamesTheFaultyIndex) {
