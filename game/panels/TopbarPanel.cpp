@@ -145,7 +145,7 @@ void TopbarPanel::CoinStore() {
     d.Description = "OUT OF COINS? Watch Video to get free 50 coins";
     d.Icon = OutOfHeartPanel::kIconCoins;
     d.Coins = 0;
-    offer->SHOW(d, [] { ResourceManager::SetCoins(ResourceManager::Coins() + kFreeCoins); });
+    offer->SHOW(d, [] { ResourceManager::AddCoins(kFreeCoins); });
 }
 
 void TopbarPanel::HeartStore() {
