@@ -174,6 +174,105 @@ void CandyStripes(Canvas& cv, Rng& rng) {
     Vignette(cv, Color::Hex(0xC2527F, 0.12f));
 }
 
+void OceanDeep(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0x3FC6E8)}, {0.5f, Color::Hex(0x1F7FB8)}, {1, Color::Hex(0x17407E)}}));
+    // Slanted shafts of sunlight from the surface, fading with depth.
+    for (int i = 0; i < 5; ++i) {
+        const float x = w * (0.1f + 0.2f * float(i)) + rng.Range(-0.05f, 0.05f) * w;
+        const float half = w * rng.Range(0.03f, 0.07f);
+        cv.Fill(
+            [&](V2 p) {
+                return sdf::Segment(p, {x, -h * 0.05f}, {x - w * 0.25f, h * 0.75f}, half);
+            },
+            cv.Bounds(), Vertical(h, {{0, Color::White(0.16f)}, {0.7f, Color::White(0)}}),
+            half * 1.5f);
+    }
+    // Bubbles rising: rings with a glint, larger towards the bottom.
+    for (int i = 0; i < 36; ++i) {
+        const V2 c{rng.Range(0, w), rng.Range(0, h)};
+        const float r = w * (0.008f + 0.03f * (c.y / h) * rng.Next());
+        const Box area = Box::Around(c, r, r);
+        auto disc = [&](V2 p) { return sdf::Circle(p, c, r); };
+        cv.Fill(disc, area, Color::White(0.08f));
+        cv.Stroke(disc, area, std::max(1.5f, r * 0.12f), Color::White(0.35f));
+        const V2 glint = c + V2{-r * 0.35f, -r * 0.35f};
+        cv.Fill([&](V2 p) { return sdf::Circle(p, glint, r * 0.18f); }, area, Color::White(0.5f));
+    }
+    // Sea grass swaying along the floor.
+    for (int i = 0; i < 9; ++i) {
+        const float x = rng.Range(0, w), top = h * rng.Range(0.78f, 0.9f);
+        const float lean = w * rng.Range(-0.05f, 0.05f);
+        cv.Fill(
+            [&](V2 p) {
+                return sdf::Segment(p, {x, h}, {x + lean, top}, w * 0.012f);
+            },
+            cv.Bounds(), Color::Hex(0x1E9C8A, 0.55f), 2.f);
+    }
+    Vignette(cv, Color::Hex(0x071A3A, 0.3f));
+}
+
+void Aurora(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0x0E1B3D)}, {0.55f, Color::Hex(0x143A5A)}, {1, Color::Hex(0x1B4D4F)}}));
+    // Curtains of light: wide soft waves in green and violet across the upper sky.
+    struct Curtain {
+        float y, amp, freq, phase;
+        Color color;
+    };
+    const Curtain curtains[] = {
+        {0.22f, 0.05f, 2.2f, rng.Range(0, 6.28f), Color::Hex(0x5CFFB0, 0.2f)},
+        {0.32f, 0.06f, 1.6f, rng.Range(0, 6.28f), Color::Hex(0x7AE8FF, 0.13f)},
+        {0.14f, 0.04f, 2.8f, rng.Range(0, 6.28f), Color::Hex(0xC08CFF, 0.14f)},
+    };
+    for (const Curtain& k : curtains)
+        cv.Fill(
+            [&](V2 p) {
+                const float centre =
+                    h * k.y + h * k.amp * std::sin(k.freq * p.x / w * 6.2832f + k.phase);
+                return std::abs(p.y - centre) - h * 0.03f;
+            },
+            cv.Bounds(), k.color, h * 0.09f);
+    const float unit = w / 1080;
+    for (int i = 0; i < 90; ++i) {
+        const V2 c{rng.Range(0, w), rng.Range(0, h * 0.7f)};
+        const float r = unit * rng.Range(1.f, 2.8f);
+        cv.Fill([&](V2 p) { return sdf::Circle(p, c, r); }, Box::Around(c, r, r),
+                Color::White(rng.Range(0.3f, 0.8f)));
+    }
+    // Snowy ridges under the lights.
+    Hills(cv, rng, Color::Hex(0x2E6470, 0.9f), Color::Hex(0x1A3F49), 3);
+    Vignette(cv, Color::Hex(0x040A1C, 0.3f));
+}
+
+void LemonSorbet(Canvas& cv, Rng& rng) {
+    const float w = float(cv.Width()), h = float(cv.Height());
+    cv.Clear(Vertical(
+        h, {{0, Color::Hex(0xFFF4B8)}, {0.55f, Color::Hex(0xFFE38A)}, {1, Color::Hex(0xFFC96B)}}));
+    // Lemon slices scattered at the edges, pale so they stay behind the board.
+    for (int i = 0; i < 9; ++i) {
+        const bool left = i % 2 == 0;
+        const V2 c{left ? rng.Range(-0.05f, 0.2f) * w : rng.Range(0.8f, 1.05f) * w,
+                   rng.Range(0.05f, 0.95f) * h};
+        const float r = w * rng.Range(0.06f, 0.11f);
+        const Box area = Box::Around(c, r, r);
+        cv.Fill([&](V2 p) { return sdf::Circle(p, c, r); }, area, Color::Hex(0xFFF9DA, 0.55f));
+        cv.Stroke([&](V2 p) { return sdf::Circle(p, c, r * 0.9f); }, area, r * 0.08f,
+                  Color::Hex(0xF5C83A, 0.45f));
+        for (int s = 0; s < 8; ++s) {
+            const float a = float(s) * kPi / 4 + float(i);
+            const V2 tip = c + V2{std::cos(a), std::sin(a)} * (r * 0.75f);
+            cv.Fill([&](V2 p) { return sdf::Segment(p, c, tip, r * 0.025f); }, area,
+                    Color::Hex(0xF5C83A, 0.35f));
+        }
+    }
+    // Soft fizz in the middle.
+    Bokeh(cv, rng, 18, w * 0.015f, w * 0.05f, Color::White(), 0.3f);
+    Vignette(cv, Color::Hex(0xC27A1A, 0.14f));
+}
+
 }  // namespace
 
 int BackgroundCount() {
@@ -181,8 +280,9 @@ int BackgroundCount() {
 }
 
 const char* BackgroundName(int id) {
-    static constexpr const char* kNames[] = {"Morning sky", "Mint meadow", "Sunset", "Starlight",
-                                             "Candy stripes"};
+    static constexpr const char* kNames[] = {"Morning sky", "Mint meadow",   "Sunset",
+                                             "Starlight",   "Candy stripes", "Ocean deep",
+                                             "Aurora",      "Lemon sorbet"};
     return kNames[Wrap(id)];
 }
 
@@ -205,6 +305,15 @@ eng::Image Background(int id, int widthPx, int heightPx) {
                 break;
             case BackgroundKind::CandyStripes:
                 CandyStripes(cv, rng);
+                break;
+            case BackgroundKind::OceanDeep:
+                OceanDeep(cv, rng);
+                break;
+            case BackgroundKind::Aurora:
+                Aurora(cv, rng);
+                break;
+            case BackgroundKind::LemonSorbet:
+                LemonSorbet(cv, rng);
                 break;
             case BackgroundKind::Count:
                 break;

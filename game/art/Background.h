@@ -3,7 +3,17 @@
 
 namespace art {
 
-enum class BackgroundKind { MorningSky, MintMeadow, Sunset, Starlight, CandyStripes, Count };
+enum class BackgroundKind {
+    MorningSky,
+    MintMeadow,
+    Sunset,
+    Starlight,
+    CandyStripes,
+    OceanDeep,
+    Aurora,
+    LemonSorbet,
+    Count
+};
 int BackgroundCount();
 const char* BackgroundName(int id);
 

@@ -116,6 +116,49 @@ void WoodGrain(Canvas& cv, const Geo& g) {
     }
 }
 
+// A metal band around the foot of the holder, like the collar of a lab stand.
+void MetalFoot(Canvas& cv, const Geo& g, Color light, Color dark) {
+    const float h = g.d * kFoot + 0.04f * g.d;
+    const V2 c{g.cx, g.bottom - 0.05f * g.d + h / 2};
+    auto foot = [&](V2 p) {
+        return sdf::RoundBox(p, c, {g.outerHalf + g.lip * 0.6f, h / 2}, h * 0.45f);
+    };
+    cv.Fill(foot, g.Area(),
+            Paint::Linear({c.x - g.outerHalf, 0}, {c.x + g.outerHalf, 0},
+                          {{0, dark}, {0.35f, light}, {0.6f, light.Lighter(0.4f)}, {1, dark}}));
+    cv.Stroke(foot, g.Area(), std::max(1.f, 0.014f * g.d), dark.Darker(0.4f).WithAlpha(0.8f));
+}
+
+// Frost creeping up from the bottom of the glass and a cap of snow on the rim.
+void Frost(Canvas& cv, const Geo& g) {
+    auto inner = [&](V2 p) { return g.Inner(p); };
+    cv.Fill(inner, g.Area(),
+            Paint::Linear({0, g.bottom - 1.2f * g.d}, {0, g.bottom},
+                          {{0, Color::White(0)}, {1, Color::White(0.28f)}}),
+            1.f, Blend::Atop);
+    const V2 c = g.RimCentre();
+    for (int i = 0; i < 4; ++i) {
+        const float x = g.cx - g.outerHalf * 0.7f + float(i) * g.outerHalf * 0.47f;
+        const float len = g.rimH * (0.6f + 0.35f * float((i * 7) % 3));
+        cv.Fill(
+            [&](V2 p) {
+                return sdf::Segment(p, {x, c.y}, {x, c.y + len}, 0.045f * g.d);
+            },
+            g.Area(), Color::White(0.95f));
+    }
+}
+
+// Tiny stars in smoked glass.
+void Sparkles(Canvas& cv, const Geo& g, Color tint) {
+    const V2 spots[] = {{-0.5f, 0.8f}, {0.45f, 1.7f}, {-0.3f, 2.6f}, {0.35f, 3.4f}, {0.55f, 0.5f}};
+    for (V2 s : spots) {
+        const V2 c{g.cx + s.x * g.innerHalf, g.top + s.y * g.d};
+        const float r = 0.07f * g.d;
+        const std::vector<V2> star = StarPoints(c, r, r * 0.3f, 4);
+        cv.Fill([&](V2 p) { return sdf::Polygon(p, star); }, Box::Around(c, r, r), tint);
+    }
+}
+
 }  // namespace
 
 TubeSize TubeSizeForBall(int ballDiameterPx) {
@@ -140,7 +183,9 @@ int TubeLookCount() {
 }
 
 const char* TubeLookName(int look) {
-    static constexpr const char* kNames[] = {"Clear glass", "Frosted glass", "Wooden rack", "Neon"};
+    static constexpr const char* kNames[] = {"Clear glass", "Frosted glass", "Wooden rack",
+                                             "Neon",        "Golden",        "Rose glass",
+                                             "Ice crystal", "Midnight"};
     return kNames[((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount()];
 }
 
@@ -201,6 +246,62 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                     Paint::Linear({g.cx - g.outerHalf, 0}, {g.cx + g.outerHalf, 0},
                                   {{0, cyan}, {1, cyan.Lighter(0.5f)}}));
             cv.Stroke(rim, g.Area(), std::max(1.f, 0.014f * g.d), Color::White(0.8f));
+            break;
+        }
+        case TubeLook::Golden: {
+            const Color gold = ui::kGold, deep = ui::kGoldDark;
+            MetalFoot(cv, g, gold, deep);
+            GlassBody(cv, g,
+                      {Color::Hex(0xFFF1C2, 0.36f),
+                       Color::Hex(0xFFF1C2, 0.12f),
+                       Color::Hex(0xFFF5D6, 0.8f),
+                       {},
+                       {},
+                       deep.Darker(0.4f),
+                       0.35f});
+            Rim(cv, g, gold.Lighter(0.35f), deep, deep.Darker(0.45f).WithAlpha(0.85f));
+            break;
+        }
+        case TubeLook::RoseGlass: {
+            const Color rose = Color::Hex(0xFF8FB8);
+            GlassBody(cv, g,
+                      {rose.WithAlpha(0.5f),
+                       rose.Lighter(0.5f).WithAlpha(0.22f),
+                       rose.Lighter(0.3f).WithAlpha(0.9f),
+                       {},
+                       {},
+                       Color::Hex(0xA3285E),
+                       0.45f});
+            Rim(cv, g, rose.Lighter(0.55f), rose.Darker(0.1f), Color::Hex(0xA3285E, 0.7f));
+            break;
+        }
+        case TubeLook::IceCrystal: {
+            const Color ice = Color::Hex(0xBFEFFF);
+            GlassBody(cv, g,
+                      {ice.WithAlpha(0.55f),
+                       ice.Lighter(0.5f).WithAlpha(0.2f),
+                       ice.Lighter(0.4f).WithAlpha(0.92f),
+                       {},
+                       {},
+                       Color::Hex(0x3A87B5),
+                       0.45f});
+            Frost(cv, g);
+            Rim(cv, g, Color::White(), ice, Color::Hex(0x3A87B5, 0.7f));
+            break;
+        }
+        case TubeLook::Midnight: {
+            const Color night = Color::Hex(0x2A2660), silver = Color::Hex(0xE4E9F5);
+            GlassBody(cv, g,
+                      {night.WithAlpha(0.62f),
+                       night.Lighter(0.2f).WithAlpha(0.4f),
+                       night.Lighter(0.35f).WithAlpha(0.95f),
+                       {},
+                       {},
+                       Color::Hex(0x0E0B2E),
+                       0.6f});
+            Sparkles(cv, g, Color::Hex(0xFFF3C4, 0.85f));
+            MetalFoot(cv, g, silver, Color::Hex(0x8A93AD));
+            Rim(cv, g, silver, Color::Hex(0x9AA3BD), Color::Hex(0x0E0B2E, 0.7f));
             break;
         }
         case TubeLook::Count:

@@ -28,7 +28,17 @@ inline float TubeSlotY(const TubeLayout& l, int slot) {
     return l.bottomSlotY - slot * l.slotPitch;
 }
 
-enum class TubeLook { ClearGlass, FrostedGlass, WoodenRack, Neon, Count };
+enum class TubeLook {
+    ClearGlass,
+    FrostedGlass,
+    WoodenRack,
+    Neon,
+    Golden,
+    RoseGlass,
+    IceCrystal,
+    Midnight,
+    Count
+};
 int TubeLookCount();
 const char* TubeLookName(int look);
 
