@@ -11,7 +11,7 @@ foreach(f IN LISTS FILES)
   string(APPEND table "    {\"${name}\", {reinterpret_cast<const char*>(kData${i}), sizeof(kData${i}) - 1}},\n")
   math(EXPR i "${i} + 1")
 endforeach()
-file(WRITE ${OUT}.tmp "// Generated at build time from data/levels; do not edit.
+file(WRITE ${OUT}.tmp "// Generated at build time from data/; do not edit.
 #include <string_view>
 #include <utility>
 namespace tubesort::embedded {

@@ -16,8 +16,9 @@ set(TUBESORT_GAME_LAYERS
   "flow: board ads"         # scene changes, level starts, the game screen's win flow
   "panels: flow"            # the top bar, offers, pause, settings, game-screen panels
   "menus: panels"           # the menu screen: quick play, the level grid, the modes
+  "shop: panels"            # backgrounds and tube skins: catalogues, item cards, unlocking
   "devtools: menus"         # the bot, the screenshot key, icon capture, the toast
-  "scenes: devtools audio net"  # builds the scenes and their art; registers them
+  "scenes: devtools audio net shop"  # builds the scenes and their art; registers them
 )
 
 # The engine's layers, the same way: folders of engine/ (platform/sdl is the SDL backend, its

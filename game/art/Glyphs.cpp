@@ -218,6 +218,18 @@ eng::Image Glyph(GlyphKind kind, int sizePx) {
         case GlyphKind::Confetti:
             Confetti(cv, g);
             break;
+        case GlyphKind::Bag:
+            WhiteMark(
+                cv,
+                [&](V2 p) {
+                    // The body with a notch where the handle meets it reads as a bag.
+                    const float body = sdf::RoundBox(p, g(50, 63), g(31, 25), 7 * g.u);
+                    const float handle = sdf::Arc(p, g(50, 38), 15 * g.u, kPi, 2 * kPi, 5 * g.u);
+                    return std::min(sdf::Subtract(body, sdf::Circle(p, g(50, 38), 5 * g.u)),
+                                    handle);
+                },
+                g.Rect(15, 18, 85, 92), s);
+            break;
         case GlyphKind::Heart:
         case GlyphKind::Count:
             break;

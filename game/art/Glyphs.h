@@ -21,6 +21,7 @@ enum class GlyphKind {
     Play,
     Sparkle,
     Confetti,
+    Bag,  ///< white: the shop
     Count
 };
 inline constexpr int kGlyphKindCount = int(GlyphKind::Count);

@@ -123,10 +123,14 @@ void Holder::SnapBalls() {
 }
 
 void Holder::ChooseLook() {
+    ShowLook(ResourceManager::Container());
+}
+
+void Holder::ShowLook(int skin) {
     if (holders.empty()) return;
     for (auto& look : holders)
         if (look) look->SetActive(false);
     const int n = int(holders.size());
-    const int chosen = ((ResourceManager::Container() % n) + n) % n;
+    const int chosen = ((skin % n) + n) % n;
     if (auto& look = holders[std::size_t(chosen)]) look->SetActive(true);
 }

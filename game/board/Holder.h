@@ -66,6 +66,9 @@ public:
     /// Widens the tap area to `worldWidth` across (halfway to the neighbours on each side),
     /// whatever the holder's scale.
     void FitTapArea(float worldWidth);
+    /// Shows the tube look of holder skin `skin` (wrapping round the looks there are) and
+    /// hides the others.
+    void ShowLook(int skin);
 
     // Template settings.
     int MaxBalls() const { return _maxBalls; }

@@ -4,8 +4,9 @@
 #include <vector>
 
 namespace tubesort::embedded {
-/// The built-in copy of a file of data/levels/ by its file name ("easy.json"); empty when the
-/// build did not embed such a file. Generated at build time (cmake/EmbedText.cmake).
+/// The built-in copy of a data file (data/levels/, data/shop/) by its file name ("easy.json",
+/// "backgrounds.json"); empty when the build did not embed such a file. Generated at build
+/// time (cmake/EmbedText.cmake).
 std::string_view Text(std::string_view fileName);
 }  // namespace tubesort::embedded
 

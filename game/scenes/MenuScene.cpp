@@ -15,6 +15,7 @@
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/NetworkObjects.h"
+#include "game/scenes/ShopScreen.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
@@ -104,16 +105,23 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {0, -495},
                {520, 150});
 
-    LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -200)
+    LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -300)
         ->onClick.AddPersistentListener([menu] { menu->RateUS(); });
     LinkButton(root, "MoreGamesButton", art::ButtonColor::Blue, art::GlyphKind::Play, "MORE GAMES",
-               200)
+               300)
         ->onClick.AddPersistentListener([menu] { menu->Moregames(); });
+    // Opened in Build, once the shop exists.
+    LinkButton(root, "ShopButton", art::ButtonColor::Green, art::GlyphKind::Bag, "SHOP", 0);
     return menu;
 }
 
-/// The back button of the top bar closes the panel on top.
-void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes) {
+/// The back button of the top bar closes the shop or the panel on top.
+void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::ivShop* shop) {
+    if (shop->gameObject()->ActiveSelf()) {
+        SharedUIManager::OnClickSound();
+        shop->gameObject()->SetActive(false);
+        return;
+    }
     for (ShowHidable* panel : {static_cast<ShowHidable*>(levels), static_cast<ShowHidable*>(modes)})
         if (panel->CurrentShowState() == ShowState::Show) {
             SharedUIManager::OnClickSound();
@@ -147,9 +155,17 @@ void Build() {
     if (TopbarPanel* bar = SharedUIManager::topBar())
         if (eng::GameObject* back = bar->backButton.Get()) levels->dependObjects.push_back(back);
 
+    Shop::ivShop* shop = ShopScreen::Build(canvasObject);
+    canvasObject->Find("MenuPanel/ShopButton")
+        ->GetComponent<eng::ui::Button>()
+        ->onClick.AddPersistentListener([shop] {
+            SharedUIManager::OnClickSound();
+            shop->gameObject()->SetActive(true);
+        });
+
     auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();
     ui->_levelsPanel = levels;
-    ui->BackButton.push_back([levels, modes] { CloseTopPanel(levels, modes); });
+    ui->BackButton.push_back([levels, modes, shop] { CloseTopPanel(levels, modes, shop); });
 
     NetworkObjects::AddGuardIfRequired();
 

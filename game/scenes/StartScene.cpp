@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/SharedUI.h"
+#include "game/scenes/ShopContent.h"
 
 namespace StartScene {
 namespace {
@@ -36,6 +37,8 @@ void CreateUnlessPresent(const char* name) {
 void CreateManagers() {
     // The resource store first: the others may read the economy as they wake.
     CreateUnlessPresent<ResourceManager>("ResourceManager");
+    // A shop catalogue that cannot be sold from stops start-up here, like a level file.
+    ShopContent::LoadCatalogues();
     CreateUnlessPresent<Korvane::GameManager>("GameManager");
     CreateSharedUI();
     CreateUnlessPresent<AdsManager>("AdsManager");

@@ -1,0 +1,200 @@
+#include "game/shop/ivItem.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/shop/ivShop.h"
+#include "game/ui/SharedUIManager.h"
+
+namespace Shop {
+namespace {
+
+void Show(const eng::Handle<eng::GameObject>& h, bool on) {
+    if (eng::GameObject* go = h.Get()) go->SetActive(on);
+}
+
+void Write(const eng::Handle<eng::ui::Text>& h, std::string text) {
+    if (eng::ui::Text* t = h.Get()) t->SetText(std::move(text));
+}
+
+// "07/20": the completed levels with at least two digits.
+std::string LevelProgress(int completed, int needed) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%d", completed, needed);
+    return buf;
+}
+
+}  // namespace
+
+std::string ivItem::Number(float value) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+void ivItem::Set(Item item) {
+    myItem = std::move(item);
+    SetData();
+}
+
+void ivItem::SetData() {
+    if (!myItem) return;
+    const Item& it = *myItem;
+    gameObject()->SetName(it.key);
+    Show(coin, false);
+    Show(video, false);
+
+    const bool unlocked = it.Unlocked();
+    if (it.unlcokedType == PriceType::Video) {
+        Show(video, !unlocked);
+        Write(videoValue, Number(it.unlockedValue - float(it.UnlockedCount())) + "/E");
+    } else {
+        Show(coin, !unlocked);
+        Write(coinValue, Number(it.unlockedValue));
+    }
+    Write(title, it.Title);
+    Write(description, it.Description);
+    Show(locked, !unlocked);
+
+    const int completed = ResourceManager::GetCompletedLevel();
+    const bool needsLevel = !unlocked && it.unlockedLevel > 0;
+    Show(level, needsLevel);
+    Write(levelValue, LevelProgress(completed, it.unlockedLevel));
+    const bool claimable = needsLevel && completed >= it.unlockedLevel;
+    Show(claim, claimable);
+    if (claimable) {
+        Show(level, false);
+        Show(coin, false);
+        Show(video, false);
+        Show(locked, false);
+    }
+
+    selectedID = it.Group == GroupType::BG ? ResourceManager::BG() : ResourceManager::Container();
+    Show(selected, unlocked && selectedID == it.Value);
+    Show(select, unlocked && selectedID != it.Value);
+
+    if (it.Group == GroupType::BG) {
+        if (eng::ui::Image* b = bg.Get()) {
+            b->SetSprite(it.Icon);
+            if (it.Icon) b->SetNativeSize();
+        }
+        if (eng::ui::Image* i = icon.Get()) i->gameObject()->SetActive(false);
+    } else {
+        if (eng::ui::Image* i = icon.Get()) {
+            i->SetSprite(it.Icon);
+            if (it.Icon) i->SetNativeSize();
+            i->gameObject()->SetActive(true);
+        }
+        if (eng::ui::Image* b = bg.Get()) {
+            b->SetSprite(bgIcon);
+            if (bgIcon) b->SetNativeSize();
+        }
+    }
+}
+
+bool ivItem::ClaimShown() const {
+    return claim && claim->ActiveSelf();
+}
+
+void ivItem::OnButtonClick() {
+    SharedUIManager::OnClickSound();
+    if (!myItem) return;
+    if (myItem->Unlocked()) {
+        if (selectedID != myItem->Value) OnSelect();
+    } else if (ClaimShown() || myItem->unlcokedType == PriceType::Video) {
+        OnVido();
+    } else {
+        OnCoins();
+    }
+}
+
+void ivItem::OnSelect() {
+    if (!myItem) return;
+    if (myItem->Group == GroupType::BG)
+        ResourceManager::SetBG(myItem->Value);
+    else
+        ResourceManager::SetContainer(myItem->Value);
+    if (ivShop* shop = ivShop::Instance())
+        shop->RefreshData();
+    else
+        SetData();
+}
+
+float ivItem::VideosLeft() const {
+    if (!myItem) return 0;
+    // A level-claimable item costs one video, whatever its price.
+    return ClaimShown() ? 1.f : myItem->unlockedValue - float(myItem->UnlockedCount());
+}
+
+void ivItem::OnVido() {
+    OutOfHeartPanel* panel = SharedUIManager::outOfHeartPanel();
+    if (!myItem || !panel) return;
+    auto offer = OutOfHeartPanel::Data::Make(
+        "BUY", "Watch " + Number(VideosLeft()) + " Video To Unlock This Item",
+        OutOfHeartPanel::kIconVideo);
+    panel->SHOW(std::move(offer),
+                [view = eng::Handle<ivItem>(this), item = *myItem] { AfterVideo(view, item); });
+}
+
+void ivItem::AfterVideo(eng::Handle<ivItem> view, Item paidFor) {
+    paidFor.SetUnlockedCount(paidFor.UnlockedCount() + 1);
+    ivItem* v = view.Get();
+    const bool same = v && v->myItem && v->myItem->key == paidFor.key;
+    const bool claimed = same && v->ClaimShown();
+    if (paidFor.unlockedValue <= float(paidFor.UnlockedCount()) || claimed)
+        Unlock(view, std::move(paidFor));
+    else if (same)
+        v->SetData();
+}
+
+void ivItem::OnCoins() {
+    OutOfHeartPanel* panel = SharedUIManager::outOfHeartPanel();
+    if (!myItem || !panel) return;
+    const float price = myItem->unlockedValue;
+    if (price <= float(ResourceManager::Coins())) {
+        auto offer = OutOfHeartPanel::Data::Make(
+            "BUY", "Unlock This Item By Using " + Number(price) + " Coin",
+            OutOfHeartPanel::kIconCoins, int(price));
+        offer.videoButton = true;
+        panel->SHOW(std::move(offer),
+                    [view = eng::Handle<ivItem>(this), item = *myItem] { Unlock(view, item); });
+    } else {
+        panel->SHOW(OutOfHeartPanel::Data::Make("Out Of Coins", "Watch Video to get free 50 coins",
+                                                OutOfHeartPanel::kIconCoins),
+                    [] {
+                        ResourceManager::SetCoins(ResourceManager::Coins() +
+                                                  OutOfHeartPanel::kShortfallCoins);
+                    });
+    }
+}
+
+void ivItem::Unlock(eng::Handle<ivItem> view, Item paidFor) {
+    ivItem* v = view.Get();
+    if (v && v->myItem && v->myItem->key == paidFor.key) {
+        v->OnUnlockSuccess();
+        return;
+    }
+    // The card is gone or shows something else: the purchase still counts.
+    paidFor.SetUnlocked(true);
+}
+
+void ivItem::OnUnlockSuccess() {
+    if (!myItem) return;
+    myItem->SetUnlocked(true);
+    SetData();
+    StartCoroutine(Congratulate(myItem->Icon));
+}
+
+eng::Routine ivItem::Congratulate(eng::SpritePtr picture) {
+    // The offer closes before it pays, so this normally shows at once.
+    co_await eng::WaitUntil{[] {
+        OutOfHeartPanel* p = SharedUIManager::outOfHeartPanel();
+        return !p || !p->gameObject()->ActiveSelf();
+    }};
+    if (OutOfHeartPanel* p = SharedUIManager::outOfHeartPanel())
+        p->SHOW("Congratulations!", "You have successfully got it!", std::move(picture));
+}
+
+}  // namespace Shop
