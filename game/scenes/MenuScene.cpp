@@ -115,16 +115,15 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     return menu;
 }
 
-/// The back button of the top bar closes the shop or the panel on top.
+/// The back button of the top bar (which has played the click) closes the shop or the panel
+/// on top.
 void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::ivShop* shop) {
     if (shop->gameObject()->ActiveSelf()) {
-        SharedUIManager::OnClickSound();
         shop->gameObject()->SetActive(false);
         return;
     }
     for (ShowHidable* panel : {static_cast<ShowHidable*>(levels), static_cast<ShowHidable*>(modes)})
         if (panel->CurrentShowState() == ShowState::Show) {
-            SharedUIManager::OnClickSound();
             panel->Hide(true);
             return;
         }
