@@ -4,7 +4,7 @@
 #include "game/art/Tube.h"
 #include "game/board/Holder.h"
 #include "game/menus/MenuFixture.h"
-#include "game/progress/TopbarPanel.h"
+#include "game/panels/TopbarPanel.h"
 #include "game/shop/ivShop.h"
 
 namespace {
