@@ -85,18 +85,6 @@ std::optional<eng::Image> RenderSkin(int skin) {
     return image;
 }
 
-// The picture came out composited over nothing, so its colours carry their alpha; the
-// shop draws pictures with straight alpha.
-void Unpremultiply(eng::Image& image) {
-    for (eng::Rgba8& p : image.pixels) {
-        if (p.a == 0 || p.a == 255) continue;
-        const auto un = [a = p.a](std::uint8_t c) {
-            return std::uint8_t(std::min(255, (int(c) * 255 + a / 2) / int(a)));
-        };
-        p.r = un(p.r), p.g = un(p.g), p.b = un(p.b);
-    }
-}
-
 }  // namespace
 
 void LoadCatalogues() {
@@ -134,7 +122,6 @@ eng::SpritePtr SkinIcon(int skin) {
         told = true;
         return nullptr;
     }
-    Unpremultiply(*image);
     return made[skin] = UiKit::ToSprite(std::move(*image));
 }
 
