@@ -1,5 +1,8 @@
 #include "game/art/Tube.h"
 
+#include <cmath>
+#include <vector>
+
 #include "game/art/Canvas.h"
 #include "game/art/Palette.h"
 
@@ -337,6 +340,49 @@ eng::Image TubeGloss(int look, int widthPx, int heightPx) {
                             kPi * 0.85f, 0.025f * g.d);
         },
         g.Area(), Color::White(alpha * 0.8f), std::max(1.f, soft * 0.7f * g.d));
+    return std::move(cv).Take();
+}
+
+eng::Image TubeCap(int widthPx, int heightPx) {
+    Canvas cv(widthPx, heightPx);
+    const Geo g(widthPx, heightPx);
+    // As wide as the rim and reaching down into the mouth, clear of the top ball, so the
+    // tube reads closed; a star on its face says why.
+    const float half = g.outerHalf + g.lip - 0.5f;
+    const float capTop = 0.5f;
+    const float capBottom = g.rimY + g.rimH * 2.5f;
+    const V2 c{g.cx, (capTop + capBottom) / 2};
+    const V2 size{half, (capBottom - capTop) / 2};
+    auto cap = [&](V2 p) { return sdf::RoundBox(p, c, size, size.y * 0.55f); };
+    cv.Shadow(cap, g.Area(), {0, 0.03f * g.d}, 0.05f * g.d, Color::Black(0.25f));
+    cv.Fill(cap, g.Area(),
+            Paint::Linear({0, capTop}, {0, capBottom},
+                          {{0, ui::kGold.Lighter(0.45f)}, {0.55f, ui::kGold}, {1, ui::kGoldDark}}));
+    cv.Stroke(cap, g.Area(), std::max(1.f, 0.02f * g.d), ui::kGoldDark.Darker(0.35f));
+    // The light along its upper edge, as on the rims.
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::Segment(p, {c.x - half * 0.7f, capTop + size.y * 0.35f},
+                                {c.x + half * 0.7f, capTop + size.y * 0.35f}, size.y * 0.1f);
+        },
+        g.Area(), Color::White(0.6f), std::max(1.f, 0.03f * g.d), Blend::Atop);
+    const std::vector<V2> star = StarPoints(c, size.y * 0.78f, size.y * 0.34f, 5);
+    cv.Fill([&](V2 p) { return sdf::Polygon(p, star); }, g.Area(), Color::White(0.95f));
+    cv.Stroke([&](V2 p) { return sdf::Polygon(p, star); }, g.Area(), std::max(1.f, 0.012f * g.d),
+              ui::kGoldDark.Darker(0.2f));
+    return std::move(cv).Take();
+}
+
+eng::Image TubeGlow(int widthPx, int heightPx, int marginPx) {
+    Canvas cv(widthPx + 2 * marginPx, heightPx + 2 * marginPx);
+    const Geo g(widthPx, heightPx);
+    const V2 shift{float(marginPx), float(marginPx)};
+    auto outer = [&](V2 p) { return g.Outer({p.x - shift.x, p.y - shift.y}); };
+    const Box all{0, 0, float(widthPx + 2 * marginPx), float(heightPx + 2 * marginPx)};
+    // A soft band on the outline: bright at the glass, fading outwards into the board and
+    // inwards before it reaches the balls' middle.
+    cv.Fill([&](V2 p) { return std::abs(outer(p)) - 0.05f * g.d; }, all,
+            ui::kGold.Lighter(0.25f).WithAlpha(0.95f), float(marginPx) * 0.75f);
     return std::move(cv).Take();
 }
 

@@ -48,4 +48,11 @@ eng::Image Tube(int look, int widthPx, int heightPx);
 /// The front reflections of the glass, drawn over the balls so they look inside the tube.
 eng::Image TubeGloss(int look, int widthPx, int heightPx);
 
+/// The finish of a tube sorted to one colour, in the frame of a holder image of the given
+/// size: a golden cap over the mouth, drawn over the balls and the glass.
+eng::Image TubeCap(int widthPx, int heightPx);
+/// Its warm halo around the glass, drawn behind the tube. `marginPx` more on every side than
+/// the holder image, so the light can spread past the glass; centred on the same point.
+eng::Image TubeGlow(int widthPx, int heightPx, int marginPx);
+
 }  // namespace art

@@ -122,6 +122,23 @@ void Holder::SnapBalls() {
         _balls[k]->Place(GetBallPosition(int(k)));
 }
 
+bool Holder::Finished() const {
+    const eng::GameObject* f = finish.Get();
+    return f && f->ActiveSelf();
+}
+
+void Holder::LateUpdate() {
+    eng::GameObject* f = finish.Get();
+    if (!f) return;
+    bool sorted = !_isPending && !_balls.empty() && IsCompleted();
+    if (sorted) {
+        // Still gliding into place: the finish comes when the ball lands.
+        const eng::Vec2 at = TopBall()->transform().Position().XY();
+        sorted = eng::Vec2::Distance(at, GetBallPosition(int(_balls.size()) - 1)) < 1e-3f;
+    }
+    if (f->ActiveSelf() != sorted) f->SetActive(sorted);
+}
+
 void Holder::ChooseLook() {
     ShowLook(ResourceManager::Container());
 }

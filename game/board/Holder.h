@@ -77,10 +77,19 @@ public:
     void SetBallRadius(float r) { _ballRadius = r; }
     /// The alternative tube looks, one per holder skin; exactly one is active.
     std::vector<eng::Handle<eng::GameObject>> holders;
+    /// Shown while the holder is sorted and still: completed, nothing lifted, and its top
+    /// ball come to rest in its slot. A ball lifted or taken back out hides it again.
+    eng::Handle<eng::GameObject> finish;
+    /// Whether the finish is shown.
+    bool Finished() const;
     const eng::AudioClipPtr& PopClip() const { return _popClip; }
     void SetPopClip(eng::AudioClipPtr c) { _popClip = std::move(c); }
     const eng::AudioClipPtr& PutClip() const { return _putClip; }
     void SetPutClip(eng::AudioClipPtr c) { _putClip = std::move(c); }
+
+protected:
+    /// Shows or hides the finish as the holder now is.
+    void LateUpdate() override;
 
 private:
     void ChooseLook();

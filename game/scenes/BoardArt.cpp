@@ -97,6 +97,27 @@ const eng::SpritePtr& BackgroundSprite(int id) {
     return slot;
 }
 
+const eng::SpritePtr& TubeCapSprite() {
+    static const eng::SpritePtr s = [] {
+        const auto size = art::TubeSizeForBall(kBallPixels);
+        return Deferred("tube-cap/" + std::to_string(size.width) + "x" + std::to_string(size.height),
+                        size.width, size.height,
+                        [=] { return art::TubeCap(size.width, size.height); }, {PixelsPerUnit()});
+    }();
+    return s;
+}
+
+const eng::SpritePtr& TubeGlowSprite() {
+    static const eng::SpritePtr s = [] {
+        const auto size = art::TubeSizeForBall(kBallPixels);
+        const int w = size.width + 2 * kGlowMargin, h = size.height + 2 * kGlowMargin;
+        return Deferred("tube-glow/" + std::to_string(w) + "x" + std::to_string(h), w, h,
+                        [=] { return art::TubeGlow(size.width, size.height, kGlowMargin); },
+                        {PixelsPerUnit()});
+    }();
+    return s;
+}
+
 const eng::SpritePtr& SparkleSprite() {
     static const eng::SpritePtr s = Deferred(
         "glyph/sparkle/64", 64, 64, [] { return art::Glyph(art::GlyphKind::Sparkle, 64); }, {128});

@@ -34,6 +34,11 @@ TubeFrame HolderTubeFrame();
 /// A full-screen background, its natural world size the view of a board of up to six
 /// holders on the reference screen.
 const eng::SpritePtr& BackgroundSprite(int id);
+/// The finish of a sorted tube: its cap, in the tube pictures' frame, and its halo, larger
+/// by `kGlowMargin` pixels on every side and centred on the same point.
+const eng::SpritePtr& TubeCapSprite();
+const eng::SpritePtr& TubeGlowSprite();
+inline constexpr int kGlowMargin = 40;
 const eng::SpritePtr& SparkleSprite();
 const eng::SpritePtr& ConfettiSprite();
 

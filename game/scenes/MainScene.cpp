@@ -24,9 +24,11 @@ namespace {
 
 // Drawing order on the board: backdrop, glass, balls, the glass's reflections, effects.
 constexpr int kBackgroundOrder = -100;
+constexpr int kGlowOrder = -1;
 constexpr int kTubeOrder = 0;
 constexpr int kBallOrder = 10;
 constexpr int kGlossOrder = 20;
+constexpr int kCapOrder = 30;
 constexpr int kSparkleOrder = 100;
 constexpr int kConfettiOrder = 110;
 
@@ -116,6 +118,13 @@ eng::GameObject* MakeHolder(eng::GameObject* parent) {
         look->SetActive(false);
         holder->holders.emplace_back(look);
     }
+    // The finish of a sorted tube: the halo behind the glass, the cap over the balls.
+    auto* finish = eng::GameObject::Create("Finish", go);
+    finish->transform().SetLocalPosition({0, frame.centerY, 0});
+    AddRenderer(eng::GameObject::Create("Glow", finish), BoardArt::TubeGlowSprite(), kGlowOrder);
+    AddRenderer(eng::GameObject::Create("Cap", finish), BoardArt::TubeCapSprite(), kCapOrder);
+    finish->SetActive(false);
+    holder->finish = finish;
     // From under the tube's foot to over a lifted ball; the board widens it to the holder's
     // column once it knows the distance between holders.
     auto* tapArea = go->AddComponent<eng::BoxCollider2D>();
