@@ -40,6 +40,14 @@ install: release
 package: release
 	cmake --build --preset release --target package
 
+# The two pictures in docs/, made again by the program from fresh player folders.
+screenshots: release
+	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && \
+	./build/release/app/tubesort --headless --frames 90 --screenshot docs/menu.png --data-dir $$d1 && \
+	./build/release/app/tubesort --headless --frames 700 --tap 270,520@60 --tap 270,740@300 \
+	    --screenshot docs/level.png --data-dir $$d2 && \
+	rm -rf $$d1 $$d2
+
 bench: release
 	bash scripts/run-benchmarks.sh
 
