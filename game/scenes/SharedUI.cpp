@@ -14,6 +14,7 @@
 #include "game/panels/SettingPanel.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/scenes/BoardArt.h"
+#include "game/scenes/DesktopKeys.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/SoundClips.h"
 #include "game/ui/AudioManager.h"
@@ -43,6 +44,7 @@ SharedUIManager* CreateSharedUI() {
     using namespace SharedUIParts;
     auto* root = eng::GameObject::Create("SharedUI");
     auto* ui = root->AddComponent<SharedUIManager>();
+    root->AddComponent<DesktopKeys>();
 
     auto* click = root->AddComponent<eng::AudioSource>();
     click->SetClip(SoundClip(sfx::SoundKind::Click));

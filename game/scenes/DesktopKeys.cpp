@@ -1,0 +1,191 @@
+#include "game/scenes/DesktopKeys.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/art/Glyphs.h"
+#include "game/art/Palette.h"
+#include "game/board/HolderLayout.h"
+#include "game/board/LevelManager.h"
+#include "game/flow/UIManager.h"
+#include "game/menus/GameModePanel.h"
+#include "game/menus/LevelsPanel.h"
+#include "game/menus/UIManager.h"
+#include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/ui/ConsentPanel.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/RatingPopUp.h"
+#include "game/ui/SharedUIManager.h"
+#include "game/ui/TutorialPanel.h"
+
+namespace {
+
+using eng::Input;
+using eng::KeyCode;
+
+bool Open(const ShowHidable* panel) {
+    return panel && panel->Showing();
+}
+
+/// Taps the button at `path` under `root` as the pointer would: only one that is shown and
+/// can be tapped. True when there was such a button.
+bool Press(eng::GameObject* root, const char* path) {
+    eng::GameObject* go = root ? root->Find(path) : nullptr;
+    auto* button = go ? go->GetComponent<eng::ui::Button>() : nullptr;
+    if (!button || !button->Enabled() || !go->ActiveInHierarchy() || !button->IsInteractable())
+        return false;
+    button->Click();
+    return true;
+}
+
+eng::GameObject* Root(const char* name) {
+    return eng::World::Current().Find(name);
+}
+
+/// The marker's picture: the play glyph, turned to point up at the tube over it.
+const eng::SpritePtr& MarkerSprite() {
+    static const eng::SpritePtr sprite = [] {
+        const eng::Image right = art::Glyph(art::GlyphKind::Play, 72);
+        eng::Image up(right.height, right.width);
+        for (int y = 0; y < up.height; ++y)
+            for (int x = 0; x < up.width; ++x) up.At(x, y) = right.At(up.height - 1 - y, x);
+        return eng::Sprite::Create(std::make_shared<const eng::Image>(std::move(up)),
+                                   {.pixelsPerUnit = 110, .pivot = {0.5f, 1}});
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+void DesktopKeys::Update() {
+    const bool back = Input::GetKeyDown(KeyCode::Back);
+    const bool confirm = Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return);
+    LevelManager* board = LevelManager::Instance();
+    if (board != board_.Get()) {  // a new level: no marker yet
+        board_ = board;
+        cursor_ = -1;
+        marker_ = nullptr;
+    }
+    // Nothing answers while the loading cover is over the screen.
+    if (::LoadingPanel* cover = SharedUIManager::LoadingPanel(); cover && cover->Showing()) return;
+    if (PanelKeys(back, confirm)) return;
+    if (board && eng::SceneManager::ActiveSceneName() == "Main") {
+        BoardKeys(*board, back, confirm);
+        return;
+    }
+    // The menu: Esc closes the level grid or the mode choice, like the top bar's back button.
+    if (back && !Press(Root("SharedUI"), "TopBarCanvas/TopBar/BackButton"))
+        if (eng::GameObject* menu = Root("MenuCanvas"))
+            if (auto* modes = menu->GetComponentInChildren<MainMenu::GameModePanel>(); Open(modes))
+                Press(modes->gameObject(), "CloseButton");
+}
+
+bool DesktopKeys::PanelKeys(bool back, bool confirm) {
+    // Questions and offers wait for the pointer: a key must not answer or spend for the
+    // player. They still hold the keys, so nothing under them reacts either.
+    if (Open(SharedUIManager::RatingPopUp()) || Open(SharedUIManager::ConsentPanel()) ||
+        Open(SharedUIManager::PopUpPanel()))
+        return true;
+    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+        offer && offer->gameObject()->ActiveSelf()) {
+        if (back) offer->Hide();
+        return true;
+    }
+    if (::TutorialPanel* tutorial = SharedUIManager::TutorialPanel(); Open(tutorial)) {
+        if (back || confirm) Press(tutorial->gameObject(), "GotItButton");
+        return true;
+    }
+    if (SettingPanel* settings = SharedUIManager::settingPanel();
+        settings && settings->gameObject()->ActiveSelf()) {
+        if (back) settings->Show(false);
+        return true;
+    }
+    if (::PausePanel* pause = SharedUIManager::PausePanel(); Open(pause)) {
+        if (back || confirm) Press(pause->gameObject(), "ResumeButton");
+        return true;
+    }
+    if (Game::UIManager* screen = Game::UIManager::Instance();
+        screen && Open(screen->_levelCompletePanel.Get())) {
+        if (confirm) Press(screen->_levelCompletePanel->gameObject(), "ContinueButton");
+        return true;
+    }
+    return false;
+}
+
+void DesktopKeys::BoardKeys(LevelManager& board, bool back, bool confirm) {
+    eng::GameObject* screen = Root("GameScreenCanvas");
+    if (back) {
+        Press(screen, "GamePlayPanel/MenuButton");
+        return;
+    }
+    if ((Input::GetKey(KeyCode::Control) && Input::GetKeyDown(KeyCode::Z)) ||
+        Input::GetKeyDown(KeyCode::Backspace)) {
+        Press(screen, "GamePlayPanel/Boosters/UndoButton");
+        return;
+    }
+    if (board.CurrentState() != LevelManager::State::Playing) return;
+    const auto& holders = board.Holders();
+    for (int digit = 0; digit <= 9; ++digit)
+        if (Input::GetKeyDown(KeyCode(int(KeyCode::Alpha0) + digit))) {
+            const int index = digit == 0 ? 9 : digit - 1;  // 0 is the tenth key of the row
+            if (index >= int(holders.size())) return;
+            cursor_ = index;
+            board.OnClickHolder(holders[std::size_t(index)].Get());
+            PlaceMarker(board);
+            return;
+        }
+    const int dx = Input::GetKeyDown(KeyCode::RightArrow) - Input::GetKeyDown(KeyCode::LeftArrow);
+    const int dy = Input::GetKeyDown(KeyCode::DownArrow) - Input::GetKeyDown(KeyCode::UpArrow);
+    if (dx || dy) MoveCursor(board, dx, dy);
+    if (confirm && cursor_ >= 0 && cursor_ < int(holders.size()))
+        board.OnClickHolder(holders[std::size_t(cursor_)].Get());
+    PlaceMarker(board);
+}
+
+void DesktopKeys::MoveCursor(LevelManager& board, int dx, int dy) {
+    const int n = int(board.Holders().size());
+    if (n == 0) return;
+    if (cursor_ < 0 || cursor_ >= n) {
+        // The first arrow shows the marker where the player is: the lifted tube, or the first.
+        cursor_ = 0;
+        for (int i = 0; i < n; ++i)
+            if (board.Holders()[std::size_t(i)]->IsPending()) cursor_ = i;
+        return;
+    }
+    // Two rows from five tubes on: the upper holds the larger half.
+    const int upper = n > HolderLayout::kMaxSingleRow ? (n + 1) / 2 : n;
+    const bool inUpper = cursor_ < upper;
+    const int first = inUpper ? 0 : upper, last = inUpper ? upper - 1 : n - 1;
+    int next = std::clamp(cursor_ + dx, first, last);
+    if (dy > 0 && inUpper && upper < n) next = std::min(upper + (next - first), n - 1);
+    if (dy < 0 && !inUpper) next = std::min(next - upper, upper - 1);
+    cursor_ = next;
+}
+
+void DesktopKeys::PlaceMarker(LevelManager& board) {
+    if (cursor_ < 0 || cursor_ >= int(board.Holders().size())) return;
+    if (!marker_) {
+        // A scene object: it goes with the level's scene.
+        eng::GameObject* go = eng::GameObject::Create("KeyMarker");
+        auto* r = go->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite(MarkerSprite());
+        r->SetSortingOrder(60);
+        const art::Color c = art::ui::kCream;
+        r->SetColor({c.r, c.g, c.b, 0.9f});
+        marker_ = go;
+    }
+    // Under the tube's foot, pointing up at it.
+    const Holder& h = *board.Holders()[std::size_t(cursor_)];
+    const eng::Vec3 foot = h.transform().Position();
+    const float scale = h.transform().LossyScale().y;
+    marker_->transform().SetPosition({foot.x, foot.y - 0.3f * scale, 0});
+    marker_->transform().SetLocalScale({scale, scale, 1});
+}

@@ -1,0 +1,153 @@
+// The keyboard plays the game through its buttons: Esc, Space/Enter, Ctrl+Z and Backspace,
+// the digit keys and the arrows.
+#include "engine/core/Input.h"
+#include "game/panels/GameScreenFixture.h"
+#include "game/panels/PausePanel.h"
+#include "game/panels/TopbarPanel.h"
+#include "game/ui/TutorialPanel.h"
+
+namespace {
+
+using eng::KeyCode;
+
+class DesktopKeysTest : public GameScreenTest {
+protected:
+    void Key(KeyCode k, int frames = 1) {
+        eng::Input::FeedKeyDown(k);
+        Step();
+        eng::Input::FeedKeyUp(k);
+        Step(frames);
+    }
+    void CtrlKey(KeyCode k) {
+        eng::Input::FeedKeyDown(KeyCode::Control);
+        Key(k);
+        eng::Input::FeedKeyUp(KeyCode::Control);
+    }
+    /// Esc as the window feeds it: the key and the back button it stands for.
+    void Escape() {
+        eng::Input::FeedKeyDown(KeyCode::Escape);
+        Key(KeyCode::Back);
+    }
+    bool Settled(const ShowHidable* panel, ShowState state) {
+        return StepUntil([&] { return panel->CurrentShowState() == state; });
+    }
+    static int Lifted() {
+        int n = -1;
+        for (std::size_t i = 0; i < Board().Holders().size(); ++i)
+            if (Board().Holders()[i]->IsPending()) n = int(i);
+        return n;
+    }
+};
+
+TEST_F(DesktopKeysTest, EscOpensPauseInALevelAndClosesItAgainAsDoesEnter) {
+    PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
+    PausePanel* pause = SharedUIManager::PausePanel();
+    Escape();
+    ASSERT_TRUE(Settled(pause, ShowState::Show));
+    Escape();
+    ASSERT_TRUE(Settled(pause, ShowState::Hide));
+    Escape();
+    ASSERT_TRUE(Settled(pause, ShowState::Show));
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Settled(pause, ShowState::Hide));
+    // With the pause panel open, tube keys do not reach the board.
+    Escape();
+    ASSERT_TRUE(Settled(pause, ShowState::Show));
+    Key(KeyCode::Alpha1);
+    EXPECT_EQ(Lifted(), -1);
+}
+
+TEST_F(DesktopKeysTest, DigitKeysTapTubesAndCtrlZOrBackspaceIsTheUndoButton) {
+    PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
+    Key(KeyCode::Alpha1);
+    EXPECT_EQ(Lifted(), 0);
+    Key(KeyCode::Alpha2);  // the 1 drops onto the 1
+    EXPECT_EQ(Board().UndoStack().size(), 1u);
+    EXPECT_EQ(Panel()._undoTxt->GetText(), "02");
+    Key(KeyCode::Z);  // Z alone is no undo
+    EXPECT_EQ(Board().UndoStack().size(), 1u);
+    CtrlKey(KeyCode::Z);
+    EXPECT_TRUE(Board().UndoStack().empty());
+    EXPECT_EQ(Panel()._undoTxt->GetText(), "01") << "a keyed undo spends a charge like the button";
+    Step(30);
+    EXPECT_EQ(Board().Holders()[0]->Balls().size(), 2u);
+    Key(KeyCode::Alpha1);
+    Key(KeyCode::Alpha3);  // into the empty tube
+    Key(KeyCode::Backspace);
+    EXPECT_TRUE(Board().UndoStack().empty());
+    EXPECT_EQ(Panel()._undoTxt->GetText(), "00");
+    Key(KeyCode::Alpha9);  // no ninth tube: nothing happens
+    EXPECT_EQ(Lifted(), -1);
+}
+
+TEST_F(DesktopKeysTest, ZeroIsTheTenthTubeAndArrowsWithEnterWalkBothRows) {
+    // Ten tubes: five in the upper row, five in the lower.
+    PlayBoard({{0}, {1}, {2}, {3}, {4}, {0}, {1}, {2}, {3}, {4}}, 7);
+    Key(KeyCode::RightArrow);  // shows the marker on the first tube
+    Key(KeyCode::RightArrow);
+    Key(KeyCode::RightArrow);
+    Key(KeyCode::Return);
+    EXPECT_EQ(Lifted(), 2);
+    Key(KeyCode::DownArrow);  // straight down to the lower row's third tube: the same colour
+    Key(KeyCode::Space);
+    EXPECT_EQ(Board().UndoStack().size(), 1u);
+    EXPECT_EQ(Board().Holders()[7]->Balls().size(), 2u);
+    eng::GameObject* marker = World().Find("KeyMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->transform().Position().x, Board().Holders()[7]->transform().Position().x,
+                1e-4f);
+    Key(KeyCode::UpArrow);
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::LeftArrow);  // stops at the row's first tube
+    Key(KeyCode::Return);
+    EXPECT_EQ(Lifted(), 0);
+    Key(KeyCode::Alpha0);  // the tenth tube: the 0 moves the selection there (another colour)
+    EXPECT_EQ(Lifted(), 9);
+    // The marker follows the keyed tube, so the arrows go on from there.
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::Return);
+    EXPECT_EQ(Lifted(), 8);
+}
+
+TEST_F(DesktopKeysTest, EnterPressesGotItAndContinueAndLeavesOffersToThePointer) {
+    PlayBoard({{0, 0, 0}, {0}, {}}, 7);
+    ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
+    tutorial->Show(true);
+    ASSERT_TRUE(Settled(tutorial, ShowState::Show));
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Settled(tutorial, ShowState::Hide));
+
+    ResourceManager::SetHeart(2);
+    SharedUIManager::topBar()->HeartStore();  // the heart offer: it asks for coins or a video
+    Step(30);
+    ASSERT_TRUE(Offer().gameObject()->ActiveSelf());
+    const int coins = ResourceManager::Coins();
+    Key(KeyCode::Return, 30);
+    EXPECT_TRUE(Offer().gameObject()->ActiveSelf());
+    EXPECT_EQ(ResourceManager::Coins(), coins);
+    Escape();
+    Step(30);
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+
+    Key(KeyCode::Alpha2);
+    Key(KeyCode::Alpha1);  // the win
+    ASSERT_TRUE(Settled(&Complete(), ShowState::Show));
+    Step();
+    Escape();  // the win panel has no way back: Esc leaves it open
+    EXPECT_EQ(Complete().CurrentShowState(), ShowState::Show);
+    Key(KeyCode::Space);
+    EXPECT_TRUE(ReachGame(8)) << "CONTINUE starts the next level";
+}
+
+TEST_F(DesktopKeysTest, EscClosesTheLevelGridBackToTheMenu) {
+    OpenMenu();
+    Step(30);
+    OpenGrid();
+    Escape();
+    EXPECT_TRUE(Settled(&Grid(), ShowState::Hide));
+    Escape();  // on the menu itself Esc does nothing
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+}  // namespace
