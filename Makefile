@@ -1,7 +1,7 @@
 # Front door for newcomers and CI. Every target installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-sanitize bench format release debug sanitize screenshots install package
+.PHONY: deps play test test-sanitize fuzz bench format release debug sanitize screenshots install package
 
 # Where `make install` puts the game: /usr/local, or for example PREFIX=$$HOME/.local.
 PREFIX ?= /usr/local
@@ -28,6 +28,12 @@ play: release
 # Builds and runs every test.
 test: debug
 	ctest --preset debug -j $(JOBS)
+
+# Runs each fuzz target for FUZZ_SECONDS (default 60) on FUZZ_JOBS processes (default 1).
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 test-sanitize: sanitize
 	ctest --preset sanitize -j $(JOBS)

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-dejavu-core
   default-jdk-headless
+  clang libclang-rt-14-dev
 )
 
 missing=()
