@@ -115,6 +115,9 @@ TEST_F(SettingsStoreTest, KilledWriterLosesNoAcknowledgedWrite) {
     }
     ::close(pipefd[1]);
     int last = -1, v = 0;
+    // The burst is timed from the first acknowledged write, so that a busy machine that is
+    // slow to start the writer still lets it make progress before the kill.
+    if (::read(pipefd[0], &v, sizeof v) == sizeof v) last = v;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     while (std::chrono::steady_clock::now() < until && ::read(pipefd[0], &v, sizeof v) == sizeof v)
         last = v;
