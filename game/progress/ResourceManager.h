@@ -1,6 +1,4 @@
 #pragma once
-#include <map>
-#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -9,28 +7,22 @@
 #include "game/progress/HeartRefill.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
+#include "game/rules/LevelCatalogue.h"
 #include "game/rules/LevelResources.h"
 
 /// The resource store: the only writer of the player's economy and progress (coins, total
 /// coins, hearts, undo charges, background, holder style, completed level) and the play clock,
-/// plus the level side: the four level files, the level catalogue that interleaves the modes
-/// into one global sequence, and the lookups from a global level number to a level and its
-/// mode. The economy is static and goes straight to the stored settings on every access, so it
-/// works before and without the instance.
+/// plus the level side, which it holds as a `LevelCatalogue` (the four level files, the
+/// catalogue of 550 entries, the lookups from a global level number). The economy is static and
+/// goes straight to the stored settings on every access, so it works before and without the
+/// instance.
 class ResourceManager : public Singleton<ResourceManager> {
 public:
     /// One catalogue entry.
-    struct MyLevel {
-        std::string Name;   ///< "Level_<position>_<mode suffix>", informational only
-        int No = 0;         ///< catalogue position + 1
-        int ModeID = 0;     ///< the GameMode value of the entry
-        int ModeLevel = 0;  ///< 1-based position of the level inside its mode's file
-
-        bool operator==(const MyLevel&) const = default;
-    };
+    using MyLevel = CatalogueEntry;
 
     /// Number of entries the catalogue generator produces.
-    static constexpr int kCatalogueSize = 550;
+    static constexpr int kCatalogueSize = LevelCatalogue::kSize;
 
     /// A store over the shipped level files.
     ResourceManager();
@@ -55,7 +47,7 @@ public:
     /// running it at construction gives the same catalogue as storing its output.
     void LevelJason();
 
-    const std::vector<MyLevel>& LevelList() const { return _levelList; }
+    const std::vector<MyLevel>& LevelList() const { return _catalogue.Entries(); }
     /// The levels of one mode in file order; empty before InitLevels.
     const std::vector<Level>& LevelsOf(GameMode mode) const;
 
@@ -111,11 +103,7 @@ public:
     eng::WallClock::TimePoint startTime() const { return startTime_; }
 
 private:
-    const MyLevel& EntryFor(int no) const;
-
     eng::WallClock::TimePoint startTime_ = eng::WallClock::Now();
 
-    std::vector<LevelText> _modeLvlAssets;
-    std::map<GameMode, std::vector<Level>> _modeAndLevels;
-    std::vector<MyLevel> _levelList;
+    LevelCatalogue _catalogue;
 };
