@@ -269,7 +269,8 @@ bool SettingsStore::WritePending(int waitMs) {
     int rc = injected_ ? injected_ : impl_->db.Write(pending_, waitMs);
     if (rc == SQLITE_OK) {
         pending_.clear();
-        SetProblem(onCopy_ ? problem_ : SaveProblem::None);
+        // A run in memory (on a copy or not) saves nothing, however well its writes go.
+        if (!file_.empty()) SetProblem(SaveProblem::None);
         return true;
     }
     SaveProblem p = ProblemOf(rc, injected_ ? 0 : impl_->db.LastErrno());

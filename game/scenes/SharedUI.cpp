@@ -78,6 +78,7 @@ SharedUIManager* CreateSharedUI() {
     ui->_consentPanel = BuildConsentPanel(popUps);
     ui->_popUpPanel = BuildPopUpPanel(popUps);
     ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
+    BuildSaveNotice(CanvasUnder(root, "NoticeCanvas", kNoticeOrder));
     return ui;
 }
 

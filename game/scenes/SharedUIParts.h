@@ -10,6 +10,7 @@
 
 class ConsentPanel;
 class LoadingPanel;
+class SaveNotice;
 class PopUpPanel;
 class RatingPopUp;
 class OutOfHeartPanel;
@@ -33,6 +34,8 @@ inline constexpr int kOfferOrder = 60;
 inline constexpr int kPopUpOrder = 70;
 inline constexpr const char* kPopUpCanvasName = "PopUpCanvas";
 inline constexpr int kLoadingOrder = 90;
+// Above the loading cover, so that it is read across a scene change.
+inline constexpr int kNoticeOrder = 95;
 
 TopbarPanel* BuildTopBar(eng::GameObject* canvas);
 OutOfHeartPanel* BuildOfferPanel(eng::GameObject* canvas);
@@ -40,6 +43,7 @@ PausePanel* BuildPausePanel(eng::GameObject* canvas);
 SettingPanel* BuildSettingPanel(eng::GameObject* canvas);
 TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas);
 LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas);
+SaveNotice* BuildSaveNotice(eng::GameObject* canvas);
 PopUpPanel* BuildPopUpPanel(eng::GameObject* canvas);
 RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas);
 ConsentPanel* BuildConsentPanel(eng::GameObject* canvas);

@@ -1,0 +1,49 @@
+// The save notice of the shared UI: a dark rounded box near the bottom of the screen, over
+// everything but the video, that takes no taps.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "game/scenes/SharedUIParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/SaveNotice.h"
+
+namespace SharedUIParts {
+namespace {
+
+constexpr int kBoxWidth = 980, kBoxHeight = 150, kCorner = 44;
+
+eng::Image NoticeBox() {
+    eng::Image img(kBoxWidth, kBoxHeight);
+    const float hw = kBoxWidth / 2.f, hh = kBoxHeight / 2.f;
+    for (int y = 0; y < kBoxHeight; ++y)
+        for (int x = 0; x < kBoxWidth; ++x) {
+            // Distance to a rounded rectangle, for a soft one-pixel edge.
+            const float qx = std::abs(x + 0.5f - hw) - (hw - kCorner);
+            const float qy = std::abs(y + 0.5f - hh) - (hh - kCorner);
+            const float out = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) +
+                              std::min(std::max(qx, qy), 0.f) - kCorner;
+            const float cover = std::clamp(0.5f - out, 0.f, 1.f);
+            img.At(x, y) = {24, 26, 44, std::uint8_t(std::lround(cover * 232))};
+        }
+    return img;
+}
+
+}  // namespace
+
+SaveNotice* BuildSaveNotice(eng::GameObject* canvas) {
+    using namespace UiKit;
+    auto* notice = canvas->AddComponent<SaveNotice>();
+    auto* box = Picture("SaveNotice", canvas, CachedSprite("save-notice-box", NoticeBox),
+                        {0.5f, 0}, {0, 300}, {kBoxWidth, kBoxHeight});
+    box->SetRaycastTarget(false);
+    auto* text = LabelAt("Text", box->gameObject(), "", 42, eng::Color::White(), {0.5f, 0.5f},
+                         {0, 0}, {kBoxWidth - 80, kBoxHeight - 24});
+    text->SetWrap(true);
+    notice->box = box->gameObject();
+    notice->label = text;
+    box->gameObject()->SetActive(false);
+    return notice;
+}
+
+}  // namespace SharedUIParts
