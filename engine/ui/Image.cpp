@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -74,8 +75,12 @@ void Image::EmitSliced(DrawList& out, RectF dst, float pxScale, const DrawComman
     l *= kx, r *= kx, t *= ky, bo *= ky;
     const float sx[4] = {0, b.left, sw - b.right, sw};
     const float sy[4] = {0, b.top, sh - b.bottom, sh};
-    const float dx[4] = {dst.x, dst.x + l, dst.XMax() - r, dst.XMax()};
-    const float dy[4] = {dst.y, dst.y + t, dst.YMax() - bo, dst.YMax()};
+    // The nine pieces meet on whole pixels: a renderer rounds each piece's own rectangle, and
+    // pieces cut at fractions of a pixel would leave a seam of the scene showing between them.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + l), std::round(dst.XMax() - r),
+                         std::round(dst.XMax())};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + t), std::round(dst.YMax() - bo),
+                         std::round(dst.YMax())};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             DrawCommand c = base;

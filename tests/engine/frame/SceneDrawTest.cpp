@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/anim/CanvasGroup.h"
 #include "engine/core/Camera.h"
 #include "engine/frame/SceneDraw.h"
@@ -84,6 +86,28 @@ TEST_F(SceneDrawTest, ASlicedPanelKeepsItsCornersAtPixelSize) {
     EXPECT_EQ(list.commands[0].dst, (RectF{240, 760, 30, 30}));    // top-left corner
     EXPECT_EQ(list.commands[4].dst, (RectF{270, 790, 540, 340}));  // stretched middle
     EXPECT_EQ(list.commands[8].dst, (RectF{810, 1130, 30, 30}));   // bottom-right corner
+}
+
+TEST_F(SceneDrawTest, SlicedPiecesMeetOnWholePixelsAtAnyScale) {
+    // A panel whose edges and borders fall between pixels (a small window's scale).
+    auto* panel =
+        Box("panel", Root(), {0.3f, -0.45f}, {600.6f, 400.3f})->GetComponent<eng::ui::Image>();
+    panel->SetSprite(eng::Sprite::Create(eng::Image(90, 90, {255, 255, 255, 255}),
+                                         {.border = {30.4f, 30.4f, 30.4f, 30.4f}}));
+    panel->SetType(eng::ui::ImageType::Sliced);
+    auto list = Build();
+    ASSERT_EQ(list.commands.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) {
+        const RectF d = list.commands[i].dst;
+        for (float v : {d.x, d.y, d.XMax(), d.YMax()}) EXPECT_FLOAT_EQ(v, std::round(v)) << i;
+        // Each piece starts where the one to its left (and the one above) ends: no seam.
+        if (i % 3) {
+            EXPECT_FLOAT_EQ(d.x, list.commands[i - 1].dst.XMax()) << i;
+        }
+        if (i >= 3) {
+            EXPECT_FLOAT_EQ(d.y, list.commands[i - 3].dst.YMax()) << i;
+        }
+    }
 }
 
 TEST_F(SceneDrawTest, APopInScalesTheLabelWithoutChangingItsPixelSize) {
