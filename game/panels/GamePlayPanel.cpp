@@ -11,6 +11,7 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/Board.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
 
@@ -21,30 +22,39 @@ void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
         offer->SHOW(std::move(data), std::move(action));
 }
 
-bool OneColour(const Holder& h) {
-    const auto& balls = h.Balls();
-    for (const auto& b : balls)
-        if (b->GroupId() != balls.front()->GroupId()) return false;
+bool OneColour(const LevelColumn& column) {
+    for (int id : column)
+        if (id != column.values.front()) return false;
     return true;
 }
 
-/// Whether `to` takes a ball of `group` by the move rule.
-bool Takes(const Holder& to, int group) {
-    if (to.IsFull()) return false;
-    const Ball* top = to.TopBall();
-    return !top || top->GroupId() == group;
-}
-
-/// With a ball lifted, the holder it should go to: its own colour first, then an empty one.
-Holder* DropTarget(const LevelManager& board, const Holder& selected) {
-    const int group = selected.TopBall()->GroupId();
-    Holder* empty = nullptr;
-    for (const auto& h : board.Holders()) {
-        if (h.Get() == &selected || !Takes(*h, group)) continue;
-        if (h->TopBall()) return h.Get();
-        if (!empty) empty = h.Get();
+/// With a ball lifted from `selected`, the holder it should go to: its own colour first,
+/// then an empty one; -1 for none.
+int DropTarget(const Board& board, int selected) {
+    int empty = -1;
+    for (int i = 0; i < board.Count(); ++i) {
+        if (!board.CanMove({selected, i})) continue;
+        if (!board.Column(i).values.empty()) return i;
+        if (empty < 0) empty = i;
     }
     return empty;
+}
+
+/// The holder the help pointer shows on `board`, -1 for none.
+int HelpIndex(const Board& board) {
+    if (const auto selected = board.Selected()) return DropTarget(board, *selected);
+    bool haveEmpty = false;
+    for (const LevelColumn& c : board.Columns()) haveEmpty = haveEmpty || c.values.empty();
+    int intoEmpty = -1;
+    for (int i = 0; i < board.Count(); ++i) {
+        const LevelColumn& column = board.Column(i);
+        if (column.values.empty() || board.IsComplete(i)) continue;
+        // A ball of its top colour can go onto another holder's ball.
+        for (int j = 0; j < board.Count(); ++j)
+            if (!board.Column(j).values.empty() && board.CanMove({i, j})) return i;
+        if (intoEmpty < 0 && haveEmpty && !OneColour(column)) intoEmpty = i;
+    }
+    return intoEmpty;
 }
 
 }  // namespace
@@ -101,19 +111,8 @@ void GamePlayPanel::UpdateUndoText() {
 Holder* GamePlayPanel::HelpTarget() {
     const LevelManager* board = LevelManager::Instance();
     if (!board || board->CurrentState() != LevelManager::State::Playing) return nullptr;
-    for (const auto& h : board->Holders())
-        if (h->IsPending()) return DropTarget(*board, *h);
-    Holder* intoEmpty = nullptr;
-    bool haveEmpty = false;
-    for (const auto& h : board->Holders()) haveEmpty = haveEmpty || !h->TopBall();
-    for (const auto& h : board->Holders()) {
-        const Ball* top = h->TopBall();
-        if (!top || h->IsCompleted()) continue;
-        for (const auto& other : board->Holders())
-            if (other != h && other->TopBall() && Takes(*other, top->GroupId())) return h.Get();
-        if (!intoEmpty && haveEmpty && !OneColour(*h)) intoEmpty = h.Get();
-    }
-    return intoEmpty;
+    const int target = HelpIndex(board->Board());
+    return target < 0 ? nullptr : board->Holders()[std::size_t(target)].Get();
 }
 
 void GamePlayPanel::PlaceHelpPointer() {
