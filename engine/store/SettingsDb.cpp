@@ -44,13 +44,13 @@ void SettingsDb::Exec(const char* sql) const {
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
-        throw StoreError(rc, msg + " in: " + sql);
+        throw StoreError(rc, msg + " in: " + sql, sqlite3_system_errno(db_));
     }
 }
 
 void SettingsDb::Prepare(sqlite3_stmt** s, const char* sql) {
     int rc = sqlite3_prepare_v2(db_, sql, -1, s, nullptr);
-    if (rc != SQLITE_OK) throw StoreError(rc, sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) throw StoreError(rc, sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
 void SettingsDb::OpenRaw(const std::string& path, int flags) {
@@ -59,8 +59,9 @@ void SettingsDb::OpenRaw(const std::string& path, int flags) {
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+        int sys = db_ ? sqlite3_system_errno(db_) : 0;
         Close();
-        throw StoreError(code, msg);
+        throw StoreError(code, msg, sys);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kOpenBusyMs);
@@ -80,7 +81,7 @@ void SettingsDb::Setup(bool file) {
                               ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
                               : sqlite3_errmsg(db_);
     sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) throw StoreError(rc, verdict);
+    if (rc != SQLITE_ROW) throw StoreError(rc, verdict, sqlite3_system_errno(db_));
     if (verdict != "ok") throw StoreError(SQLITE_CORRUPT, "integrity check: " + verdict);
     Exec(
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "

@@ -15,8 +15,11 @@ namespace eng {
 /// A failed step of the store, with the SQLite result code behind it.
 class StoreError : public EngineError {
 public:
-    StoreError(int code, const std::string& message) : EngineError(message), code_(code) {}
+    StoreError(int code, const std::string& message, int systemErrno = 0)
+        : EngineError(message), code_(code), errno_(systemErrno) {}
     int Code() const { return code_; }
+    /// The operating system's error behind it (ENOSPC for a full disk), 0 when none.
+    int SystemErrno() const { return errno_; }
     /// Only these say the bytes themselves are bad. A lock, a permission or a full disk says
     /// nothing about the file, and a file that may be healthy must never be moved.
     bool Damaged() const {
@@ -30,6 +33,7 @@ public:
 
 private:
     int code_;
+    int errno_;
 };
 
 /// What a failed SQLite call means for the player. `systemErrno` tells a full disk that

@@ -116,7 +116,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& file)
     // The player's progress lives in this file: whatever goes wrong here, the game goes on
     // and the file is never lost. Only a file SQLite calls damaged is moved, never deleted.
     auto notInFile = [&](const StoreError& failure, const std::string& why) {
-        problem_ = ProblemOf(failure.Code(), 0);
+        problem_ = ProblemOf(failure.Code(), failure.SystemErrno());
         file_.clear();
         try {
             impl_->db.OpenCopyOf(file.string());

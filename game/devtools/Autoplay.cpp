@@ -235,4 +235,9 @@ void Autoplay::PrintSummary(double seconds, long long frames) const {
                   ResourceManager::GetCompletedLevel(), ResourceManager::Coins(),
                   ResourceManager::Heart());
     out_ << line << "\n";
+    // A bot run on a folder that cannot be written says so: its numbers are this run's only.
+    auto& store = eng::App::Current().Store();
+    if (store.Problem() != eng::SaveProblem::None)
+        out_ << "autoplay: progress not saved: " << eng::Describe(store.Problem())
+             << (store.OnCopy() ? " (played on a copy)" : "") << "\n";
 }
