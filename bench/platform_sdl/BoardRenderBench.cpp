@@ -35,6 +35,7 @@ void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     app.Frame(1.0 / 60, [&] { backend.Render(); });  // textures made once, outside the timing
     backend.Present();
     for (auto _ : state) {
+        backend.Invalidate();  // a still frame would not be drawn at all
         app.Frame(1.0 / 60, [&] { backend.Render(); });
         backend.Present();
     }

@@ -88,6 +88,7 @@ void Frame(benchmark::State& state, bool software) {
         return;
     }
     for (auto _ : state) {
+        scene->backend->Invalidate();  // a still frame would not be drawn at all
         scene->app->Frame(1.0 / 60, [&] { scene->backend->Render(); });
         scene->backend->Present();
     }

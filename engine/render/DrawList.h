@@ -51,9 +51,34 @@ struct DrawCommand {
     float angle = 0;               ///< degrees, clockwise on screen, about the centre of dst
     bool flipX = false, flipY = false;
     const ui::Text* text = nullptr;
+    std::uint64_t textId = 0, textVersion = 0;  ///< the label's Uid() and ShownVersion()
     int textPixelSize = 0;
     float textScale = 1;
     int clip = -1;  ///< index into DrawList::clips, or -1 for none
+};
+
+/// What a drawn frame showed, in values that outlive the objects drawn: sprites by id, labels
+/// by id and version. Two lists with equal signatures put the same pixels on the screen, so
+/// a frame whose signature matches the one on screen need not be drawn again.
+struct FrameSignature {
+    struct Item {
+        DrawCommand::Kind kind = DrawCommand::Kind::Fill;
+        std::uint64_t sprite = 0;  ///< sprite id, 0 for none
+        std::uint64_t text = 0, textVersion = 0;
+        RectF src, dst;
+        Color color;
+        float angle = 0;
+        bool flipX = false, flipY = false;
+        int textPixelSize = 0;
+        float textScale = 1;
+        int clip = -1;
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+    int width = 0, height = 0;
+    Color clearColor;
+    std::vector<Item> items;
+    std::vector<RectF> clips;
+    friend bool operator==(const FrameSignature&, const FrameSignature&) = default;
 };
 
 /// A frame's worth of drawing, back to front.
@@ -67,6 +92,8 @@ struct DrawList {
         commands.clear();
         clips.clear();
     }
+    /// Fills `out` (reusing its storage) with what this list shows.
+    void Sign(FrameSignature& out) const;
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@ void Text::Emit(DrawList& out, const UiDrawState& st) const {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.text = this;
+    c.textId = uid_;
+    c.textVersion = ShownVersion();
     // The pixel size leaves the animation scale out, so a label keeps its texture while its
     // panel pops in; the texture is scaled instead.
     c.textPixelSize = std::max(1, int(std::lround(fontSize_ * st.pixelsPerUnit)));

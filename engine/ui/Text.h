@@ -24,7 +24,7 @@ public:
     float FontSize() const { return fontSize_; }
     void SetFontSize(float s) { Change(fontSize_, s); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    void SetAlignment(TextAnchor a) { Place(alignment_, a); }
     bool Bold() const { return bold_; }
     void SetBold(bool b) { Change(bold_, b); }
     /// Breaks lines at the rectangle's width (otherwise one line that may overflow).
@@ -39,14 +39,17 @@ public:
     float OutlineWidth() const { return outlineWidth_; }
     /// A dark copy drawn under the label, offset in canvas units (down and right); 0 for none.
     void SetShadow(Vec2 offset, float alpha = 0.35f) {
-        shadowOffset_ = offset;
-        shadowAlpha_ = alpha;
+        Place(shadowOffset_, offset);
+        Place(shadowAlpha_, alpha);
     }
     Vec2 ShadowOffset() const { return shadowOffset_; }
     float ShadowAlpha() const { return shadowAlpha_; }
 
     /// Grows whenever something that changes the rendered pixels changes.
     std::uint64_t Version() const { return version_; }
+    /// Grows with Version() and also when the label moves within its rectangle or its shadow
+    /// changes: anything that changes what the screen shows of it.
+    std::uint64_t ShownVersion() const { return version_ + placements_; }
     /// Unique per label for the whole run; the backend's cache key.
     std::uint64_t Uid() const { return uid_; }
 
@@ -62,6 +65,13 @@ private:
         field = value;
         ++version_;
     }
+    // A change the texture does not depend on, only where and how it is drawn.
+    template <class T>
+    void Place(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        ++placements_;
+    }
     std::string text_;
     float fontSize_ = 48;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
@@ -72,6 +82,7 @@ private:
     Vec2 shadowOffset_{};
     float shadowAlpha_ = 0;
     std::uint64_t version_ = 1;
+    std::uint64_t placements_ = 0;
     std::uint64_t uid_ = NextUid();
     static std::uint64_t NextUid();
 };

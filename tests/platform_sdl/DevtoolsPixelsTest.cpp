@@ -1,8 +1,10 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/LocalTime.h"
@@ -57,9 +59,13 @@ protected:
         input.Handle(e);
         LoopFrame();
     }
-    /// Runs frames until `done` holds (at most two seconds of them).
+    /// Runs frames until `done` holds (at most two seconds of them, paced like the window's
+    /// loop: a still frame is not drawn, so it would not give a worker thread any time).
     bool LoopUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 120 && !done(); ++i) LoopFrame();
+        for (int i = 0; i < 120 && !done(); ++i) {
+            LoopFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
         return done();
     }
 

@@ -128,6 +128,7 @@ void SdlBackend::HideWindow() {
 void SdlBackend::RefreshScreenSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &pixelW_, &pixelH_);
     Screen::SetSize(pixelW_, pixelH_);
+    shownValid_ = false;
 }
 
 float SdlBackend::PixelRatio() const {
@@ -141,14 +142,25 @@ void SdlBackend::Render() {
     SceneDraw::Build(list_, pixelW_, pixelH_,
                      RectF{float(a.x), float(a.y), float(a.width), float(a.height)},
                      Camera::Main());
-    executor_->Execute(list_);
-    labels_->EndFrame();
     static int purge = 0;
     if (++purge % 60 == 0) textures_->Purge();
+    list_.Sign(signature_);
+    // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
+    if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {
+        skipped_ = true;
+        return;
+    }
+    executor_->Execute(list_);
+    labels_->EndFrame();
+    std::swap(shown_, signature_);
+    shownValid_ = true;
+    skipped_ = false;
     drawn_ = true;
 }
 
 void SdlBackend::Present() {
+    if (skipped_) return;
+    ++framesDrawn_;
     SDL_RenderPresent(renderer_.get());
     // The start-up benchmark times process start to this moment, apart from shut-down.
     if (!presented_ && EnvSet("TUBESORT_REPORT_FIRST_FRAME")) {
@@ -159,6 +171,8 @@ void SdlBackend::Present() {
 }
 
 Image SdlBackend::ReadPixels() {
+    // After a present the back buffer may hold anything: draw the frame on screen again.
+    if (skipped_) executor_->Execute(list_);
     Image img(pixelW_, pixelH_);
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(),
                          pixelW_ * 4);

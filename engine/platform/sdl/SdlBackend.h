@@ -41,10 +41,19 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    /// Draws the scene (world through the main camera, then the canvases) into the back buffer.
+    /// Draws the scene (world through the main camera, then the canvases) into the back buffer,
+    /// unless it would show exactly what the screen shows already (the same draw list, label
+    /// versions and window): then nothing is drawn and the next Present is skipped too.
     void Render();
-    /// Shows the back buffer.
+    /// Shows the back buffer; does nothing after a Render that drew nothing.
     void Present();
+    /// Makes the next Render draw even an unchanged frame: the window's pixels were lost
+    /// (uncovered, shown again, the renderer's textures reset).
+    void Invalidate() { shownValid_ = false; }
+    /// Whether the last Render drew (false: the frame on screen was still right).
+    bool LastFrameDrawn() const { return !skipped_; }
+    /// Frames drawn and presented since start.
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
     /// Reads the frame drawn last (before Present) as a picture.
     Image ReadPixels();
     /// Draws `camera`'s view of the world into an off-screen picture.
@@ -82,6 +91,10 @@ private:
     std::unique_ptr<LabelCache> labels_;
     std::unique_ptr<DrawListRenderer> executor_;
     DrawList list_;
+    FrameSignature signature_, shown_;  // this frame's, and the one on screen
+    bool shownValid_ = false;
+    bool skipped_ = false;
+    std::uint64_t framesDrawn_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
     int pixelW_ = 0, pixelH_ = 0;
     bool accelerated_ = false;

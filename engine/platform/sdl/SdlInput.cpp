@@ -63,6 +63,10 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_QUIT:
             quit_ = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            backend_.Invalidate();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -76,6 +80,7 @@ void SdlInput::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
                     background_ = false;
+                    backend_.Invalidate();  // what the window showed may be gone
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     quit_ = true;

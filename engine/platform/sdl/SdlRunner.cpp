@@ -56,11 +56,14 @@ int SdlRunner::Run() {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = options_.fixedStep ? 1.0 / fps : std::min(0.1, double(now - last) / freq);
         last = now;
-        app_.Frame(dt, [this] { backend_.Render(); });
-        ++frames_;
-        bool lastFrame = options_.frames > 0 && frames_ >= options_.frames;
+        const bool lastFrame = options_.frames > 0 && frames_ + 1 >= options_.frames;
+        // Queued before the frame, so that the frame is drawn even if it shows nothing new.
         if (lastFrame && !options_.screenshot.empty())
             backend_.QueueScreenshot(options_.screenshot);
+        // A frame that shows what the screen shows already is neither drawn nor presented;
+        // the game still steps by the time that went by.
+        app_.Frame(dt, [this] { backend_.Render(); });
+        ++frames_;
         backend_.FlushScreenshots();
         backend_.Present();
         if (lastFrame) break;

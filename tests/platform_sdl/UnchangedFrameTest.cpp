@@ -1,0 +1,139 @@
+// A frame that would show what the screen shows already is neither drawn nor presented; any
+// change to what is drawn, to a label or to the window draws it again.
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Time.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlRunner.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform_sdl/SdlFixture.h"
+
+namespace {
+
+eng::SpritePtr Square(eng::Rgba8 c) {
+    return eng::Sprite::Create(eng::Image(40, 40, c), {.pixelsPerUnit = 100});
+}
+
+class UnchangedFrame : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        sprite = eng::GameObject::Create("s")->AddComponent<eng::SpriteRenderer>();
+        sprite->SetSprite(Square({255, 0, 0, 255}));
+        auto* canvas = eng::GameObject::Create("canvas");
+        canvas->AddComponent<eng::ui::Canvas>();
+        auto* go = eng::ui::CreateUiObject("label", canvas);
+        go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 400}, {800, 200});
+        label = go->AddComponent<eng::ui::Text>();
+        label->SetText("Level 12");
+        label->SetFontSize(80);
+    }
+    // One frame as the window loop runs it; true when it was drawn.
+    bool Step() {
+        Frame();
+        const bool drawn = backend->LastFrameDrawn();
+        backend->FlushScreenshots();
+        backend->Present();
+        return drawn;
+    }
+
+public:  // what the change cases reach
+    using SdlTest::backend;
+    using SdlTest::cam;
+    eng::SpriteRenderer* sprite = nullptr;
+    eng::ui::Text* label = nullptr;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(UnchangedFrame&)> change;
+    bool drawn;
+};
+
+class FrameChanges : public UnchangedFrame, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FrameChanges, DrawOnlyWhenTheScreenWouldShowSomethingElse) {
+    ASSERT_TRUE(Step());  // the first frame is always drawn
+    ASSERT_FALSE(Step());
+    GetParam().change(*this);
+    EXPECT_EQ(Step(), GetParam().drawn);
+    EXPECT_FALSE(Step()) << "the frame after the change shows nothing new again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameChanges,
+    ::testing::Values(
+        ChangeCase{"nothing", [](UnchangedFrame&) {}, false},
+        ChangeCase{"same_text_set_again", [](UnchangedFrame& t) { t.label->SetText("Level 12"); },
+                   false},
+        ChangeCase{"sprite_moved_a_pixel",
+                   [](UnchangedFrame& t) { t.sprite->transform().SetPosition({0.01f, 0, 0}); },
+                   true},
+        ChangeCase{"sprite_tinted", [](UnchangedFrame& t) { t.sprite->SetColor({1, 1, 1, 0.5f}); },
+                   true},
+        // Same size, same place, another picture (a new sprite may reuse the old address).
+        ChangeCase{"sprite_replaced",
+                   [](UnchangedFrame& t) { t.sprite->SetSprite(Square({0, 255, 0, 255})); },
+                   true},
+        ChangeCase{"sprite_hidden", [](UnchangedFrame& t) { t.sprite->gameObject()->SetActive(false); },
+                   true},
+        ChangeCase{"label_text", [](UnchangedFrame& t) { t.label->SetText("Level 13"); }, true},
+        ChangeCase{"label_alignment",
+                   [](UnchangedFrame& t) { t.label->SetAlignment(eng::TextAnchor::UpperLeft); },
+                   true},
+        ChangeCase{"label_shadow",
+                   [](UnchangedFrame& t) { t.label->SetShadow({4, 4}); }, true},
+        ChangeCase{"background_colour",
+                   [](UnchangedFrame& t) { t.cam->SetBackgroundColor({0, 0, 1, 1}); }, true},
+        ChangeCase{"window_uncovered", [](UnchangedFrame& t) { t.backend->Invalidate(); }, true},
+        ChangeCase{"screenshot_asked",
+                   [](UnchangedFrame& t) {
+                       t.backend->QueueScreenshot(std::filesystem::path(::testing::TempDir()) /
+                                                  "unchanged-frame-shot.png");
+                   },
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After a present the back buffer may hold anything; reading the frame back after a frame that
+// drew nothing must still give the frame on screen.
+TEST_F(UnchangedFrame, AFrameReadBackAfterAnUndrawnFrameIsTheFrameOnScreen) {
+    sprite->transform().SetPosition({1, 1, 0});  // centre at (640, 860)
+    ASSERT_TRUE(Step());
+    SDL_SetRenderDrawColor(backend->Renderer(), 255, 0, 255, 255);
+    SDL_RenderClear(backend->Renderer());
+    Frame();
+    ASSERT_FALSE(backend->LastFrameDrawn());
+    eng::Image img = backend->ReadPixels();
+    EXPECT_TRUE(Near(img.At(640, 860), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(img.At(100, 1800), {0, 0, 0, 255}));
+}
+
+// The window loop keeps stepping the game by the time that goes by while a still scene is
+// drawn once.
+TEST_F(UnchangedFrame, TheLoopStepsEveryFrameButDrawsAStillSceneOnce) {
+    const double before = eng::Time::TimeSinceStart();
+    const auto drawnBefore = backend->FramesDrawn();
+    const auto shot = std::filesystem::path(::testing::TempDir()) / "unchanged-frame-last.png";
+    std::filesystem::remove(shot);
+    eng::sdl::RunOptions run;
+    run.frames = 30;
+    run.screenshot = shot;
+    run.fixedStep = true;
+    eng::sdl::SdlRunner runner(App(), *backend, run);
+    runner.Run();
+    EXPECT_EQ(runner.FramesRun(), 30);
+    EXPECT_NEAR(eng::Time::TimeSinceStart() - before, 30.0 / eng::Time::TargetFrameRate(), 1e-6);
+    EXPECT_EQ(backend->FramesDrawn() - drawnBefore, 2u)
+        << "the first frame, and the last one for its screenshot";
+    auto saved = eng::sdl::PngFile::Load(shot);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(Near(saved->At(540, 960), {255, 0, 0, 255}));
+}
+
+}  // namespace
