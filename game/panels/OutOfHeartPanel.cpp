@@ -1,8 +1,10 @@
 #include "game/panels/OutOfHeartPanel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/flow/UIManager.h"
 #include "game/panels/TopbarPanel.h"
@@ -58,12 +60,25 @@ void OutOfHeartPanel::SHOW(std::string _title, std::string _description, eng::Sp
     if (eng::ui::Image* i = icon.Get()) {
         const bool has = _icon != nullptr;
         i->SetSprite(std::move(_icon));
-        if (has) i->SetNativeSize();
+        if (has) FitPicture(*i);
         i->gameObject()->SetActive(has);
     }
     SetShown(TimerText, false);
     gameObject()->SetActive(true);
     SetLabel(hit, "");
+}
+
+void OutOfHeartPanel::FitPicture(eng::ui::Image& image) const {
+    image.SetNativeSize();
+    // Any picture (a shop item's) gets the room of the panel's own pictures, never more, so
+    // a tall one stays clear of the heading.
+    if (icons.empty() || !icons.front()) return;
+    auto* rect = image.gameObject()->GetComponent<eng::ui::RectTransform>();
+    if (!rect) return;
+    const eng::Vec2 size = rect->SizeDelta();
+    const float room = float(std::max(icons.front()->Width(), icons.front()->Height()));
+    const float scale = std::min(1.f, room / std::max(size.x, size.y));
+    rect->SetSizeDelta({size.x * scale, size.y * scale});
 }
 
 void OutOfHeartPanel::SetData(const Data& d) {
@@ -98,8 +113,7 @@ void OutOfHeartPanel::OnCoinsPurchase() {
         shortfall.Description = "Watch Video to get free 50 coins";
         shortfall.Icon = kIconCoins;
         shortfall.Coins = 0;
-        SHOW(shortfall,
-             [] { ResourceManager::AddCoins(kShortfallCoins); });
+        SHOW(shortfall, [] { ResourceManager::AddCoins(kShortfallCoins); });
         return;
     }
     ResourceManager::AddCoins(-price);

@@ -98,6 +98,8 @@ protected:
 
 private:
     void SetButtons(bool claim, bool video, bool coins);
+    /// The picture form's picture at its own size, shrunk to the room of `icons` if larger.
+    void FitPicture(eng::ui::Image& image) const;
     /// The message that replaces an offer when no video can be shown.
     void ShowNoVideo();
 

@@ -8,6 +8,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/scenes/ShopContent.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/shop/ivShop.h"
 #include "support/ScriptedAds.h"
@@ -40,6 +41,7 @@ protected:
         it.isDefault = isDefault;
         it.Title = "Title " + it.key;
         it.Description = "About " + it.key;
+        if (group == GroupType::BG) it.Icon = ShopContent::BackgroundIcon(value);
         return it;
     }
     /// Opens the shop on `items` (backgrounds unless they are skins) and lets it start.

@@ -101,7 +101,15 @@ TEST_F(ShopTest, ThreeVideoItemUnlocksOnTheThirdWatchedVideo) {
     EXPECT_EQ(TextOf(Offer().description), "You have successfully got it!");
     EXPECT_TRUE(Shown(Offer().claimButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
+    ASSERT_NE(Card("bg_three")->myItem->Icon, nullptr);
     EXPECT_EQ(Offer().icon->GetSprite(), Card("bg_three")->myItem->Icon);
+    EXPECT_TRUE(Offer().icon->gameObject()->ActiveSelf());
+    // The tall picture keeps to the room of the panel's own pictures, clear of the heading.
+    const eng::Vec2 shown =
+        Offer().icon->gameObject()->GetComponent<eng::ui::RectTransform>()->SizeDelta();
+    EXPECT_FLOAT_EQ(shown.y, float(Offer().icons.front()->Height()));
+    EXPECT_NEAR(shown.x / shown.y, float(ShopContent::kPictureWidth) / ShopContent::kPictureHeight,
+                0.01);
     EXPECT_EQ(ResourceManager::BG(), 0) << "unlocking does not select";
 }
 
