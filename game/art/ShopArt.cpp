@@ -58,7 +58,7 @@ eng::Image ShopVeil(int widthPx, int heightPx) {
     Canvas cv(widthPx, heightPx);
     const float unit = float(widthPx) / 300;
     cv.Fill(Inset(widthPx, heightPx, 0, kShopWellRadius * unit), cv.Bounds(),
-            ui::kInk.WithAlpha(0.45f));
+            ui::kInk.WithAlpha(0.32f));
     return std::move(cv).Take();
 }
 
