@@ -111,14 +111,16 @@ Shop::ivItem* MakeCard(eng::GameObject* parent) {
         ->SetRaycastTarget(false);
     view->locked = locked->gameObject();
 
-    // The level still to reach, on the lower edge of the picture.
-    auto* level = Picture("Level", card, ButtonSprite(art::ButtonColor::Purple, 236, 76),
-                          {0.5f, 0.5f}, {0, kPictureY - kPicture.y / 2 + 62}, {236, 76});
+    // The level still to reach, on the lower edge of the picture; room for "123/550".
+    constexpr Vec2 kLevelPill{276, 76};
+    auto* level = Picture(
+        "Level", card, ButtonSprite(art::ButtonColor::Purple, int(kLevelPill.x), int(kLevelPill.y)),
+        {0.5f, 0.5f}, {0, kPictureY - kPicture.y / 2 + 62}, kLevelPill);
     level->SetRaycastTarget(false);
-    LabelAt("Caption", level->gameObject(), "LEVEL", 24, ToUi(art::ui::kCream), {0, 0.5f}, {56, 4},
+    LabelAt("Caption", level->gameObject(), "LEVEL", 24, ToUi(art::ui::kCream), {0, 0.5f}, {54, 4},
             {90, 40}, 2);
-    view->levelValue = LabelAt("Value", level->gameObject(), "", 36, eng::Color::White(), {1, 0.5f},
-                               {-74, 4}, {130, 50}, 3);
+    view->levelValue = LabelAt("Value", level->gameObject(), "", 34, eng::Color::White(), {1, 0.5f},
+                               {-90, 4}, {160, 50}, 3);
     view->levelValue->SetWrap(false);
     view->level = level->gameObject();
 
