@@ -46,12 +46,14 @@ install: release
 package: release
 	cmake --build --preset release --target package
 
-# The two pictures in docs/, made again by the program from fresh player folders.
+# The two pictures in docs/, made again by the program from fresh player folders (the first
+# tap answers the data question of a first start).
 screenshots: release
 	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && \
-	./build/release/app/tubesort --headless --frames 90 --screenshot docs/menu.png --data-dir $$d1 && \
-	./build/release/app/tubesort --headless --frames 700 --tap 270,520@60 --tap 270,740@300 \
-	    --screenshot docs/level.png --data-dir $$d2 && \
+	./build/release/app/tubesort --headless --frames 120 --tap 186,660@60 \
+	    --screenshot docs/menu.png --data-dir $$d1 && \
+	./build/release/app/tubesort --headless --frames 740 --tap 186,660@60 --tap 270,520@100 \
+	    --tap 270,740@340 --screenshot docs/level.png --data-dir $$d2 && \
 	rm -rf $$d1 $$d2
 
 bench: release
