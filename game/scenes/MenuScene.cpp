@@ -116,10 +116,13 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
 }
 
 /// The back button of the top bar (which has played the click) closes the shop or the panel
-/// on top.
-void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::ivShop* shop) {
+/// on top. Leaving the shop, the title's tubes put on the skin chosen there.
+void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::ivShop* shop,
+                   eng::GameObject* menuRoot) {
     if (shop->gameObject()->ActiveSelf()) {
         shop->gameObject()->SetActive(false);
+        if (eng::GameObject* old = menuRoot->Find("Hero")) eng::DestroyImmediate(old);
+        Hero(menuRoot);
         return;
     }
     for (ShowHidable* panel : {static_cast<ShowHidable*>(levels), static_cast<ShowHidable*>(modes)})
@@ -164,7 +167,9 @@ void Build() {
 
     auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();
     ui->_levelsPanel = levels;
-    ui->BackButton.push_back([levels, modes, shop] { CloseTopPanel(levels, modes, shop); });
+    ui->BackButton.push_back([levels, modes, shop, menuRoot = canvasObject->Find("MenuPanel")] {
+        CloseTopPanel(levels, modes, shop, menuRoot);
+    });
 
     NetworkObjects::AddGuardIfRequired();
 

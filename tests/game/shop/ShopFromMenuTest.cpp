@@ -65,6 +65,14 @@ TEST_F(ShopFromMenuTest, BackButtonAndEscapeCloseTheShop) {
 // A player's whole road: buy a skin with coins, put it on, play, and the board wears it.
 TEST_F(ShopFromMenuTest, BoughtSkinIsWhatTheNextLevelsTubesWear) {
     OpenMenu();
+    auto heroTube = [&] {
+        return World()
+            .Find("MenuCanvas")
+            ->Find("MenuPanel/Hero/Tube")
+            ->GetComponent<eng::ui::Image>()
+            ->GetSprite();
+    };
+    const eng::SpritePtr clearGlass = heroTube();
     ResourceManager::SetCoins(250);
     OpenShop();
     Tap(ShopButton("TubesTab"));
@@ -81,6 +89,7 @@ TEST_F(ShopFromMenuTest, BoughtSkinIsWhatTheNextLevelsTubesWear) {
     EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
 
     Tap(BackButton());
+    EXPECT_NE(heroTube(), clearGlass) << "the title's tubes wear the new skin too";
     Tap("MenuPanel/PlayButton");
     ASSERT_TRUE(ReachScene("Main"));
     ASSERT_NE(LevelManager::Instance(), nullptr);
