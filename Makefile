@@ -46,15 +46,17 @@ install: release
 package: release
 	cmake --build --preset release --target package
 
-# The two pictures in docs/, made again by the program from fresh player folders (the first
+# The pictures in docs/ of the menu, a level and the shop, made again by the program from fresh player folders (the first
 # tap answers the data question of a first start).
 screenshots: release
-	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && \
+	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && d3=$$(mktemp -d) && \
 	./build/release/app/tubesort --headless --frames 120 --tap 186,660@60 \
 	    --screenshot docs/menu.png --data-dir $$d1 && \
 	./build/release/app/tubesort --headless --frames 740 --tap 186,660@60 --tap 270,520@100 \
 	    --tap 270,740@340 --screenshot docs/level.png --data-dir $$d2 && \
-	rm -rf $$d1 $$d2
+	./build/release/app/tubesort --headless --frames 130 --tap 352,660@30 --tap 270,820@60 \
+	    --tap 392,140@90 --screenshot docs/shop.png --data-dir $$d3 && \
+	rm -rf $$d1 $$d2 $$d3
 
 bench: release
 	bash scripts/run-benchmarks.sh
