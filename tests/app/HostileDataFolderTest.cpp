@@ -3,7 +3,6 @@
 // cache and the journal, and stored values that overflow or have another kind. Every run must
 // end by itself without a crash or (in the sanitizer build) a report, start from the player's
 // real progress, and lose nothing already stored.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -42,9 +41,9 @@ Outcome Program(const fs::path& dir, std::vector<std::string> args, uid_t uid = 
     if (::pipe(pipefd) != 0) return {};
     pid_t pid = ::fork();
     if (pid == 0) {
+        // Standard error too: a sanitizer's report then shows in the failure.
         ::dup2(pipefd[1], 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
+        ::dup2(pipefd[1], 2);
         ::close(pipefd[0]);
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -304,8 +303,7 @@ TEST_F(HostileDataFolderTest, OverflowingAndWronglyKindedValuesPlayAndKeepTheSto
         fs::create_directories(dir);
         Sql(dir / "settings.db", std::string("INSERT INTO kv VALUES") + row.values);
         Outcome r = Program(dir, {"--autoplay", "1"});
-        EXPECT_FALSE(r.hung) << r.out;
-        EXPECT_LT(r.status, 128) << "a crash or a sanitizer report:\n" << r.out;
+        ExpectCleanEnd(r);
         EXPECT_EQ(Economy(r.out, "start: "), row.start) << r.out;
         EXPECT_EQ(Economy(r.out, "levels won"), row.end) << r.out;
         EXPECT_EQ(Stored(dir / "settings.db", "All_Level_Complete"), row.progressAfter);
