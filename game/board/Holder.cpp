@@ -1,6 +1,5 @@
 #include "game/board/Holder.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Physics2D.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/Board.h"
 #include "game/ui/AudioManager.h"
 
 eng::Vec2 Holder::GetBallPosition(int index) const {
@@ -60,11 +60,10 @@ void Holder::Move(Ball* ball) {
 }
 
 bool Holder::IsCompleted() const {
-    if (int(_balls.size()) < _maxBalls) return false;
-    if (_balls.empty()) return true;  // only a holder of capacity 0 gets here
-    const int group = _balls.front()->GroupId();
-    return std::all_of(_balls.begin(), _balls.end(),
-                       [group](const eng::Handle<Ball>& b) { return b->GroupId() == group; });
+    LevelColumn column;
+    column.values.reserve(_balls.size());
+    for (const auto& b : _balls) column.values.push_back(b->GroupId());
+    return Board::IsComplete(column, _maxBalls);
 }
 
 void Holder::OnCompleted() {
@@ -100,8 +99,8 @@ void Holder::HolderReposition() {
 void Holder::Refit() {
     for (std::size_t k = 0; k < _balls.size(); ++k) {
         Ball* ball = _balls[k].Get();
-        const eng::Vec2 place = ball == _pendingBall.Get() ? PendingPoint()
-                                                           : GetBallPosition(int(k));
+        const eng::Vec2 place =
+            ball == _pendingBall.Get() ? PendingPoint() : GetBallPosition(int(k));
         if (ball->IsGliding())
             ball->Move({place});
         else

@@ -83,9 +83,9 @@ std::optional<solver::Move> Board::TakeBack() {
     return back;
 }
 
-bool Board::IsComplete(int holder) const {
-    const std::vector<int>& balls = Column(holder).values;
-    if (static_cast<int>(balls.size()) < capacity_) return false;
+bool Board::IsComplete(const LevelColumn& column, int capacity) {
+    const std::vector<int>& balls = column.values;
+    if (static_cast<int>(balls.size()) < capacity) return false;
     for (int id : balls)
         if (id != balls.front()) return false;
     return true;

@@ -62,7 +62,8 @@ public:
     const std::vector<solver::Move>& Drops() const { return drops_; }
 
     /// Full, and every ball of the bottom ball's colour.
-    bool IsComplete(int holder) const;
+    bool IsComplete(int holder) const { return IsComplete(Column(holder), capacity_); }
+    static bool IsComplete(const LevelColumn& column, int capacity);
     /// The completion test: every holder empty or of one colour, and no colour in two
     /// holders. Holders need not be full.
     bool IsSorted() const { return IsSorted(columns_); }
