@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core
   default-jdk-headless
   clang libclang-rt-14-dev
+  xvfb
 )
 
 missing=()

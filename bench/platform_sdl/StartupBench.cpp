@@ -5,9 +5,6 @@
 // The game is timed twice: a first start with an empty data folder, which draws the art and
 // fills the art cache, and a later start that reads the cache.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
 
 namespace {
 
@@ -27,53 +24,31 @@ struct Timing {
 };
 
 Timing RunOnce(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.emplace_back("TUBESORT_REPORT_FIRST_FRAME=1");
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 0, 0);
     const auto start = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        return {};
-    }
+    bench::Child child = bench::Spawn(std::move(args), {"TUBESORT_REPORT_FIRST_FRAME=1"}, true);
+    if (!child.Started()) return {};
     Timing t;
     std::string seen;
     char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+    for (ssize_t n; (n = read(child.out, buf, sizeof buf)) > 0;) {
         seen.append(buf, std::size_t(n));
         if (t.firstFrame == 0 && seen.find("first frame presented") != std::string::npos)
             t.firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const bench::Ended end = bench::Wait(child);
     t.exit = std::chrono::duration<double>(Clock::now() - start).count();
-    t.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && t.firstFrame > 0;
+    t.ok = end.ok && t.firstFrame > 0;
     return t;
 }
 
 // `fresh`: the data folder is emptied before each run (outside the timed span).
+double floorSeconds = 0;  // the floor's mean time to its first frame, once measured
+
+// `target`: the ratio to the floor the game aims at (0 for the floor itself).
 void Startup(benchmark::State& state, std::vector<std::string> args, const std::string& data,
-             bool fresh) {
+             bool fresh, double target) {
     if (!data.empty() && !fresh) RunOnce(args);  // fills the cache for the "later start" runs
-    double exitTotal = 0;
+    double firstTotal = 0, exitTotal = 0, stopTotal = 0;
     for (auto _ : state) {
         if (fresh) std::filesystem::remove_all(data);
         const Timing t = RunOnce(args);
@@ -82,23 +57,33 @@ void Startup(benchmark::State& state, std::vector<std::string> args, const std::
             return;
         }
         state.SetIterationTime(t.firstFrame);
+        firstTotal += t.firstFrame;
         exitTotal += t.exit;
+        stopTotal += t.exit - t.firstFrame;  // one frame: the first is the last
     }
-    state.counters["to_exit_ms"] =
-        benchmark::Counter(exitTotal * 1000 / double(state.iterations()));
+    const double n = double(state.iterations());
+    state.counters["to_exit_ms"] = benchmark::Counter(exitTotal * 1000 / n);
+    state.counters["stop_ms"] = benchmark::Counter(stopTotal * 1000 / n);
+    if (target == 0) {
+        floorSeconds = firstTotal / n;
+    } else if (floorSeconds > 0) {
+        state.counters["vs_floor"] = benchmark::Counter(firstTotal / n / floorSeconds);
+        state.counters["target_vs_floor"] = benchmark::Counter(target);
+    }
 }
 
 const std::string kData = "/tmp/tubesort-startup-bench";
 
 void BM_StartupToFirstFrame_Floor(benchmark::State& state) {
-    Startup(state, {FLOOR_EXE}, "", false);
+    Startup(state, {FLOOR_EXE}, "", false, 0);
 }
 void BM_StartupToFirstFrame_GameFirstStart(benchmark::State& state) {
-    Startup(state, {TUBESORT_EXE, "--headless", "--frames", "1", "--data-dir", kData}, kData, true);
+    Startup(state, {bench::GameExe(), "--headless", "--frames", "1", "--data-dir", kData}, kData,
+            true, 2.0);
 }
 void BM_StartupToFirstFrame_GameLaterStart(benchmark::State& state) {
-    Startup(state, {TUBESORT_EXE, "--headless", "--frames", "1", "--data-dir", kData}, kData,
-            false);
+    Startup(state, {bench::GameExe(), "--headless", "--frames", "1", "--data-dir", kData}, kData,
+            false, 1.5);
 }
 }  // namespace
 

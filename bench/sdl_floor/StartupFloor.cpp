@@ -1,10 +1,41 @@
-// The floor of start-up time: open a window on the headless driver, present one cleared
-// frame, quit. The start-up benchmark compares the game's first frame with this.
+// The floors of the start-up and idle benchmarks. Without arguments: open a window on the
+// headless driver, present one cleared frame, quit (the start-up benchmark compares the game's
+// first frame with this). With --loop: a real window that clears and presents at 60 frames a
+// second until it is closed (the idle benchmark compares the game's idle CPU with this).
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main() {
+namespace {
+
+int Loop() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                     960, SDL_WINDOW_SHOWN);
+    SDL_Renderer* r =
+        w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+          : nullptr;
+    if (w && !r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return 1;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) return 0;
+        SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+        const double left = 1.0 / 60 - double(SDL_GetPerformanceCounter() - start) / freq;
+        if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--loop") == 0) return Loop();
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;

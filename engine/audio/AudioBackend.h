@@ -27,6 +27,17 @@ public:
     virtual void StopAll() = 0;
 };
 
+/// Plays nothing and opens no device: a run without a window (nobody listens there).
+class SilentAudioBackend : public AudioBackend {
+public:
+    VoiceId Play(const AudioClipPtr&, float, float) override { return 0; }
+    void SetPaused(bool) override {}
+    void SetMasterVolume(float) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+    bool IsPaused(VoiceId) const override { return false; }
+    void StopAll() override {}
+};
+
 /// Keeps a list of what was played and pretends each sound lasts until Finish or StopAll.
 class RecordingAudioBackend : public AudioBackend {
 public:

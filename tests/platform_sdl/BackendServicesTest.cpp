@@ -69,10 +69,31 @@ TEST_F(SdlTest, SdlMouseEventsReachTheButtonUnderThePointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The device itself (on the dummy driver the tests set): a headless backend opens none.
 class SdlAudioTest : public SdlTest {
 protected:
-    bool Audio() const override { return true; }
+    void SetUp() override {
+        SdlTest::SetUp();
+        eng::Audio::SetBackend(std::make_unique<eng::sdl::SdlAudio>());
+    }
+    void TearDown() override {
+        eng::Audio::SetBackend(nullptr);
+        SdlTest::TearDown();
+    }
 };
+
+TEST(SdlBackendStart, AHeadlessRunOpensNoAudioDeviceAndPlaysNothing) {
+    {
+        eng::sdl::SdlBackend b(eng::sdl::BackendOptions{.headless = true, .audio = true});
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_EQ(dynamic_cast<eng::sdl::SdlAudio*>(&eng::Audio::Backend()), nullptr);
+        eng::SoundData tone;
+        tone.samples.assign(4800, 1000);
+        EXPECT_EQ(eng::Audio::Backend().Play(eng::AudioClip::Create("tone", tone), 1, 0), 0u);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    EXPECT_NE(eng::Audio::Recording(), nullptr) << "closing the backend hands sound back";
+}
 
 TEST_F(SdlAudioTest, TheGlobalPauseStopsASoundThatIsPlaying) {
     auto* sdl = dynamic_cast<eng::sdl::SdlAudio*>(&eng::Audio::Backend());

@@ -111,7 +111,17 @@ void DrawListRenderer::Execute(const DrawList& list) {
                 break;
             }
             case DrawCommand::Kind::Fill:
-                DrawTexture(textures_.White(), nullptr, c, ToSdl(c.dst));
+                if (c.angle == 0) {
+                    // A plain fill: no texture to stretch, and no blending when it is opaque.
+                    SDL_SetRenderDrawBlendMode(
+                        renderer_, c.color.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g),
+                                           Byte(c.color.b), Byte(c.color.a));
+                    const SDL_FRect r = Snapped(ToSdl(c.dst));
+                    SDL_RenderFillRectF(renderer_, &r);
+                } else {
+                    DrawTexture(textures_.White(), nullptr, c, ToSdl(c.dst));
+                }
                 break;
             case DrawCommand::Kind::Text:
                 DrawText(c);

@@ -40,7 +40,6 @@ const char* kNeedsDisplay =
 SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     if (options.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !DisplaylessDriverChosen()) {
         throw EngineError(kNeedsDisplay);
@@ -83,7 +82,14 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     labels_ = std::make_unique<LabelCache>(renderer_.get());
     executor_ = std::make_unique<DrawListRenderer>(renderer_.get(), *textures_, *labels_);
     RefreshScreenSize();
-    if (options.audio) Audio::SetBackend(std::make_unique<SdlAudio>());
+    // Headless, nobody listens: opening even the dummy device starts a thread that mixes into
+    // nothing for the whole run and holds up the exit until it has wound down.
+    if (options.audio) {
+        if (options.headless)
+            Audio::SetBackend(std::make_unique<SilentAudioBackend>());
+        else
+            Audio::SetBackend(std::make_unique<SdlAudio>());
+    }
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
               accelerated_ ? " (accelerated)" : " (software)");
 }

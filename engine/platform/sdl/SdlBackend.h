@@ -26,6 +26,7 @@ struct BackendOptions {
     int minWidth = 0, minHeight = 0;
     std::string title = "Tube Sort";
     bool vsync = true;
+    /// Sound through the audio device; headless runs play none and open no device.
     bool audio = true;
     bool software = false;  ///< force the software renderer even with a display
 };
