@@ -5,15 +5,12 @@
 
 #include <memory>
 
+#include "bench/platform_sdl/LargestBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/board/LevelManager.h"
-#include "game/flow/GameManager.h"
-#include "game/progress/ResourceManager.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/MainScene.h"
 
 namespace {
 
@@ -24,14 +21,7 @@ void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     quiet.logToConsole = false;
     eng::App app(quiet);
     backend.RefreshScreenSize();
-    RegisterGameScenes();
-    auto* store = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    Level largest;
-    for (int m = 0; m < kGameModeCount; ++m)
-        for (const Level& l : store->LevelsOf(GameMode(m)))
-            if (l.map.size() > largest.map.size()) largest = l;
-    Korvane::GameManager::SetLoadGameData({GameMode::Expert, largest, 1});
-    eng::SceneManager::LoadSceneNow(MainScene::kName);
+    OpenLargestBoard(false);
     app.Frame(1.0 / 60, [&] { backend.Render(); });  // textures made once, outside the timing
     backend.Present();
     for (auto _ : state) {

@@ -5,17 +5,13 @@
 
 #include <SDL.h>
 
+#include "bench/platform_sdl/LargestBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/frame/App.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/board/LevelManager.h"
-#include "game/flow/GameManager.h"
-#include "game/progress/ResourceManager.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/MainScene.h"
-#include "game/scenes/SharedUI.h"
 
 namespace {
 
@@ -26,15 +22,7 @@ void BM_ResizeDuringTheLargestBoard(benchmark::State& state) {
     quiet.logToConsole = false;
     eng::App app(quiet);
     backend.RefreshScreenSize();
-    RegisterGameScenes();
-    auto* store = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    CreateSharedUI();
-    Level largest;
-    for (int m = 0; m < kGameModeCount; ++m)
-        for (const Level& l : store->LevelsOf(GameMode(m)))
-            if (l.map.size() > largest.map.size()) largest = l;
-    Korvane::GameManager::SetLoadGameData({GameMode::Expert, largest, 1});
-    eng::SceneManager::LoadSceneNow(MainScene::kName);
+    OpenLargestBoard(true);
     const auto frame = [&] {
         app.Frame(1.0 / 60, [&] { backend.Render(); });
         backend.Present();
@@ -67,15 +55,7 @@ void BM_RelayoutOfTheLargestBoard(benchmark::State& state) {
     eng::AppOptions quiet;
     quiet.logToConsole = false;
     eng::App app(quiet);
-    RegisterGameScenes();
-    auto* store = eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    CreateSharedUI();
-    Level largest;
-    for (int m = 0; m < kGameModeCount; ++m)
-        for (const Level& l : store->LevelsOf(GameMode(m)))
-            if (l.map.size() > largest.map.size()) largest = l;
-    Korvane::GameManager::SetLoadGameData({GameMode::Expert, largest, 1});
-    eng::SceneManager::LoadSceneNow(MainScene::kName);
+    OpenLargestBoard(true);
     app.Frame(1.0 / 60);
     const int shapes[2][2] = {{1200, 700}, {1080, 1920}};
     int next = 0;
