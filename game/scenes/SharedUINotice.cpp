@@ -1,4 +1,4 @@
-// The save notice of the shared UI: a dark rounded box near the bottom of the screen, over
+// The save notice of the shared UI: a dark rounded box above the boosters, over
 // everything but the video, that takes no taps.
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 namespace SharedUIParts {
 namespace {
 
-constexpr int kBoxWidth = 980, kBoxHeight = 150, kCorner = 44;
+constexpr int kBoxWidth = 1000, kBoxHeight = 150, kCorner = 44;
 
 eng::Image NoticeBox() {
     eng::Image img(kBoxWidth, kBoxHeight);
@@ -24,7 +24,7 @@ eng::Image NoticeBox() {
             const float out = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) +
                               std::min(std::max(qx, qy), 0.f) - kCorner;
             const float cover = std::clamp(0.5f - out, 0.f, 1.f);
-            img.At(x, y) = {24, 26, 44, std::uint8_t(std::lround(cover * 232))};
+            img.At(x, y) = {24, 26, 44, std::uint8_t(std::lround(cover * 255))};
         }
     return img;
 }
@@ -35,7 +35,7 @@ SaveNotice* BuildSaveNotice(eng::GameObject* canvas) {
     using namespace UiKit;
     auto* notice = canvas->AddComponent<SaveNotice>();
     auto* box = Picture("SaveNotice", canvas, CachedSprite("save-notice-box", NoticeBox),
-                        {0.5f, 0}, {0, 300}, {kBoxWidth, kBoxHeight});
+                        {0.5f, 0}, {0, 440}, {kBoxWidth, kBoxHeight});
     box->SetRaycastTarget(false);
     auto* text = LabelAt("Text", box->gameObject(), "", 42, eng::Color::White(), {0.5f, 0.5f},
                          {0, 0}, {kBoxWidth - 80, kBoxHeight - 24});
