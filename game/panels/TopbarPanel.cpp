@@ -88,7 +88,9 @@ void TopbarPanel::Update() {
 void TopbarPanel::Apply(const HeartRefill::Result& refill) {
     if (!refill.refilled) return;
     StartTime_ = refill.reference;
-    ResourceManager::SetHeart(refill.hearts);
+    // Added as a difference in one transaction: a heart another instance spent meanwhile
+    // stays spent.
+    ResourceManager::AddHearts(refill.hearts - ResourceManager::Heart());
 }
 
 void TopbarPanel::UpdateHeart() {

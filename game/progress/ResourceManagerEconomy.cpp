@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoredValue.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -51,7 +52,7 @@ void ResourceManager::AddCoins(int amount) {
 
 void ResourceManager::SetCoins(int value) {
     int current = Coins();
-    if (value > current) SetTotalCoins(TotalCoins() + (value - current));
+    if (value > current) SetTotalCoins(eng::SaturatingAdd(TotalCoins(), value - current));
     PrefManager::Set(keys::Coins, value);
     CoinsChanged().Raise(value);
 }

@@ -163,10 +163,7 @@ void ivItem::OnCoins() {
     } else {
         panel->SHOW(OutOfHeartPanel::Data::Make("Out Of Coins", "Watch Video to get free 50 coins",
                                                 OutOfHeartPanel::kIconCoins),
-                    [] {
-                        ResourceManager::SetCoins(ResourceManager::Coins() +
-                                                  OutOfHeartPanel::kShortfallCoins);
-                    });
+                    [] { ResourceManager::AddCoins(OutOfHeartPanel::kShortfallCoins); });
     }
 }
 

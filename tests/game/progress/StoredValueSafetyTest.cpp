@@ -56,6 +56,10 @@ TEST_F(StoredValueSafetyTest, SumsSaturateInsteadOfWrapping) {
     ResourceManager::AddCoins(-100);
     EXPECT_EQ(ResourceManager::Coins(), 0) << "spending never goes below nothing";
 
+    App().Store().SetInt("TotalCoins", INT_MAX - 5);
+    ResourceManager::SetCoins(100);
+    EXPECT_EQ(ResourceManager::TotalCoins(), INT_MAX) << "setting a balance saturates the total";
+
     App().Store().SetInt("GameHeart", -5);
     ResourceManager::AddHearts(1);
     EXPECT_EQ(App().Store().GetInt("GameHeart", 9), 1) << "from what play saw: none, plus one";
