@@ -43,3 +43,43 @@ void Jobs::ParallelFor(std::size_t count, const std::function<void(std::size_t)>
 }
 
 }  // namespace eng
+
+namespace eng {
+
+struct BackgroundJob::Worker {
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::jthread thread;
+};
+
+BackgroundJob::BackgroundJob(std::function<void(std::stop_token)> work)
+    : worker_(std::make_unique<Worker>()) {
+    Worker* w = worker_.get();
+    w->thread = std::jthread([w, work = std::move(work)](std::stop_token stop) {
+        try {
+            work(stop);
+        } catch (...) {
+            w->failure = std::current_exception();
+        }
+        w->done.store(true, std::memory_order_release);
+    });
+}
+
+BackgroundJob::BackgroundJob() = default;
+BackgroundJob::~BackgroundJob() = default;  // the jthread requests the stop and joins
+BackgroundJob::BackgroundJob(BackgroundJob&&) noexcept = default;
+BackgroundJob& BackgroundJob::operator=(BackgroundJob&&) noexcept = default;
+
+bool BackgroundJob::Done() const {
+    return worker_ && worker_->done.load(std::memory_order_acquire);
+}
+
+void BackgroundJob::RequestStop() {
+    if (worker_) worker_->thread.request_stop();
+}
+
+std::exception_ptr BackgroundJob::Failure() const {
+    return Done() ? worker_->failure : nullptr;
+}
+
+}  // namespace eng

@@ -1,6 +1,11 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
 
 namespace eng {
 
@@ -16,6 +21,67 @@ public:
                             int maxThreads = 0);
     /// How many threads ParallelFor uses when asked for 0.
     static int DefaultThreads();
+};
+
+/// One piece of work run on a worker thread while frames go on: the frame asks `Done()` and
+/// never waits. The work gets a stop token and should return soon once a stop is requested.
+/// Dropping the job requests the stop and joins the worker, so work must check the token often
+/// enough that this is quick; whatever the work captured lives until it has returned.
+class BackgroundJob {
+public:
+    BackgroundJob();
+    explicit BackgroundJob(std::function<void(std::stop_token)> work);
+    ~BackgroundJob();
+    BackgroundJob(BackgroundJob&&) noexcept;
+    BackgroundJob& operator=(BackgroundJob&&) noexcept;
+    BackgroundJob(const BackgroundJob&) = delete;
+    BackgroundJob& operator=(const BackgroundJob&) = delete;
+
+    /// A job was started and has not been dropped.
+    bool Started() const { return worker_ != nullptr; }
+    /// The work has returned or thrown; what it wrote is then visible to the caller.
+    bool Done() const;
+    /// Asks the work to stop; returns at once.
+    void RequestStop();
+    /// The exception the work ended with, once done; null when it returned normally.
+    std::exception_ptr Failure() const;
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+/// A background job that hands back one value: `Take()` gives it once the work is done (or
+/// rethrows what the work threw) and nothing before; it never blocks.
+template <class T>
+class BackgroundTask {
+public:
+    BackgroundTask() = default;
+    explicit BackgroundTask(std::function<T(std::stop_token)> work)
+        : slot_(std::make_shared<std::optional<T>>()) {
+        job_ = BackgroundJob([slot = slot_, work = std::move(work)](std::stop_token stop) {
+            *slot = work(stop);
+        });
+    }
+
+    bool Running() const { return job_.Started() && !job_.Done(); }
+    bool Started() const { return job_.Started(); }
+    void RequestStop() { job_.RequestStop(); }
+    /// The value, once: the job is dropped with it. Nothing while the work still runs or
+    /// when no job was started.
+    std::optional<T> Take() {
+        if (!job_.Started() || !job_.Done()) return std::nullopt;
+        const std::exception_ptr failure = job_.Failure();
+        std::optional<T> out = std::move(*slot_);
+        job_ = BackgroundJob();
+        slot_.reset();
+        if (failure) std::rethrow_exception(failure);
+        return out;
+    }
+
+private:
+    std::shared_ptr<std::optional<T>> slot_;
+    BackgroundJob job_;
 };
 
 }  // namespace eng

@@ -137,6 +137,30 @@ void VideoIcon(Canvas& cv, Grid g, float s) {
     cv.Fill(play, g.Rect(30, 45, 60, 80), Color::White());
 }
 
+// A light bulb: a round glass on a narrowing neck, with a screw base and a glint.
+void HintIcon(Canvas& cv, Grid g, float s) {
+    auto glass = [&](V2 p) {
+        return std::min(sdf::Circle(p, g(50, 38), 25 * g.u),
+                        sdf::RoundBox(p, g(50, 58), g(12, 9), 4 * g.u));
+    };
+    Sticker(cv, glass, g.Rect(22, 10, 78, 68),
+            Paint::Radial(g(42, 30), 40 * g.u, 40 * g.u,
+                          {{0, ui::kGold.Lighter(0.6f)}, {0.55f, ui::kGold}, {1, ui::kGoldDark}}),
+            s, {ui::kGoldDark.Darker(0.45f)});
+    auto base = [&](V2 p) {
+        return std::min({sdf::RoundBox(p, g(50, 70), g(14, 4), 3 * g.u),
+                         sdf::RoundBox(p, g(50, 77), g(12, 3.5f), 3 * g.u),
+                         sdf::RoundBox(p, g(50, 83), g(6, 2.5f), 2.5f * g.u)});
+    };
+    Sticker(cv, base, g.Rect(34, 65, 66, 87),
+            Down(g.Rect(0, 65, 0, 87), Color::Hex(0xD8DEE8), Color::Hex(0x7C8699)), s,
+            {ui::kInk, 0.035f, 0, 0});
+    cv.Fill([&](V2 p) { return sdf::Segment(p, g(37, 29), g(41, 21), 3 * g.u); },
+            g.Rect(30, 14, 50, 38), Color::White(0.85f));
+    cv.Fill([&](V2 p) { return sdf::Segment(p, g(44, 47), g(56, 47), 2 * g.u); },
+            g.Rect(38, 42, 62, 52), ui::kGoldDark.Darker(0.2f));
+}
+
 }  // namespace
 
 eng::Image Icon(IconKind kind, int sizePx) {
@@ -161,6 +185,9 @@ eng::Image Icon(IconKind kind, int sizePx) {
             break;
         case IconKind::Video:
             VideoIcon(cv, g, s);
+            break;
+        case IconKind::Hint:
+            HintIcon(cv, g, s);
             break;
         case IconKind::Count:
             break;

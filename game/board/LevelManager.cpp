@@ -165,11 +165,19 @@ void LevelManager::OnClickHolder(Holder* tapped) {
         case TapKind::Drop: {
             Holder* from = _holders[std::size_t(answer.from)].Get();
             _undoStack.push({from, tapped, from->TopBall()});
+            ++_movesMade;
             MoveHolders(answer.from, answer.to);
             CheckAndGameOver();
             break;
         }
     }
+}
+
+void LevelManager::Lift(int index) {
+    if (_currentState != State::Playing || index < 0 || index >= int(_holders.size())) return;
+    if (_board.Selected() == index || _board.Column(index).values.empty()) return;
+    if (const auto lifted = _board.Selected()) OnClickHolder(_holders[std::size_t(*lifted)].Get());
+    OnClickHolder(_holders[std::size_t(index)].Get());
 }
 
 void LevelManager::MoveHolders(int from, int to) {

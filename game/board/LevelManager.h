@@ -52,6 +52,10 @@ public:
     /// A tap on `holder`, answered by the board value: select, deselect, drop, or move the
     /// selection. A holder that is not this board's is ignored.
     void OnClickHolder(Holder* holder);
+    /// Lifts the top ball of holder `index` as a tap would, putting back a ball lifted
+    /// elsewhere first; nothing for an empty holder, one already lifted, or a level not being
+    /// played. The hint shows its move this way.
+    void Lift(int index);
     /// Drops the top ball of `from` into `to` and tests for the win; no rule, no record.
     void MoveBallFromOneToAnother(Holder* from, Holder* to);
     /// Takes back the newest move while the level is being played.
@@ -65,6 +69,8 @@ public:
     /// Adds one empty holder and lays the whole board out again.
     void AddEmptyHolder();
     bool HaveUndo() const { return !_undoStack.empty(); }
+    /// Drops made in this level, taken-back ones included: what the win is graded on.
+    int MovesMade() const { return _movesMade; }
 
     /// The layout for `count` holders around this board's position; `expectWidth` receives
     /// the board width.
@@ -131,6 +137,7 @@ private:
     ::Board _board;
     State _currentState = State::None;
     int _emptyHolderCount = 0;
+    int _movesMade = 0;
     float _holderScale = 1;
     unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for
 };

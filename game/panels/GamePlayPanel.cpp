@@ -1,9 +1,11 @@
 #include "game/panels/GamePlayPanel.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "game/board/BoardAdvisor.h"
 #include "game/board/Holder.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
@@ -76,6 +78,11 @@ OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
                                        OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
 }
 
+OutOfHeartPanel::Data GamePlayPanel::HintOffer() {
+    return OutOfHeartPanel::Data::Make("HINT", "Watch Video TO SEE THE NEXT MOVE or Buy With Coins",
+                                       OutOfHeartPanel::kIconHint, kBoosterPrice);
+}
+
 void GamePlayPanel::Start() {
     helpTimer = 0;
     // Every level starts with its free charges, whatever the last level left.
@@ -95,7 +102,91 @@ void GamePlayPanel::Update() {
     if (!isHelp && helpTimer > maxHelpDealy) HelpAnimation(true);
     if (eng::Input::GetKeyDown(eng::KeyCode::H))
         if (LevelManager* b = LevelManager::Instance()) b->AddEmptyHolder();
+    FollowAdvice();
     PlaceHelpPointer();
+}
+
+bool GamePlayPanel::DeadEndShowing() const {
+    return deadEndNotice && deadEndNotice->ActiveSelf();
+}
+
+void GamePlayPanel::FollowAdvice() {
+    LevelManager* board = LevelManager::Instance();
+    const BoardAdvisor* advisor = BoardAdvisor::Instance();
+    const solver::Advice* advice = advisor ? advisor->Current() : nullptr;
+    const bool playing = board && board->CurrentState() == LevelManager::State::Playing;
+
+    // The arrow stays while its ball is lifted over the same balls; any move, undo or other
+    // tap ends it.
+    if (hintShown_ && (!playing || board->Board().Columns() != hintColumns_ ||
+                       board->Board().Selected() != hintShown_->from)) {
+        hintShown_.reset();
+        if (hintAnimator) hintAnimator->SetBool("Help", false);
+        if (hintArrow) hintArrow->SetActive(false);
+    }
+    if (!playing) {
+        hintWanted_ = false;
+        HideNotice();
+        return;
+    }
+    if (hintWanted_ && advice) {
+        hintWanted_ = false;
+        if (advice->verdict == solver::Verdict::Solvable && advice->next) {
+            ShowHint(*advice->next);
+        } else if (advice->verdict == solver::Verdict::GaveUp) {
+            hintOwed_ = true;
+            ShowNotice(kNoHintText);
+        }
+    }
+    if (advice && advice->verdict == solver::Verdict::Unsolvable) {
+        ShowNotice(kDeadEndText);
+    } else if (noticeText_ == kDeadEndText || (noticeText_ && !advice)) {
+        // The balls moved on: what the notice said is no longer known to hold.
+        HideNotice();
+    }
+    if (DeadEndShowing()) {
+        glowTime_ += eng::Time::DeltaTime();
+        const float alpha = 0.55f + 0.35f * std::sin(glowTime_ * 3.2f);
+        for (auto& glow : deadEndGlows)
+            if (glow) glow->SetAlpha(noticeText_ == kDeadEndText ? alpha : 0);
+    }
+}
+
+void GamePlayPanel::ShowHint(solver::Move move) {
+    LevelManager* board = LevelManager::Instance();
+    if (!board || move.to < 0 || move.to >= int(board->Holders().size())) return;
+    board->Lift(move.from);
+    if (board->Board().Selected() != move.from) return;
+    hintShown_ = move;
+    hintColumns_ = board->Board().Columns();
+    HelpAnimation(false);
+    if (eng::GameObject* arrow = hintArrow.Get()) {
+        const Holder& target = *board->Holders()[std::size_t(move.to)];
+        const eng::Vec2 rim = target.GetBallPosition(target.MaxBalls());
+        arrow->transform().SetPosition({rim.x, rim.y + 0.5f * target.BallRadius(), 0});
+        arrow->SetActive(true);
+        if (hintAnimator) hintAnimator->SetBool("Help", true);
+    }
+}
+
+void GamePlayPanel::ShowNotice(const char* text) {
+    if (noticeText_ == text && DeadEndShowing()) return;
+    noticeText_ = text;
+    if (deadEndText) deadEndText->SetText(text);
+    if (deadEndNotice) deadEndNotice->SetActive(true);
+    if (_lvlTutorial) _lvlTutorial->SetActive(false);
+    glowTime_ = 0;
+}
+
+void GamePlayPanel::HideNotice() {
+    if (!noticeText_) return;
+    noticeText_ = nullptr;
+    if (deadEndNotice) deadEndNotice->SetActive(false);
+    for (auto& glow : deadEndGlows)
+        if (glow) glow->SetAlpha(0);
+    const LevelManager* board = LevelManager::Instance();
+    if (_lvlTutorial && board && board->CurrentState() == LevelManager::State::Playing)
+        _lvlTutorial->SetActive(board->LevelNo() == 1);
 }
 
 void GamePlayPanel::HelpAnimation(bool value) {
@@ -118,7 +209,8 @@ Holder* GamePlayPanel::HelpTarget() {
 void GamePlayPanel::PlaceHelpPointer() {
     eng::GameObject* pointer = helpPointer.Get();
     if (!pointer) return;
-    Holder* target = isHelp ? HelpTarget() : nullptr;
+    // The hint's arrow and the notice say more than the help pointer does.
+    Holder* target = isHelp && !hintShown_ && !DeadEndShowing() ? HelpTarget() : nullptr;
     if (!target) {
         if (pointer->ActiveSelf()) pointer->SetActive(false);
         return;
@@ -149,6 +241,26 @@ void GamePlayPanel::OnClickRestart() {
 void GamePlayPanel::OnClickAddHolder() {
     SharedUIManager::OnClickSound();
     BuyHolder();
+}
+
+void GamePlayPanel::OnClickHint() {
+    SharedUIManager::OnClickSound();
+    const LevelManager* board = LevelManager::Instance();
+    if (!board || board->CurrentState() != LevelManager::State::Playing || hintShown_) return;
+    const BoardAdvisor* advisor = BoardAdvisor::Instance();
+    const solver::Advice* advice = advisor ? advisor->Current() : nullptr;
+    if (advice && advice->verdict == solver::Verdict::Unsolvable) {
+        // No move leads to a win: saying so costs nothing.
+        ShowNotice(kDeadEndText);
+        return;
+    }
+    if (hintOwed_) {
+        hintOwed_ = false;
+        HideNotice();
+        hintWanted_ = true;
+        return;
+    }
+    BuyHint();
 }
 
 void GamePlayPanel::OnClickSkip() {
@@ -182,6 +294,13 @@ void GamePlayPanel::BuyHolder() {
     ShowOffer(HolderOffer(), [self] {
         if (LevelManager* board = LevelManager::Instance()) board->AddEmptyHolder();
         if (self) self->HelpAnimation(false);
+    });
+}
+
+void GamePlayPanel::BuyHint() {
+    eng::Handle<GamePlayPanel> self(this);
+    ShowOffer(HintOffer(), [self] {
+        if (self) self->hintWanted_ = true;
     });
 }
 

@@ -1,18 +1,27 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/rules/Level.h"
+#include "game/rules/MoveRule.h"
 #include "game/ui/ShowHidable.h"
 
 class Holder;
 
-/// The overlay of a level being played: level number, undo charges, the three boosters
-/// (undo, level reset, extra tube), skip and menu, and the help pointer that starts pulsing
-/// over a holder a few seconds into the level. Undo is free while charges are left; the
-/// boosters are otherwise sold through the shared offer panel for coins or a watched video.
+/// The overlay of a level being played: level number, undo charges, the four boosters
+/// (undo, level reset, extra tube, hint), skip and menu, and the help pointer that starts
+/// pulsing over a holder a few seconds into the level. Undo is free while charges are left;
+/// the boosters are otherwise sold through the shared offer panel for coins or a watched video.
+/// The hint lifts the first ball of a shortest way to the win and points at where it goes;
+/// the dead-end notice tells the player, without a charge, when the tubes can no longer be
+/// sorted. Both read the board's `BoardAdvisor`, so the frame never waits for a search.
 /// One per game scene, so charges and the help timer start afresh for every level.
 class GamePlayPanel : public ShowHidable {
 public:
@@ -39,16 +48,36 @@ public:
     /// The world object that carries the help animation; the panel keeps it over the holder
     /// of a move that can be made. None leaves the animation where it was placed.
     eng::Handle<eng::GameObject> helpPointer;
+    /// The world arrow over the tube the hinted ball goes to; its animator's "Help" flag is on
+    /// while it shows.
+    eng::Handle<eng::GameObject> hintArrow;
+    eng::Handle<eng::Animator> hintAnimator;
+    /// The calm line over the boosters that says the tubes cannot be sorted any more.
+    eng::Handle<eng::GameObject> deadEndNotice;
+    eng::Handle<eng::ui::Text> deadEndText;
+    /// Soft glows behind UNDO and TUBE that breathe while the notice shows.
+    std::vector<eng::Handle<eng::ui::Image>> deadEndGlows;
+
+    /// What the notice says of a board that cannot be sorted, and of a hint that found no
+    /// move in time (the next hint of the level is then free).
+    static constexpr const char* kDeadEndText =
+        "These tubes can't be sorted any more. UNDO a move or add a TUBE.";
+    static constexpr const char* kNoHintText =
+        "No hint found this time. Your next HINT in this level is free.";
 
     // The booster offers, as the offer panel shows them.
     static OutOfHeartPanel::Data UndoOffer();
     static OutOfHeartPanel::Data ResetOffer();
     static OutOfHeartPanel::Data HolderOffer();
+    static OutOfHeartPanel::Data HintOffer();
 
     // Button handlers.
     void OnClickUndo();
     void OnClickRestart();
     void OnClickAddHolder();
+    /// A lost board: the notice, free. Otherwise the hint, bought through the offer (free
+    /// once after a hint that found nothing); it shows as soon as its search has ended.
+    void OnClickHint();
     /// Counts the level as done and moves on; free, and without the click sound.
     void OnClickSkip();
     void OnClickMenu();
@@ -56,6 +85,12 @@ public:
     void BuyUndo();
     void BuyReset();
     void BuyHolder();
+    void BuyHint();
+
+    /// The hinted move while its arrow shows.
+    std::optional<solver::Move> ShownHint() const { return hintShown_; }
+    /// The dead-end notice (or the no-hint line) is showing.
+    bool DeadEndShowing() const;
 
     /// Switches the help animation and restarts its timer.
     void HelpAnimation(bool value);
@@ -77,4 +112,16 @@ private:
     /// and the menu.
     static void ResetLevel();
     void PlaceHelpPointer();
+    /// Hint and notice, from the advisor's answer for the balls as they stand.
+    void FollowAdvice();
+    void ShowHint(solver::Move move);
+    void ShowNotice(const char* text);
+    void HideNotice();
+
+    bool hintWanted_ = false;  // paid for, waiting for the search
+    bool hintOwed_ = false;    // a paid hint found nothing: the next one is free
+    std::optional<solver::Move> hintShown_;
+    std::vector<LevelColumn> hintColumns_;  // the balls the shown hint is for
+    const char* noticeText_ = nullptr;
+    float glowTime_ = 0;
 };

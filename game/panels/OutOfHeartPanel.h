@@ -50,7 +50,7 @@ public:
 
     // The pictures of `icons`, by index.
     static constexpr int kIconHeart = 0, kIconUndo = 1, kIconExtraTube = 2, kIconReset = 3,
-                         kIconCoins = 4, kIconVideo = 5;
+                         kIconCoins = 4, kIconVideo = 5, kIconHint = 6;
     static constexpr int kHeartPrice = 100;
     static constexpr int kHeartsPerOffer = 2;
     static constexpr int kShortfallCoins = 50;

@@ -116,7 +116,9 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
             return result;
         }
         ++result.statesExpanded;
-        if (limits.maxStates != 0 && table.Size() >= limits.maxStates) {
+        const bool stopped =
+            (result.statesExpanded & 1023u) == 0 && limits.stop.stop_requested();
+        if (stopped || (limits.maxStates != 0 && table.Size() >= limits.maxStates)) {
             result.statesStored = table.Size();
             return result;
         }
@@ -155,6 +157,17 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
 
 SolveResult Solve(const Board& board, SolverLimits limits) {
     return Solve(Level{0, board.Columns()}, board.Capacity(), limits);
+}
+
+Advice Advise(const Board& board, std::size_t maxStates, std::stop_token stop) {
+    const SolveResult r = Solve(board, {.weight = 1.0, .maxStates = maxStates, .stop = stop});
+    Advice advice;
+    advice.verdict = r.verdict;
+    if (r.solvable()) {
+        advice.movesLeft = static_cast<int>(r.moves.size());
+        if (!r.moves.empty()) advice.next = r.moves.front();
+    }
+    return advice;
 }
 
 }  // namespace solver

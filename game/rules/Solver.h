@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "game/rules/Board.h"
@@ -16,12 +18,14 @@ struct SolverLimits {
     double weight = 1.0;
     /// Distinct boards the search may store before it gives up; 0 means no limit.
     std::size_t maxStates = 0;
+    /// A search run in the background ends as given up soon after a stop is requested.
+    std::stop_token stop = {};
 };
 
 enum class Verdict {
     Solvable,    ///< `moves` solves the level (checked by replaying it)
     Unsolvable,  ///< every board reachable from the start was searched and none is sorted
-    GaveUp,      ///< the state limit was hit first
+    GaveUp,      ///< the state limit was hit first, or the search was asked to stop
 };
 
 struct SolveResult {
@@ -39,5 +43,24 @@ struct SolveResult {
 SolveResult Solve(const Level& level, int capacity = kHolderCapacity, SolverLimits limits = {});
 /// The same for the board as it stands, at its capacity; a lifted ball counts as in place.
 SolveResult Solve(const Board& board, SolverLimits limits = {});
+
+/// What the game tells a player about a board: whether it can still be sorted, and if so the
+/// first move of a shortest way and how many moves that way takes.
+struct Advice {
+    Verdict verdict = Verdict::GaveUp;
+    std::optional<Move> next;  ///< holder indices of the board; none when sorted or not solvable
+    int movesLeft = -1;        ///< length of a shortest solution; -1 unless solvable
+
+    bool operator==(const Advice&) const = default;
+};
+
+/// Distinct boards one piece of advice may store: far above what the shipped levels need from
+/// their start (under 80 000) and small enough for a phone's memory.
+inline constexpr std::size_t kAdviceStateBudget = 600000;
+
+/// Searches the board as it stands for a shortest solution (A* with weight 1), within the
+/// limits' state budget and stop token. A verdict of Unsolvable is a proof; GaveUp says nothing.
+Advice Advise(const Board& board, std::size_t maxStates = kAdviceStateBudget,
+              std::stop_token stop = {});
 
 }  // namespace solver

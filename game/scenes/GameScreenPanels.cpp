@@ -22,7 +22,8 @@ using eng::Vec2;
 using eng::ui::RectTransform;
 using namespace UiKit;
 
-constexpr Vec2 kBoosterSize{270, 230};
+constexpr Vec2 kBoosterSize{236, 222};
+constexpr float kBoosterStep = 250;
 constexpr float kBoosterRowY = 200;
 constexpr float kHeaderY = -310;
 constexpr float kHeaderHeight = 136;  // the level badge and the pause button
@@ -41,10 +42,10 @@ eng::ui::Button* Booster(eng::GameObject* row, const std::string& name, art::Ico
         name, row, ButtonSprite(art::ButtonColor::Blue, int(kBoosterSize.x), int(kBoosterSize.y)),
         {0.5f, 0.5f}, {x, 0}, kBoosterSize);
     auto* button = face->gameObject()->AddComponent<eng::ui::Button>();
-    Picture("Icon", face->gameObject(), IconSprite(int(icon), 150), {0.5f, 0.5f}, {0, 28},
-            {150, 150})
+    Picture("Icon", face->gameObject(), IconSprite(int(icon), 140), {0.5f, 0.5f}, {0, 26},
+            {140, 140})
         ->SetRaycastTarget(false);
-    LabelAt("Label", face->gameObject(), caption, 44, kWhite, {0.5f, 0}, {0, 54}, {240, 60}, 4);
+    LabelAt("Label", face->gameObject(), caption, 44, kWhite, {0.5f, 0}, {0, 52}, {220, 60}, 4);
     return button;
 }
 
@@ -112,36 +113,70 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     panel->_lvlTutorial = hint->gameObject();
     hint->gameObject()->SetActive(false);
 
+    // The calm notice of a board that cannot be sorted sits where the first level's how-to
+    // line does (that line gives way to it).
+    auto* notice = Picture("DeadEndNotice", root,
+                           ButtonSprite(art::ButtonColor::Purple, int(kHintSize.x), 124),
+                           {0.5f, 0}, {0, kHintY}, {kHintSize.x, 124});
+    notice->SetColor({1, 1, 1, 0.9f});
+    notice->SetRaycastTarget(false);
+    panel->deadEndText = LabelAt("Text", notice->gameObject(), GamePlayPanel::kDeadEndText, 42,
+                                 kWhite, {0.5f, 0.5f}, {0, 6}, {kHintSize.x - 60, 110}, 3);
+    panel->deadEndNotice = notice->gameObject();
+    notice->gameObject()->SetActive(false);
+
     auto* row = Node("Boosters", root, {0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y});
-    auto* undo = Booster(row, "UndoButton", art::IconKind::Undo, "UNDO", -330);
+    auto x = [](int k) { return (float(k) - 1.5f) * kBoosterStep; };
+    // A soft glow behind a booster, which the notice makes breathe.
+    auto glow = [&](float at) {
+        auto* g = Picture("Glow", row, RoundSprite(art::ButtonColor::Orange, 200), {0.5f, 0.5f},
+                          {at, 0}, kBoosterSize + Vec2{70, 70});
+        g->SetRaycastTarget(false);
+        g->SetAlpha(0);
+        panel->deadEndGlows.emplace_back(g);
+    };
+    glow(x(0));
+    glow(x(2));
+    auto* undo = Booster(row, "UndoButton", art::IconKind::Undo, "UNDO", x(0));
     undo->onClick.AddPersistentListener([panel] { panel->OnClickUndo(); });
     panel->_undoBtn = undo;
     panel->_undoTxt = Badge(undo, art::ButtonColor::Red, "02");
-    auto* reset = Booster(row, "ResetButton", art::IconKind::Reset, "RESET", 0);
+    auto* reset = Booster(row, "ResetButton", art::IconKind::Reset, "RESET", x(1));
     reset->onClick.AddPersistentListener([panel] { panel->OnClickRestart(); });
     Badge(reset, art::ButtonColor::Green, "+");
-    auto* tube = Booster(row, "AddTubeButton", art::IconKind::ExtraTube, "TUBE", 330);
+    auto* tube = Booster(row, "AddTubeButton", art::IconKind::ExtraTube, "TUBE", x(2));
     tube->onClick.AddPersistentListener([panel] { panel->OnClickAddHolder(); });
     Badge(tube, art::ButtonColor::Green, "+");
+    auto* hintButton = Booster(row, "HintButton", art::IconKind::Hint, "HINT", x(3));
+    hintButton->onClick.AddPersistentListener([panel] { panel->OnClickHint(); });
+    Badge(hintButton, art::ButtonColor::Green, "+");
 
     eng::GameObject* pointer = BuildHelpPointer();
     panel->helpPointer = pointer;
     panel->helpAnimator = pointer->Find("Arrow")->GetComponent<eng::Animator>();
+    eng::GameObject* hintArrow = BuildHelpPointer("HintArrow", ToUi(art::ui::kGreen.Lighter(0.35f)));
+    panel->hintArrow = hintArrow;
+    panel->hintAnimator = hintArrow->Find("Arrow")->GetComponent<eng::Animator>();
     return panel;
 }
 
 eng::GameObject* BuildHelpPointer() {
-    auto* pointer = eng::GameObject::Create("HelpPointer");
+    return BuildHelpPointer("HelpPointer", ToUi(art::ui::kGold));
+}
+
+eng::GameObject* BuildHelpPointer(const std::string& name, eng::Color color) {
+    auto* pointer = eng::GameObject::Create(name);
     pointer->SetActive(false);
     auto* arrow = eng::GameObject::Create("Arrow", pointer);
     auto* renderer = arrow->AddComponent<eng::SpriteRenderer>();
     // The pivot is the arrow's tip, so the panel places the tip itself.
+    // One picture for every pointer; each tints it.
     static const eng::SpritePtr sprite =
         eng::Sprite::Create(std::make_shared<const eng::Image>(DownArrow(96)),
                             {.pixelsPerUnit = 120, .pivot = {0.5f, 0}});
     renderer->SetSprite(sprite);
     renderer->SetSortingOrder(kPointerOrder);
-    renderer->SetColor(ToUi(art::ui::kGold));
+    renderer->SetColor(color);
 
     // Hidden at rest; with "Help" on it breathes and nods towards the holder below it.
     using P = eng::TweenTrack::Property;

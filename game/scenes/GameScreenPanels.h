@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 class GamePlayPanel;
 class LevelCompletePanel;
@@ -30,5 +33,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas);
 LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas);
 /// The world object that the help animation pulses: a pointer over a holder, built inactive.
 eng::GameObject* BuildHelpPointer();
+/// The same pointer under another name and tint (the hint's arrow).
+eng::GameObject* BuildHelpPointer(const std::string& name, eng::Color color);
 
 }  // namespace GameScreenPanels

@@ -9,6 +9,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
 #include "game/board/HolderLayout.h"
+#include "game/board/BoardAdvisor.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
@@ -218,6 +219,7 @@ void Build() {
     boardObject->transform().SetPosition({kBoardPosition.x, kBoardPosition.y, 0});
     boardObject->SetActive(false);
     auto* board = boardObject->AddComponent<LevelManager>();
+    boardObject->AddComponent<BoardAdvisor>();
     board->SetMinXDistanceBetweenHolders(BoardArt::kHolderDistance);
     board->SetCamera(camera);
     board->SetHolderPrefab(MakeHolder);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +32,56 @@ TEST(JobsTest, AJobThatThrowsReachesTheCallerInsteadOfEndingTheProgram) {
                  std::runtime_error);
     EXPECT_GE(ran, 6);
     EXPECT_NO_THROW(eng::Jobs::ParallelFor(0, [](std::size_t) { throw 1; }));
+}
+
+// Waits in real time for a background task, as frames would go on meanwhile.
+template <class T>
+std::optional<T> TakeWithin(eng::BackgroundTask<T>& task, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (auto v = task.Take()) return v;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+TEST(BackgroundTaskTest, HandsBackItsValueOnceWithoutEverBlocking) {
+    std::atomic<bool> release{false};
+    eng::BackgroundTask<int> task([&](std::stop_token) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 42;
+    });
+    // The work is held: asking returns at once, with nothing.
+    EXPECT_TRUE(task.Running());
+    EXPECT_FALSE(task.Take());
+    release = true;
+    EXPECT_EQ(TakeWithin(task, std::chrono::seconds(10)), 42);
+    // Taken once: the task is empty afterwards.
+    EXPECT_FALSE(task.Started());
+    EXPECT_FALSE(task.Take());
+}
+
+TEST(BackgroundTaskTest, DroppingAsksTheWorkToStopAndWaitsForIt) {
+    std::atomic<bool> sawStop{false}, ended{false};
+    {
+        eng::BackgroundTask<int> task([&](std::stop_token stop) {
+            while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawStop = true;
+            ended = true;
+            return 0;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The work saw the stop and had returned before the task was gone.
+    EXPECT_TRUE(sawStop);
+    EXPECT_TRUE(ended);
+}
+
+TEST(BackgroundTaskTest, WhatTheWorkThrowsComesOutOfTake) {
+    eng::BackgroundTask<int> task([](std::stop_token) -> int { throw std::runtime_error("no"); });
+    std::optional<int> got;
+    EXPECT_THROW(got = TakeWithin(task, std::chrono::seconds(10)), std::runtime_error);
+    EXPECT_FALSE(task.Started());
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST_F(OutOfHeartPanelTest, FreeCoinsFromTheTopBarAreVideoOnly) {
 }
 
 TEST_F(OutOfHeartPanelTest, IconIsTakenModuloTheNumberOfImages) {
-    ASSERT_EQ(Offer().icons.size(), 6u);
-    for (auto [number, index] : {std::pair{8, 2}, {5, 5}, {6, 0}, {-1, 5}}) {
+    ASSERT_EQ(Offer().icons.size(), 7u);
+    for (auto [number, index] : {std::pair{8, 1}, {6, 6}, {7, 0}, {-1, 6}}) {
         OutOfHeartPanel::Data d;
         d.Icon = number;
         Offer().SHOW(d);

@@ -1,0 +1,171 @@
+// The hint booster and the dead-end notice through the game screen's real buttons and taps.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "game/board/BoardAdvisor.h"
+#include "game/panels/GameScreenFixture.h"
+
+namespace {
+
+class HintTest : public GameScreenTest {
+protected:
+    static BoardAdvisor& Advisor() { return *BoardAdvisor::Instance(); }
+    /// Frames go on while the search runs on its own thread, so real time has to pass too.
+    bool StepUntilReal(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        return done();
+    }
+    bool AdviceReady() {
+        return StepUntilReal([] { return BoardAdvisor::Instance()->Current() != nullptr; });
+    }
+    void TapHint() { TapScreenButton("GamePlayPanel/Boosters/HintButton"); }
+    /// Plays a shortest way from the balls as they stand, through taps.
+    void FinishThroughTaps() {
+        const auto answer = solver::Solve(Board().Board());
+        ASSERT_TRUE(answer.solvable());
+        for (auto m : answer.moves) Move(m.from, m.to);
+    }
+};
+
+// A board that one careless move (holder 0 into the empty holder) makes impossible to sort.
+const std::vector<std::vector<int>> kTrap = {{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {}};
+
+TEST_F(HintTest, AHintBoughtWithCoinsOnLevel30LiftsTheBallAndPointsTheWayToTheWin) {
+    ResourceManager::SetCoins(250);
+    Play(30);
+    ASSERT_TRUE(AdviceReady());
+    const int shortest = Advisor().DealtShortest();
+    ASSERT_GT(shortest, 1);
+
+    TapHint();
+    ASSERT_TRUE(OfferShows("HINT"));
+    EXPECT_EQ(Offer().data->Description, "Watch Video TO SEE THE NEXT MOVE or Buy With Coins");
+    EXPECT_EQ(Offer().data->Coins, 100);
+    EXPECT_EQ(Offer().data->Icon, OutOfHeartPanel::kIconHint);
+    EXPECT_FALSE(Panel().ShownHint()) << "nothing is shown before it is paid for";
+    PayWithCoins();
+    EXPECT_EQ(ResourceManager::Coins(), 150);
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().ShownHint().has_value(); }));
+    const solver::Move hint = *Panel().ShownHint();
+
+    // The source holder has lifted its ball, and the arrow stands over the target holder.
+    EXPECT_EQ(Board().Board().Selected(), hint.from);
+    EXPECT_TRUE(Board().Holders()[std::size_t(hint.from)]->IsPending());
+    ASSERT_TRUE(Panel().hintArrow->ActiveSelf());
+    const Holder& target = *Board().Holders()[std::size_t(hint.to)];
+    EXPECT_NEAR(Panel().hintArrow->transform().Position().x, target.transform().Position().x, 0.01);
+    EXPECT_GT(Panel().hintArrow->transform().Position().y, target.transform().Position().y);
+    EXPECT_TRUE(Panel().hintAnimator->GetBool("Help"));
+    EXPECT_FALSE(Panel().helpPointer->ActiveSelf()) << "one arrow at a time";
+    EXPECT_EQ(Board().UndoStack().size(), 0u) << "the hint makes no move itself";
+
+    // Following it: one tap on the target drops the ball, and the way left is one shorter.
+    TapHolder(hint.to);
+    EXPECT_EQ(Board().UndoStack().size(), 1u);
+    EXPECT_FALSE(Panel().ShownHint());
+    EXPECT_FALSE(Panel().hintArrow->ActiveSelf());
+    EXPECT_EQ(solver::Advise(Board().Board()).movesLeft, shortest - 1);
+
+    FinishThroughTaps();
+    EXPECT_EQ(Board().CurrentState(), LevelManager::State::Over);
+    EXPECT_EQ(Board().MovesMade(), shortest);
+}
+
+TEST_F(HintTest, AHintPaidByVideoIsShownAndAnotherTapEndsIt) {
+    ResourceManager::SetCoins(0);
+    PlayBoard({{0, 1, 0, 1}, {1, 0, 1, 0}, {}, {}}, 8);
+    TapHint();
+    ASSERT_TRUE(OfferShows("HINT"));
+    PayWithVideo();
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().ShownHint().has_value(); }));
+    const solver::Move hint = *Panel().ShownHint();
+    // Tapping the lifted holder puts the ball back: the hint is over, nothing was moved.
+    TapHolder(hint.from);
+    EXPECT_FALSE(Board().Board().Selected());
+    EXPECT_FALSE(Panel().ShownHint());
+    EXPECT_FALSE(Panel().hintArrow->ActiveSelf());
+    EXPECT_EQ(ResourceManager::Coins(), 0);
+}
+
+TEST_F(HintTest, ACarelessMoveBringsTheCalmNoticeAndUndoTakesItAway) {
+    ResourceManager::SetCoins(100);
+    PlayBoard(kTrap, 9);
+    ASSERT_TRUE(AdviceReady());
+    EXPECT_FALSE(Panel().DeadEndShowing()) << "the board as dealt can be sorted";
+
+    Move(0, 3);
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().DeadEndShowing(); }));
+    EXPECT_EQ(Panel().deadEndText->GetText(), GamePlayPanel::kDeadEndText);
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf()) << "nothing that blocks play";
+    Step(20);
+    float brightest = 0;
+    for (int i = 0; i < 60; ++i, Step())
+        for (auto& glow : Panel().deadEndGlows) brightest = std::max(brightest, glow->GetColor().a);
+    EXPECT_GT(brightest, 0.3f) << "UNDO and TUBE glow";
+
+    // The hint on a lost board says the same, for nothing.
+    TapHint();
+    EXPECT_FALSE(OfferShows("HINT"));
+    EXPECT_TRUE(Panel().DeadEndShowing());
+    EXPECT_EQ(ResourceManager::Coins(), 100);
+
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    EXPECT_FALSE(Panel().DeadEndShowing()) << "the notice goes with the move it was about";
+    ASSERT_TRUE(AdviceReady());
+    EXPECT_EQ(Advisor().Current()->verdict, solver::Verdict::Solvable);
+    Step(5);
+    EXPECT_FALSE(Panel().DeadEndShowing());
+    for (auto& glow : Panel().deadEndGlows) EXPECT_EQ(glow->GetColor().a, 0.f);
+}
+
+TEST_F(HintTest, AnExtraTubeAlsoEndsTheNotice) {
+    ResourceManager::SetCoins(100);
+    PlayBoard(kTrap, 9);
+    Move(0, 3);
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().DeadEndShowing(); }));
+    TapScreenButton("GamePlayPanel/Boosters/AddTubeButton");
+    PayWithCoins();
+    ASSERT_TRUE(AdviceReady());
+    EXPECT_EQ(Advisor().Current()->verdict, solver::Verdict::Solvable);
+    Step();
+    EXPECT_FALSE(Panel().DeadEndShowing());
+}
+
+TEST_F(HintTest, ASearchOverItsBudgetSaysNothingAndAPaidHintThatFoundNothingIsFreeNextTime) {
+    ResourceManager::SetCoins(100);
+    PlayBoard(kTrap, 11);
+    ASSERT_TRUE(AdviceReady());
+    Advisor().SetStateBudget(3);
+    Move(1, 3);  // a legal move, into the empty holder
+    ASSERT_TRUE(AdviceReady());
+    EXPECT_EQ(Advisor().Current()->verdict, solver::Verdict::GaveUp);
+    Step(30);
+    EXPECT_FALSE(Panel().DeadEndShowing()) << "an unfinished search never says lost";
+
+    TapHint();
+    ASSERT_TRUE(OfferShows("HINT"));
+    PayWithCoins();
+    Step();
+    ASSERT_TRUE(Panel().DeadEndShowing());
+    EXPECT_EQ(Panel().deadEndText->GetText(), GamePlayPanel::kNoHintText);
+    EXPECT_EQ(ResourceManager::Coins(), 0);
+
+    // With room to search again and the balls moved, the owed hint comes without an offer.
+    Advisor().SetStateBudget(solver::kAdviceStateBudget);
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    ASSERT_TRUE(AdviceReady());
+    TapHint();
+    EXPECT_FALSE(OfferShows("HINT"));
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().ShownHint().has_value(); }));
+    EXPECT_FALSE(Panel().DeadEndShowing());
+}
+
+}  // namespace
