@@ -54,6 +54,15 @@ eng::ui::Button* Answer(eng::GameObject* row, const std::string& name, art::Butt
     return PillButton(name, row, color, caption, {0.5f, 0.5f}, {}, {300, kSlotSize.y});
 }
 
+/// Wires `answer` to `button` as the scene would, once per opening: a tap that lands while
+/// `panel` is already closing answers nothing (a double tap on RATE opened the store twice).
+template <class Panel, class Action>
+void OnAnswer(eng::ui::Button* button, Panel* panel, Action answer) {
+    button->onClick.AddPersistentListener([panel, answer] {
+        if (!panel->Closing()) answer();
+    });
+}
+
 }  // namespace
 
 PopUpPanel* BuildPopUpPanel(eng::GameObject* canvas) {
@@ -87,13 +96,12 @@ RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas) {
 
     auto* row = ButtonRow(frame);
     // Rating means the store page: that visit is what stops the requests for good.
-    Answer(row, "RateButton", art::ButtonColor::Green, "RATE")
-        ->onClick.AddPersistentListener([rating] {
-            rating->OnClickRate();
-            StoreLinks::OpenAppPageToRate();
-        });
-    Answer(row, "LaterButton", art::ButtonColor::Grey, "LATER")
-        ->onClick.AddPersistentListener([rating] { rating->OnClickLater(); });
+    OnAnswer(Answer(row, "RateButton", art::ButtonColor::Green, "RATE"), rating, [rating] {
+        rating->OnClickRate();
+        StoreLinks::OpenAppPageToRate();
+    });
+    OnAnswer(Answer(row, "LaterButton", art::ButtonColor::Grey, "LATER"), rating,
+             [rating] { rating->OnClickLater(); });
     return rating;
 }
 
@@ -115,16 +123,15 @@ ConsentPanel* BuildConsentPanel(eng::GameObject* canvas) {
     // The answer is asked for once: the menu opens the panel until it has been given.
     auto answered = [] { PrefManager::Set(keys::ConsentAnswered, true); };
     auto* row = ButtonRow(frame);
-    Answer(row, "NoButton", art::ButtonColor::Grey, "NO")
-        ->onClick.AddPersistentListener([consent, answered] {
-            consent->OnClickNo();
-            answered();
-        });
-    Answer(row, "YesButton", art::ButtonColor::Green, "YES")
-        ->onClick.AddPersistentListener([consent, answered] {
-            consent->OnClickYes();
-            answered();
-        });
+    OnAnswer(Answer(row, "NoButton", art::ButtonColor::Grey, "NO"), consent, [consent, answered] {
+        consent->OnClickNo();
+        answered();
+    });
+    OnAnswer(Answer(row, "YesButton", art::ButtonColor::Green, "YES"), consent,
+             [consent, answered] {
+                 consent->OnClickYes();
+                 answered();
+             });
     return consent;
 }
 

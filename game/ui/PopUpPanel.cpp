@@ -19,10 +19,7 @@ void PopUpPanel::SetMViewModel(ViewModel model) {
         slot->onClick.RemoveAllListeners();
         // The handler reads the callback from the stored model, so it never outlives it.
         slot->onClick.AddListener([this, i] {
-            // A second press while the pop-up is already closing must not run the callback
-            // again (the hide animation leaves the buttons on screen for a moment).
-            const ShowState state = CurrentShowState();
-            if (state == ShowState::HideAnimation || state == ShowState::Hide) return;
+            if (Closing()) return;  // a second press must not run the callback again
             SharedUIManager::OnClickSound();
             OnClickButton(_mViewModel.Buttons[i].Callback);
         });

@@ -30,6 +30,11 @@ public:
 
     bool Showing() const override;
     ShowState CurrentShowState() const override { return currentShowState; }
+    /// On its way out, or gone: the closing animation leaves the buttons on screen for a
+    /// moment, and a tap that lands there must not answer a second time.
+    bool Closing() const {
+        return currentShowState == ShowState::HideAnimation || currentShowState == ShowState::Hide;
+    }
 
     void Show(bool animate = true, Callback onFinished = {}) override;
     void Hide(bool animate = true, Callback onFinished = {}) override;

@@ -74,6 +74,29 @@ TEST_F(RatingAndConsentTest, RateOpensTheStorePageRemembersItAndCloses) {
     EXPECT_TRUE(Closed(Rating()));
 }
 
+TEST_F(RatingAndConsentTest, ASecondTapWhileTheRatingClosesAnswersNothing) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    // The panel stays on screen for its closing animation; a double tap lands there.
+    for (Case c : {Case{"Buttons/LaterButton", "Buttons/RateButton"},
+                   Case{"Buttons/RateButton", "Buttons/RateButton"}}) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        recording_->openedUrls.clear();
+        ASSERT_TRUE(OpenFully(Rating()));
+        const bool rate = std::string(c.first) == "Buttons/RateButton";
+        Tap(ButtonAt(Rating().gameObject(), c.first));
+        ASSERT_EQ(Rating().CurrentShowState(), ShowState::HideAnimation);
+        const std::size_t pages = recording_->openedUrls.size();
+        Tap(ButtonAt(Rating().gameObject(), c.second));
+        EXPECT_EQ(recording_->openedUrls.size(), pages) << "the store page opened again";
+        EXPECT_EQ(pages, rate ? 1u : 0u);
+        EXPECT_EQ(PrefManager::HasKey("RateUsClicked"), rate) << "the first answer stands";
+        EXPECT_TRUE(Closed(Rating()));
+    }
+}
+
 TEST_F(RatingAndConsentTest, PrivacyButtonFollowsTheSettingsPolicy) {
     struct Case {
         const char* settings;  // nullptr: the shipped record
