@@ -7,6 +7,7 @@
 #include "engine/core/Physics2D.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/BoardAdvisor.h"
 #include "game/board/HolderLayout.h"
 #include "game/progress/ResourceManager.h"
 
@@ -209,7 +210,9 @@ void LevelManager::OverTheGame() {
     if (_currentState != State::Playing) return;
     PlayClipIfCan(_winClip, kWinVolume);
     _currentState = State::Over;
-    ResourceManager::CompleteLevel(_levelNo);
+    const BoardAdvisor* advisor = gameObject()->GetComponent<BoardAdvisor>();
+    _stars = MoveStars(_movesMade, advisor ? advisor->DealtShortest() : -1);
+    ResourceManager::RecordWin(_levelNo, _stars);
     LevelCompleted().Raise();
 }
 

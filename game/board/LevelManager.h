@@ -71,6 +71,9 @@ public:
     bool HaveUndo() const { return !_undoStack.empty(); }
     /// Drops made in this level, taken-back ones included: what the win is graded on.
     int MovesMade() const { return _movesMade; }
+    /// The move stars of the win (`MoveStars` against the level's shortest solution, which
+    /// the board's `BoardAdvisor` found); 0 until the level is won.
+    int Stars() const { return _stars; }
 
     /// The layout for `count` holders around this board's position; `expectWidth` receives
     /// the board width.
@@ -138,6 +141,7 @@ private:
     State _currentState = State::None;
     int _emptyHolderCount = 0;
     int _movesMade = 0;
+    int _stars = 0;
     float _holderScale = 1;
     unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for
 };

@@ -17,6 +17,16 @@ void LevelTileUI::SetMViewModel(ViewModel value) {
         face->SetColor(c);
     }
     if (eng::GameObject* mark = _completeMark.Get()) mark->SetActive(value.Completed);
+    const bool skipped = value.Completed && value.Stars == kStarsSkipped;
+    const int stars = value.Completed ? value.Stars : 0;
+    if (eng::GameObject* mark = _checkMark.Get()) mark->SetActive(!skipped);
+    if (eng::GameObject* mark = _skippedMark.Get()) mark->SetActive(skipped);
+    for (std::size_t i = 0; i < _stars.size(); ++i) {
+        eng::ui::Image* star = _stars[i].Get();
+        if (!star) continue;
+        star->gameObject()->SetActive(stars >= 1);
+        star->SetColor(int(i) < stars ? eng::Color::White() : kUnlitStar);
+    }
     if (eng::GameObject* mark = _lockMark.Get()) mark->SetActive(value.Locked);
     _mViewModel = std::move(value);
 }

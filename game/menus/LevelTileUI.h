@@ -7,9 +7,13 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rules/Level.h"
+#include <vector>
 
-/// One tile of the level grid: the level's number with its open, completed or locked look.
+#include "game/rules/Level.h"
+#include "game/rules/MoveStars.h"
+
+/// One tile of the level grid: the level's number with its open, completed or locked look;
+/// a completed tile shows its best move stars, or that it was skipped rather than won.
 /// It raises Clicked on every tap, locked or not; the grid decides what a tap does.
 class LevelTileUI : public eng::Component {
 public:
@@ -24,6 +28,9 @@ public:
         int Mode = 0;
         /// The global level number, from 1.
         int No = 0;
+        /// Of a completed level: its best move stars (1 to 3), kStarsSkipped, or kStarsNone
+        /// (won before stars were kept).
+        int Stars = 0;
 
         bool operator==(const ViewModel&) const = default;
     };
@@ -35,6 +42,12 @@ public:
     eng::Handle<eng::ui::Text> _txt;
     eng::Handle<eng::GameObject> _completeMark;
     eng::Handle<eng::GameObject> _lockMark;
+    /// The check on a won tile, its three stars (lit up to the grade) and the skipped mark.
+    eng::Handle<eng::GameObject> _checkMark;
+    std::vector<eng::Handle<eng::ui::Image>> _stars;
+    eng::Handle<eng::GameObject> _skippedMark;
+    /// The tint of a star not earned.
+    static constexpr eng::Color kUnlitStar{0.3f, 0.3f, 0.42f, 0.55f};
     /// The tile's face: opaque when the level is open, see-through when it is locked.
     eng::Handle<eng::ui::Image> _fillImg;
 

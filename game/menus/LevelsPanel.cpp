@@ -28,8 +28,10 @@ void LevelsPanel::SetGameMode(::GameMode value) {
             _tiles.emplace_back(tile);
         }
         const int no = catalogue[i].No;
-        _tiles[i]->SetMViewModel({&store->GetLevel(no), completed + 1 < no, completed >= no,
-                                  int(store->GetLevelMode(no)), no});
+        const bool done = completed >= no;
+        _tiles[i]->SetMViewModel({&store->GetLevel(no), completed + 1 < no, done,
+                                  int(store->GetLevelMode(no)), no,
+                                  done ? ResourceManager::LevelStars(no) : kStarsNone});
     }
 }
 

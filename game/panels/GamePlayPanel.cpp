@@ -267,7 +267,7 @@ void GamePlayPanel::OnClickSkip() {
     const LevelManager* board = LevelManager::Instance();
     Game::UIManager* screen = Game::UIManager::Instance();
     if (!board || !screen) return;
-    ResourceManager::CompleteLevel(board->LevelNo());
+    ResourceManager::RecordSkip(board->LevelNo());
     screen->LoadNextLevel();
 }
 

@@ -26,6 +26,10 @@ public:
     eng::Handle<eng::ui::Text> giftLevel;
     eng::Handle<eng::ui::Image> giftFiller;
     eng::Handle<eng::ui::Text> _rewardText;
+    /// The three stars, lit up to the win's move stars (`LevelManager::Stars`).
+    std::vector<eng::Handle<eng::ui::Image>> stars;
+    /// The tint of a star not earned.
+    static constexpr eng::Color kUnlitStar{0.32f, 0.32f, 0.42f, 0.5f};
     /// The level's coins; each watched double-reward video pays it again and then doubles it.
     int completeReward = 20;
     /// The cheering lines; must not be empty.

@@ -47,6 +47,10 @@ inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
 // The consent panel has been answered; until then the menu opens it.
 inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};
+// Per level (the global level number after the prefix): the best move stars of a win, 1 to 3,
+// and 1 for a level moved on with SKIP.
+inline constexpr PrefixKey LevelStars{"LevelStars_"};
+inline constexpr PrefixKey LevelSkipped{"LevelSkipped_"};
 // Shop items.
 inline constexpr PrefixKey Unlocked{"Unlocked_"};
 inline constexpr PrefixKey Count{"Count_"};

@@ -9,6 +9,7 @@
 #include "game/rules/Level.h"
 #include "game/rules/LevelCatalogue.h"
 #include "game/rules/LevelResources.h"
+#include "game/rules/MoveStars.h"
 
 /// The resource store: the only writer of the player's economy and progress (coins, total
 /// coins, hearts, undo charges, background, holder style, completed level) and the play clock,
@@ -78,6 +79,15 @@ public:
     static int GetCompletedLevel();
     /// Stores `lvl` as the completed level unless a higher one is already stored.
     static void CompleteLevel(int lvl);
+    /// A won level: the progress as CompleteLevel, and `stars` (1 to 3) as the level's best
+    /// unless a better grade is stored; one transaction.
+    static void RecordWin(int lvl, int stars);
+    /// A level moved on with SKIP: the progress as CompleteLevel, and the level marked as
+    /// skipped; one transaction. A grade won before stays.
+    static void RecordSkip(int lvl);
+    /// The best stars of level `no` (1 to 3), else kStarsSkipped for a skipped level, else
+    /// kStarsNone.
+    static int LevelStars(int no);
     /// Whether level `no` is beyond one past the highest completed.
     static bool IsLevelLocked(int no);
 

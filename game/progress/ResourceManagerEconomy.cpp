@@ -107,15 +107,50 @@ int ResourceManager::GetCompletedLevel() {
     return ForPlay(keys::AllLevelComplete, 0, INT_MAX - 1);
 }
 
-void ResourceManager::CompleteLevel(int lvl) {
-    // Raised in one transaction: progress never goes back, even when another instance
-    // completed a higher level meanwhile, and a higher value stored in another kind stays.
+namespace {
+
+eng::StoreOp AtLeast(std::string key, int floor, int def) {
     eng::StoreOp op;
     op.kind = eng::StoreOp::Kind::AtLeast;
-    op.key = keys::AllLevelComplete.name;
-    op.amount = lvl;
-    op.def = keys::AllLevelComplete.def;
-    eng::SettingsStore::Current().Change({op});
+    op.key = std::move(key);
+    op.amount = floor;
+    op.def = def;
+    return op;
+}
+
+// Progress never goes back, even when another instance completed a higher level meanwhile,
+// and a higher value stored in another kind stays.
+eng::StoreOp Progress(int lvl) {
+    return AtLeast(keys::AllLevelComplete.name, lvl, keys::AllLevelComplete.def);
+}
+
+std::string LevelKey(keys::PrefixKey k, int no) {
+    return PrefManager::Name(k, std::to_string(no));
+}
+
+}  // namespace
+
+void ResourceManager::CompleteLevel(int lvl) {
+    eng::SettingsStore::Current().Change({Progress(lvl)});
+}
+
+void ResourceManager::RecordWin(int lvl, int stars) {
+    eng::SettingsStore::Current().Change(
+        {Progress(lvl), AtLeast(LevelKey(keys::LevelStars, lvl), std::clamp(stars, 1, 3), 0)});
+}
+
+void ResourceManager::RecordSkip(int lvl) {
+    eng::StoreOp skipped;
+    skipped.key = LevelKey(keys::LevelSkipped, lvl);
+    skipped.value.v = std::int64_t{1};
+    eng::SettingsStore::Current().Change({Progress(lvl), skipped});
+}
+
+int ResourceManager::LevelStars(int no) {
+    const int stars = PrefManager::GetInt(LevelKey(keys::LevelStars, no), 0);
+    if (stars >= 1) return std::min(stars, 3);
+    return PrefManager::GetInt(LevelKey(keys::LevelSkipped, no), 0) == 1 ? kStarsSkipped
+                                                                        : kStarsNone;
 }
 
 bool ResourceManager::IsLevelLocked(int no) {

@@ -206,11 +206,12 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     panel->_toasts = {"AWESOME!", "WELL DONE!", "BRILLIANT!", "GREAT JOB!", "FANTASTIC!",
                       "SUPERB!",  "EXCELLENT!", "AMAZING!",   "NICE ONE!",  "SPLENDID!"};
 
-    // Three stars over the cheer: every won level earns them all.
+    // Three stars over the cheer, lit up to the win's move stars.
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 190.f : 150.f;
-        Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
-                {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size});
+        panel->stars.emplace_back(
+            Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
+                    {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size}));
     }
     auto* toast = LabelAt("Toast", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -420},
                           {800, 120}, 6);

@@ -78,14 +78,26 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
 
     tile->_fillImg = Face("Face", root, art::TileState::Open);
     auto* done = Face("Completed", root, art::TileState::Completed)->gameObject();
-    Badge("Check", done, art::GlyphKind::Check);
+    tile->_checkMark = Badge("Check", done, art::GlyphKind::Check);
     tile->_completeMark = done;
     auto* number = Label(root, "", 76, eng::Color::White(), 5);
-    // The face is raised over the tile's lower edge: the number sits on the face.
-    number->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 14);
+    // The face is raised over the tile's lower edge: the number sits on the face, a little
+    // higher so the stars fit under it.
+    number->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 40);
     number->SetWrap(false);
     tile->_txt = number;
     tile->_lockMark = Badge("Lock", root, art::GlyphKind::Lock);
+    for (int i = 0; i < 3; ++i) {
+        auto* star = Picture("Star" + std::to_string(i), root, GlyphSprite(art::GlyphKind::Star, 52),
+                             {0.5f, 0}, {float(i - 1) * 48, 40}, {50, 50});
+        star->SetRaycastTarget(false);
+        star->gameObject()->SetActive(false);
+        tile->_stars.emplace_back(star);
+    }
+    auto* skipped = LabelAt("Skipped", root, "SKIPPED", 30, ToUi(art::ui::kGreyDark), {0.5f, 0},
+                            {0, 40}, {170, 44}, 0);
+    skipped->gameObject()->SetActive(false);
+    tile->_skippedMark = skipped->gameObject();
     tile->_lockedClip = SoundClip(sfx::SoundKind::Locked);
     return root;
 }
