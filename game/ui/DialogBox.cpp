@@ -27,6 +27,17 @@ void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
+/// Widens `text` to its parent's width less `margin` on each side: the room a picture left.
+void SpanParent(eng::Component* text, float margin) {
+    if (!text) return;
+    auto* rect = text->gameObject()->GetComponent<eng::ui::RectTransform>();
+    eng::GameObject* parent = text->gameObject()->Parent();
+    auto* box = parent ? parent->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (!rect || !box) return;
+    const float width = box->Size().x - 2 * margin;
+    if (width > rect->SizeDelta().x) rect->SetSizeDelta({width, rect->SizeDelta().y});
+}
+
 }  // namespace
 
 void DialogBox::Start() {
@@ -50,6 +61,7 @@ void DialogBox::SetNameHeadingAndImage(const std::string& popUpName, const std::
     // No picture is not an error: the texts and buttons close up in the middle.
     SetShown(displayImage.Get(), false);
     SetX(instructionText.Get(), 0);
+    SpanParent(instructionText.Get(), kCentredTextMargin);
     SetX(headingText.Get(), 0);
     SetX(positiveButton.Get(), kPositiveX);
     SetX(negativeButton.Get(), kNegativeX);

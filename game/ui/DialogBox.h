@@ -34,6 +34,8 @@ public:
 
     /// Horizontal positions of the buttons in the centred two-button layout.
     static constexpr float kPositiveX = -150, kNegativeX = 150;
+    /// Room kept on each side of the centred body text, inside the dialog's frame.
+    static constexpr float kCentredTextMargin = 60;
 
     /// Two buttons, body text, an optional picture (none centres the layout) and the bottom
     /// line when the template has one.

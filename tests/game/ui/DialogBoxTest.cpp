@@ -31,6 +31,9 @@ protected:
     static float X(eng::Component* c) {
         return c->gameObject()->GetComponent<eng::ui::RectTransform>()->AnchoredPosition().x;
     }
+    static eng::RectF Box(eng::Component* c) {
+        return c->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    }
     static std::string Caption(eng::ui::Button* b) {
         return b->gameObject()->GetComponentInChildren<eng::ui::Text>(true)->GetText();
     }
@@ -60,6 +63,15 @@ TEST_F(DialogBoxTest, RateUsRequestHasItsTextsCentredUnderTheCanvas) {
     EXPECT_EQ(X(d->headingText.Get()), 0);
     EXPECT_EQ(X(d->positiveButton.Get()), -150);
     EXPECT_EQ(X(d->negativeButton.Get()), 150);
+    // The picture's room goes to the text: it is no narrower than the answers under it, and
+    // stays inside the frame.
+    const eng::RectF body = Box(d->instructionText.Get());
+    const eng::RectF frame =
+        Box(d->instructionText->gameObject()->Parent()->GetComponent<eng::ui::RectTransform>());
+    EXPECT_LE(body.x, Box(d->positiveButton.Get()).x);
+    EXPECT_GE(body.XMax(), Box(d->negativeButton.Get()).XMax());
+    EXPECT_GT(body.x, frame.x);
+    EXPECT_LT(body.XMax(), frame.XMax());
 }
 
 TEST_F(DialogBoxTest, ShowPopUpPicksItsLayoutFromTheTextsGiven) {
