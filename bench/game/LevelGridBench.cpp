@@ -21,6 +21,11 @@ std::atomic<long long> g_allocations{0};
 }  // namespace
 
 // Every allocation of this program is counted; the counts are read around the refreshes only.
+// The replacements pair malloc with free, which GCC cannot see through once it inlines them
+// into a caller's new and delete; the warning it gives then is about pairs that do not exist.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
