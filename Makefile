@@ -49,14 +49,23 @@ package: release
 # The pictures in docs/ of the menu, a level and the shop, made again by the program from fresh player folders (the first
 # tap answers the data question of a first start).
 screenshots: release
-	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && d3=$$(mktemp -d) && \
+	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && d3=$$(mktemp -d) && d4=$$(mktemp -d) && \
+	d5=$$(mktemp -d) && \
 	./build/release/app/tubesort --headless --frames 120 --tap 186,660@60 \
 	    --screenshot docs/menu.png --data-dir $$d1 && \
 	./build/release/app/tubesort --headless --frames 740 --tap 186,660@60 --tap 270,520@100 \
 	    --tap 270,740@340 --screenshot docs/level.png --data-dir $$d2 && \
 	./build/release/app/tubesort --headless --frames 130 --tap 352,660@30 --tap 270,820@60 \
 	    --tap 392,140@90 --screenshot docs/shop.png --data-dir $$d3 && \
-	rm -rf $$d1 $$d2 $$d3
+	./build/release/app/tubesort --headless --frames 1000 --tap 186,660@60 --tap 270,520@100 \
+	    --tap 270,740@340 --tap 457,860@420 --tap 370,680@500 --screenshot docs/hint.png \
+	    --data-dir $$d4 && \
+	./build/release/tools/boardshot/boardshot --board "2,1,0,1;0,2,0,2;1,1,0,2;1" --frames 150 \
+	    --size 540x960 --out docs/dead-end.png && \
+	./build/release/app/tubesort --headless --autoplay 11 --data-dir $$d5 >/dev/null && \
+	./build/release/app/tubesort --headless --frames 120 --tap 270,640@40 \
+	    --screenshot docs/grid-stars.png --data-dir $$d5 && \
+	rm -rf $$d1 $$d2 $$d3 $$d4 $$d5
 
 bench: release
 	bash scripts/run-benchmarks.sh

@@ -155,6 +155,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     panel->helpPointer = pointer;
     panel->helpAnimator = pointer->Find("Arrow")->GetComponent<eng::Animator>();
     eng::GameObject* hintArrow = BuildHelpPointer("HintArrow", ToUi(art::ui::kGreen.Lighter(0.35f)));
+    // Larger than the help pointer: it answers a question the player paid for.
+    hintArrow->transform().SetLocalScale({1.5f, 1.5f, 1});
     panel->hintArrow = hintArrow;
     panel->hintAnimator = hintArrow->Find("Arrow")->GetComponent<eng::Animator>();
     return panel;
