@@ -48,6 +48,16 @@ std::vector<jvalue> Values(std::initializer_list<JavaArg> args) {
     return out;
 }
 
+/// The instance method `name` of `o`'s class: null, with Java's exception pending, when the
+/// class has none.
+jmethodID MethodOf(JNIEnv* env, jobject o, const std::string& name, const std::string& signature) {
+    if (!o) throw EngineError("java: " + name + " called on null");
+    jclass cls = env->GetObjectClass(o);
+    jmethodID method = env->GetMethodID(cls, name.c_str(), signature.c_str());
+    env->DeleteLocalRef(cls);
+    return method;
+}
+
 }  // namespace
 
 std::u16string Utf16(const std::string& utf8) {
@@ -194,10 +204,7 @@ JavaObject JniBridge::CallObjectMethod(const JavaObject& object, const std::stri
                                        std::initializer_list<JavaArg> args) {
     JNIEnv* env = Env();
     jobject o = Obj(object);
-    if (!o) throw EngineError("java: " + name + " called on null");
-    jclass cls = env->GetObjectClass(o);
-    jmethodID method = env->GetMethodID(cls, name.c_str(), signature.c_str());
-    env->DeleteLocalRef(cls);
+    jmethodID method = MethodOf(env, o, name, signature);
     Check(env, "method " + name + signature);
     const std::vector<jvalue> values = Values(args);
     JavaObject result = Keep(env, env->CallObjectMethodA(o, method, values.data()));
@@ -223,10 +230,7 @@ void JniBridge::CallVoidMethod(const JavaObject& object, const std::string& name
                                const std::string& signature, std::initializer_list<JavaArg> args) {
     JNIEnv* env = Env();
     jobject o = Obj(object);
-    if (!o) throw EngineError("java: " + name + " called on null");
-    jclass cls = env->GetObjectClass(o);
-    jmethodID method = env->GetMethodID(cls, name.c_str(), signature.c_str());
-    env->DeleteLocalRef(cls);
+    jmethodID method = MethodOf(env, o, name, signature);
     Check(env, "method " + name + signature);
     const std::vector<jvalue> values = Values(args);
     env->CallVoidMethodA(o, method, values.data());
