@@ -1,6 +1,7 @@
-// One drawn frame of the game scene on the largest shipped board: software renderer at
-// 1080 x 1920, the board's own sprites (background, 16 tube looks with their gloss, 56 balls),
-// present included.
+// One drawn frame of the game scene on the largest shipped board with the top bar and the
+// boosters over it: software renderer at 540 x 960 (the default window) and 1080 x 1920 (a
+// phone screen), present included. Every frame is drawn whole (a still frame would not be
+// drawn at all); `target_ms` is what a frame should stay under at that size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,23 +16,32 @@
 namespace {
 
 void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
     eng::sdl::SdlBackend backend(eng::sdl::BackendOptions{
-        .headless = true, .width = 1080, .height = 1920, .vsync = false, .audio = false});
+        .headless = true, .width = width, .height = height, .vsync = false, .audio = false});
     eng::AppOptions quiet;
     quiet.logToConsole = false;
     eng::App app(quiet);
     backend.RefreshScreenSize();
-    OpenLargestBoard(false);
-    app.Frame(1.0 / 60, [&] { backend.Render(); });  // textures made once, outside the timing
-    backend.Present();
+    OpenLargestBoard(true);
+    // The level's entrance and the top bar's slide in, and every texture made, untimed.
+    for (int i = 0; i < 120; ++i) {
+        app.Frame(1.0 / 60, [&] { backend.Render(); });
+        backend.Present();
+    }
     for (auto _ : state) {
-        backend.Invalidate();  // a still frame would not be drawn at all
+        backend.Invalidate();
         app.Frame(1.0 / 60, [&] { backend.Render(); });
         backend.Present();
     }
     state.counters["holders"] = double(LevelManager::Instance()->Holders().size());
+    state.counters["draws"] = double(backend.LastDrawList().commands.size());
+    state.counters["target_ms"] = width <= 540 ? 2.0 : 8.0;
     eng::SceneManager::Clear();
 }
-BENCHMARK(BM_GameSceneLargestBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneLargestBoardFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
