@@ -22,7 +22,8 @@ Sprite::Sprite(int width, int height, std::function<Image()> make, Def def, std:
 
 const Image& Sprite::Pixels() const {
     if (make_) {
-        std::call_once(once_, [this] {
+        std::lock_guard lock(draw_);
+        if (!image_) {
             Image image = make_();
             // Layout was decided from the promised size, so another size would misplace it.
             if (image.width != width_ || image.height != height_)
@@ -31,9 +32,21 @@ const Image& Sprite::Pixels() const {
                                   std::to_string(width_) + "x" + std::to_string(height_));
             image_ = std::make_shared<const Image>(std::move(image));
             drawn_.store(true, std::memory_order_release);
-        });
+        }
     }
     return *image_;
+}
+
+void Sprite::ReleasePixels() const {
+    if (!make_) return;
+    std::lock_guard lock(draw_);
+    image_.reset();
+}
+
+bool Sprite::HoldsPixels() const {
+    if (!make_) return true;
+    std::lock_guard lock(draw_);
+    return image_ != nullptr;
 }
 
 SpritePtr Sprite::Create(std::shared_ptr<const Image> image, Def def) {

@@ -50,10 +50,17 @@ public:
 
     /// Unique for the whole run; never 0.
     std::uint64_t Id() const { return id_; }
-    /// The picture; for a deferred sprite, the first call draws it.
+    /// The picture; for a deferred sprite, the first call draws it (and the first call after
+    /// ReleasePixels draws it again).
     const Image& Pixels() const;
-    /// Whether the picture exists yet (always, unless deferred and never read).
+    /// Whether the picture has been drawn (always, unless deferred and never read).
     bool Drawn() const { return !make_ || drawn_.load(std::memory_order_acquire); }
+    /// Lets a deferred sprite's picture go once the renderer holds its own copy (a texture);
+    /// reading the pixels later draws it again. Ordinary sprites keep theirs (they could not
+    /// make it again). Call it only on the thread that reads the pixels.
+    void ReleasePixels() const;
+    /// Whether the picture is held in memory now.
+    bool HoldsPixels() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     float PixelsPerUnit() const { return def_.pixelsPerUnit; }
@@ -66,10 +73,11 @@ public:
     Sprite(int width, int height, std::function<Image()> make, Def def, std::uint64_t id);
 
 private:
-    // A deferred sprite fills image_ once, under once_; Drawn() reads the flag without the lock.
+    // A deferred sprite fills image_ under draw_ when it is read and empty; Drawn() reads the
+    // flag without the lock.
     mutable std::shared_ptr<const Image> image_;
     std::function<Image()> make_;
-    mutable std::once_flag once_;
+    mutable std::mutex draw_;
     mutable std::atomic<bool> drawn_{false};
     int width_ = 0, height_ = 0;
     Def def_;

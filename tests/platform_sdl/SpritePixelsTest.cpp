@@ -67,6 +67,27 @@ TEST_F(SdlTest, ASpriteIsUploadedOnceAndDroppedWhenNothingOwnsIt) {
     EXPECT_EQ(backend->Textures().Size(), 0u);
 }
 
+// Once uploaded, a deferred picture lives only in its texture; a renderer that lost its
+// textures draws it again and shows the same.
+TEST_F(SdlTest, ADeferredPictureIsLetGoOnceUploadedAndDrawnAgainWhenTheTextureIsGone) {
+    int draws = 0;
+    auto sprite = eng::Sprite::CreateDeferred(40, 40, [&] {
+        ++draws;
+        return eng::Image(40, 40, {0, 200, 100, 255});
+    }, {.pixelsPerUnit = 100});
+    auto* r = eng::GameObject::Create("s")->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(sprite);
+    Frame();
+    EXPECT_FALSE(sprite->HoldsPixels());
+    EXPECT_TRUE(Near(PixelAt(540, 960), {0, 200, 100, 255}));
+    backend->Textures().Clear();
+    backend->Invalidate();
+    Frame();
+    EXPECT_EQ(draws, 2);
+    EXPECT_FALSE(sprite->HoldsPixels());
+    EXPECT_TRUE(Near(PixelAt(540, 960), {0, 200, 100, 255}));
+}
+
 TEST_F(SdlTest, ACameraRendersIntoAnImageOfItsOwnSize) {
     auto* r = eng::GameObject::Create("s")->AddComponent<eng::SpriteRenderer>();
     r->SetSprite(Square({255, 200, 0, 255}, 200));

@@ -34,6 +34,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     bool opaque = std::all_of(px.begin(), px.end(), [](const Rgba8& p) { return p.a == 255; });
     Entry e{Upload(renderer_, sprite.Pixels()), sprite.weak_from_this(), opaque};
     ++uploads_;
+    // The texture holds the picture now; a deferred sprite can draw it again if asked.
+    sprite.ReleasePixels();
     SDL_Texture* raw = e.texture.get();
     entries_.emplace(sprite.Id(), std::move(e));
     return raw;

@@ -46,6 +46,26 @@ TEST(DeferredSprite, APictureOfAnotherSizeThanPromisedIsAnError) {
     EXPECT_THROW(eng::Sprite::CreateDeferred(4, 4, {}), eng::EngineError);
 }
 
+TEST(DeferredSprite, ALetGoPictureIsDrawnAgainWhenReadAndAnOrdinaryOneIsKept) {
+    int draws = 0;
+    auto sprite = eng::Sprite::CreateDeferred(2, 2, [&] {
+        ++draws;
+        return eng::Image(2, 2, {std::uint8_t(10 * draws), 0, 0, 255});
+    });
+    sprite->Pixels();
+    sprite->ReleasePixels();
+    EXPECT_FALSE(sprite->HoldsPixels());
+    EXPECT_TRUE(sprite->Drawn()) << "its size and look stay known";
+    EXPECT_EQ(sprite->Pixels().At(1, 1).r, 20) << "drawn again";
+    EXPECT_EQ(draws, 2);
+    EXPECT_TRUE(sprite->HoldsPixels());
+
+    auto plain = eng::Sprite::Create(eng::Image(2, 2, {9, 9, 9, 9}));
+    plain->ReleasePixels();
+    EXPECT_TRUE(plain->HoldsPixels());
+    EXPECT_EQ(plain->Pixels().At(0, 0).r, 9);
+}
+
 TEST(DeferredSprite, OrdinarySpritesAreDrawnFromTheStart) {
     auto sprite = eng::Sprite::Create(eng::Image(2, 2, {9, 9, 9, 9}));
     EXPECT_TRUE(sprite->Drawn());
