@@ -120,8 +120,13 @@ void SceneDraw::BuildUi(DrawList& out, RectF area, int clip, bool backdrops) {
                 if (seen.w <= 0 || seen.h <= 0) continue;
             }
             ui::UiDrawState st = n.state;
-            // Scrolling areas are already cut to the game area by the walk.
-            st.clip = st.clip >= 0 ? st.clip + clipBase : (backdrops ? -1 : clip);
+            if (n.graphic->CoversWindow() && st.clip < 0) {
+                st.screenRect = whole;
+                st.clip = -1;
+            } else {
+                // Scrolling areas are already cut to the game area by the walk.
+                st.clip = st.clip >= 0 ? st.clip + clipBase : (backdrops ? -1 : clip);
+            }
             n.graphic->Emit(out, st);
         }
     }

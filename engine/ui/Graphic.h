@@ -28,6 +28,11 @@ public:
     /// Whether a click on this graphic stops here (and goes to a Button on it or above it).
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    /// Whether the graphic is drawn over the whole window instead of its own rectangle: a
+    /// veil behind a panel dims the bands around the game area too. Clicks still land only
+    /// on its rectangle, and inside a scrolling area it keeps to its rectangle.
+    bool CoversWindow() const { return coversWindow_; }
+    void SetCoversWindow(bool on) { coversWindow_ = on; }
 
     /// Appends this frame's commands for the graphic.
     virtual void Emit(DrawList& out, const UiDrawState& state) const = 0;
@@ -36,6 +41,7 @@ protected:
     virtual void ColorChanged() {}
     Color color_ = Color::White();
     bool raycastTarget_ = true;
+    bool coversWindow_ = false;
 };
 
 }  // namespace eng::ui

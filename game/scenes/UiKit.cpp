@@ -139,7 +139,9 @@ eng::ui::Button* CloseButton(eng::GameObject* parent) {
 
 eng::GameObject* Dimmer(eng::GameObject* parent) {
     auto* go = Fill("Dimmer", parent);
-    go->AddComponent<eng::ui::Image>()->SetColor({0.05f, 0.03f, 0.15f, 0.62f});
+    auto* veil = go->AddComponent<eng::ui::Image>();
+    veil->SetColor({0.05f, 0.03f, 0.15f, 0.62f});
+    veil->SetCoversWindow(true);  // the bands around the game area dim with it
     return go;
 }
 

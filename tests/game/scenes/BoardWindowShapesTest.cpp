@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/frame/SceneDraw.h"
+#include "game/panels/PausePanel.h"
+#include "game/ui/PopUpPanel.h"
+#include "game/ui/SharedUIManager.h"
 #include "game/scenes/GameScreenPanels.h"
 #include "game/panels/GameScreenFixture.h"
 
@@ -234,4 +238,50 @@ TEST_F(BoardWindowShapesTest, ATapAnywhereInAHoldersColumnSelectsIt) {
     for (auto& holder : Board().Holders()) EXPECT_FALSE(holder->IsPending());
 }
 
+/// The window as drawn this frame: the game area inside it, the bands around it.
+eng::DrawList DrawWindow() {
+    const eng::Screen::Area a = eng::Screen::GameArea();
+    eng::DrawList list;
+    eng::SceneDraw::Build(list, eng::Screen::WindowWidth(), eng::Screen::WindowHeight(),
+                          RectF{float(a.x), float(a.y), float(a.width), float(a.height)},
+                          eng::Camera::Main());
+    return list;
+}
+
+TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInTheGameArea) {
+    struct Case {
+        const char* opens;  // the game screen's button that opens a panel over a veil
+        ShowHidable* (*panel)();
+    };
+    const Case cases[] = {
+        {"GamePlayPanel/MenuButton", []() -> ShowHidable* { return SharedUIManager::PausePanel(); }},
+        {"GamePlayPanel/SkipButton", []() -> ShowHidable* { return SharedUIManager::PopUpPanel(); }},
+    };
+    for (Shape s : {Shape{1200, 700}, Shape{400, 1000}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Name(s) + " " + c.opens);
+            eng::Screen::SetSize(s.w, s.h);
+            PlayBoard(Columns(5), 7);
+            TapScreenButton(c.opens);
+            ShowHidable& panel = *c.panel();
+            ASSERT_TRUE(StepUntil([&] { return panel.CurrentShowState() == ShowState::Show; }));
+            const eng::DrawList list = DrawWindow();
+            const RectF window{0, 0, float(s.w), float(s.h)};
+            std::size_t veil = list.commands.size();
+            for (std::size_t i = 0; i < list.commands.size(); ++i) {
+                const eng::DrawCommand& d = list.commands[i];
+                if (d.kind == eng::DrawCommand::Kind::Fill && d.clip == -1 && d.dst == window &&
+                    d.color.a > 0.3f && d.color.a < 0.9f && d.color.r + d.color.g + d.color.b < 0.6f)
+                    veil = i;
+            }
+            ASSERT_LT(veil, list.commands.size()) << "no veil over the whole window";
+            // What the panel shows is drawn over the veil, cut to the game area.
+            ASSERT_LT(veil + 1, list.commands.size());
+            for (std::size_t i = veil + 1; i < list.commands.size(); ++i)
+                EXPECT_EQ(list.commands[i].clip, 0) << "command " << i << " leaves the game area";
+            panel.Hide(false);
+        }
+}
+
 }  // namespace
+
