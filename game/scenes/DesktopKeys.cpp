@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
 #include "game/art/Glyphs.h"
 #include "game/art/Palette.h"
 #include "game/board/HolderLayout.h"
@@ -20,6 +22,7 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/ui/ConsentPanel.h"
+#include "game/ui/DialogBox.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
@@ -35,15 +38,54 @@ bool Open(const ShowHidable* panel) {
     return panel && panel->Showing();
 }
 
-/// Taps the button at `path` under `root` as the pointer would: only one that is shown and
-/// can be tapped. True when there was such a button.
-bool Press(eng::GameObject* root, const char* path) {
-    eng::GameObject* go = root ? root->Find(path) : nullptr;
-    auto* button = go ? go->GetComponent<eng::ui::Button>() : nullptr;
-    if (!button || !button->Enabled() || !go->ActiveInHierarchy() || !button->IsInteractable())
+/// Taps `button` as the pointer would: only one that is shown and can be tapped. True when
+/// it was such a button.
+bool Press(eng::ui::Button* button) {
+    if (!button || !button->Enabled() || !button->gameObject()->ActiveInHierarchy() ||
+        !button->IsInteractable())
         return false;
     button->Click();
     return true;
+}
+
+/// Taps the button at `path` under `root`, as above.
+bool Press(eng::GameObject* root, const char* path) {
+    eng::GameObject* go = root ? root->Find(path) : nullptr;
+    return Press(go ? go->GetComponent<eng::ui::Button>() : nullptr);
+}
+
+/// The dialog on top (the newest: later siblings are drawn over earlier ones), or null.
+DialogBox* TopDialog() {
+    AdsManager* ads = AdsManager::Instance();
+    eng::GameObject* canvas = ads ? ads->Canvas_() : nullptr;
+    if (!canvas) return nullptr;
+    std::vector<DialogBox*> dialogs;
+    canvas->GetComponentsInChildren(dialogs);
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (!(*it)->gameObject()->IsDestroying()) return *it;
+    return nullptr;
+}
+
+bool Shown(const eng::Handle<eng::ui::Button>& button) {
+    return button && button->gameObject()->ActiveInHierarchy();
+}
+
+/// Esc is the dialog's "no" (or closes a dialog with one button); Space or Enter presses its
+/// main button. A dialog spends nothing; the rate-us request's main button opens the store
+/// page, which only the player's choice of that button may do, so Esc never reaches it.
+void DialogKeys(DialogBox& dialog, bool back, bool confirm) {
+    eng::ui::Button* button = nullptr;
+    if (back) {
+        if (Shown(dialog.negativeButton))
+            button = dialog.negativeButton.Get();
+        else if (dialog.gameObject()->Name() == DialogBox::kRateUsName)
+            dialog.NegativeButtonCallBack();
+        else
+            button = dialog.positiveButton.Get();
+    } else if (confirm) {
+        button = dialog.positiveButton.Get();
+    }
+    Press(button);
 }
 
 eng::GameObject* Root(const char* name) {
@@ -89,6 +131,11 @@ void DesktopKeys::Update() {
 }
 
 bool DesktopKeys::PanelKeys(bool back, bool confirm) {
+    // A dialog is made over everything else of the pop-ups, so it is the panel on top.
+    if (DialogBox* dialog = TopDialog()) {
+        DialogKeys(*dialog, back, confirm);
+        return true;
+    }
     // Questions and offers wait for the pointer: a key must not answer or spend for the
     // player. They still hold the keys, so nothing under them reacts either.
     if (Open(SharedUIManager::RatingPopUp()) || Open(SharedUIManager::ConsentPanel()) ||

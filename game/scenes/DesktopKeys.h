@@ -9,7 +9,8 @@ class LevelManager;
 /// tap, so the same rules, charges and sounds apply. Esc closes the panel on top, or goes back
 /// (the level grid to the menu; in a level it opens the pause panel). Space or Enter presses
 /// the main button of the panel on top (GOT IT!, RESUME, CONTINUE); panels that spend coins or
-/// ask a question wait for the pointer. In a level, Ctrl+Z and Backspace are the UNDO button;
+/// ask a question wait for the pointer, except an open dialog (Esc its "no" or close, Space or
+/// Enter its main button). In a level, Ctrl+Z and Backspace are the UNDO button;
 /// keys 1 to 9 and 0 tap the first ten tubes; the arrow keys move a marker from tube to tube
 /// and Space or Enter taps the tube under it.
 class DesktopKeys : public eng::Component {

@@ -254,8 +254,10 @@ TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInT
         ShowHidable* (*panel)();
     };
     const Case cases[] = {
-        {"GamePlayPanel/MenuButton", []() -> ShowHidable* { return SharedUIManager::PausePanel(); }},
-        {"GamePlayPanel/SkipButton", []() -> ShowHidable* { return SharedUIManager::PopUpPanel(); }},
+        {"GamePlayPanel/MenuButton",
+         []() -> ShowHidable* { return SharedUIManager::PausePanel(); }},
+        {"GamePlayPanel/SkipButton",
+         []() -> ShowHidable* { return SharedUIManager::PopUpPanel(); }},
     };
     for (Shape s : {Shape{1200, 700}, Shape{400, 1000}})
         for (const Case& c : cases) {

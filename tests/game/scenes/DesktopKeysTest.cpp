@@ -1,9 +1,13 @@
 // The keyboard plays the game through its buttons: Esc, Space/Enter, Ctrl+Z and Backspace,
 // the digit keys and the arrows.
 #include "engine/core/Input.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/ads/AdsManager.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/progress/PrefManager.h"
+#include "game/ui/DialogBox.h"
 #include "game/ui/TutorialPanel.h"
 
 namespace {
@@ -148,6 +152,52 @@ TEST_F(DesktopKeysTest, EscClosesTheLevelGridBackToTheMenu) {
     EXPECT_TRUE(Settled(&Grid(), ShowState::Hide));
     Escape();  // on the menu itself Esc does nothing
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+TEST_F(DesktopKeysTest, AnOpenDialogTakesTheKeysEscSaysNoAndEnterPressesItsMainButton) {
+    struct Case {
+        const char* name;
+        bool rateUs;  // the rate-us request (Yes, No) or a notice with one button
+        bool enter;   // Enter, else Esc
+        bool storePage;
+    };
+    // The rate-us request's Enter comes last: once accepted, the request is not made again.
+    const Case cases[] = {
+        {"rate-us, Esc", true, false, false},
+        {"notice, Esc", false, false, false},
+        {"notice, Enter", false, true, false},
+        {"rate-us, Enter", true, true, true},
+    };
+    auto* recording = eng::Platform::Recording();
+    ASSERT_NE(recording, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
+        ResourceManager::SetCoins(500);
+        recording->openedUrls.clear();
+        AdsManager& ads = *AdsManager::Instance();
+        const eng::Handle<DialogBox> dialog =
+            c.rateUs ? ads.ShowRateUsPopUp()
+                     : ads.ShowPopUp("Notice", "HELLO", "OK", "", "Body", nullptr);
+        ASSERT_TRUE(dialog);
+        Step();
+        // Keys do not reach the board or the level's pause under the dialog.
+        Key(KeyCode::Alpha1);
+        EXPECT_EQ(Lifted(), -1);
+        ASSERT_TRUE(dialog) << "a tube key closed the dialog";
+        if (c.enter)
+            Key(KeyCode::Return);
+        else
+            Escape();
+        EXPECT_FALSE(dialog) << "the key left the dialog open";
+        Step(20);
+        EXPECT_FALSE(SharedUIManager::PausePanel()->Showing()) << "the key went on to the level";
+        EXPECT_EQ(recording->openedUrls.size(), c.storePage ? 1u : 0u);
+        EXPECT_EQ(PrefManager::GetString("RateUsClicked", ""), c.storePage ? "true" : "");
+        EXPECT_EQ(ResourceManager::Coins(), 500);
+        Key(KeyCode::Alpha1);  // with the dialog gone the keys play again
+        EXPECT_EQ(Lifted(), 0);
+    }
 }
 
 }  // namespace
