@@ -26,6 +26,7 @@ constexpr float kCardGap = 40;
 constexpr float kRowGap = 34;
 constexpr Vec2 kPicture{ShopContent::kPictureWidth, ShopContent::kPictureHeight};
 constexpr float kPictureY = 50;
+constexpr float kDescriptionY = -206;
 constexpr Vec2 kMarkerSize{300, 84};
 constexpr float kMarkerY = -282;
 // Below the top bar: the tabs, then the page down to the bottom of the screen.
@@ -111,21 +112,22 @@ Shop::ivItem* MakeCard(eng::GameObject* parent) {
         ->SetRaycastTarget(false);
     view->locked = locked->gameObject();
 
-    // The level still to reach, on the lower edge of the picture; room for "123/550".
-    constexpr Vec2 kLevelPill{276, 76};
+    // The level still to reach, in place of the description between the picture and the
+    // price; room for "123/550".
+    constexpr Vec2 kLevelPill{276, 58};
     auto* level = Picture(
         "Level", card, ButtonSprite(art::ButtonColor::Purple, int(kLevelPill.x), int(kLevelPill.y)),
-        {0.5f, 0.5f}, {0, kPictureY - kPicture.y / 2 + 62}, kLevelPill);
+        {0.5f, 0.5f}, {0, kDescriptionY}, kLevelPill);
     level->SetRaycastTarget(false);
-    LabelAt("Caption", level->gameObject(), "LEVEL", 24, ToUi(art::ui::kCream), {0, 0.5f}, {54, 4},
-            {90, 40}, 2);
-    view->levelValue = LabelAt("Value", level->gameObject(), "", 34, eng::Color::White(), {1, 0.5f},
-                               {-90, 4}, {160, 50}, 3);
+    LabelAt("Caption", level->gameObject(), "LEVEL", 22, ToUi(art::ui::kCream), {0, 0.5f}, {54, 3},
+            {90, 36}, 2);
+    view->levelValue = LabelAt("Value", level->gameObject(), "", 30, eng::Color::White(), {1, 0.5f},
+                               {-90, 3}, {160, 44}, 3);
     view->levelValue->SetWrap(false);
     view->level = level->gameObject();
 
     view->description = LabelAt("Description", card, "", 30, ToUi(art::ui::kGreyDark), {0.5f, 0.5f},
-                                {0, -206}, {430, 44});
+                                {0, kDescriptionY}, {430, 44});
     view->description->SetBold(false);
     view->description->SetWrap(false);
 

@@ -63,6 +63,8 @@ void ivItem::SetData() {
     Show(level, needsLevel);
     Write(levelValue, LevelProgress(completed, it.unlockedLevel));
     const bool claimable = needsLevel && completed >= it.unlockedLevel;
+    // The level still to reach takes the description's line, clear of picture and price.
+    if (eng::ui::Text* d = description.Get()) d->gameObject()->SetActive(!needsLevel || claimable);
     Show(claim, claimable);
     if (claimable) {
         Show(level, false);

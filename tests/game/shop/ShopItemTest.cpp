@@ -187,6 +187,32 @@ TEST_F(ShopTest, LevelClaimableItemTakesOneVideoAndNoCoins) {
     EXPECT_EQ(TextOf(Offer().title), "Congratulations!");
 }
 
+TEST_F(ShopTest, TheLevelToReachStandsClearOfThePictureAndThePriceInTheDescriptionsPlace) {
+    Open({MakeItem("skin_default", PriceType::Coins, 0, 0, GroupType::Container, 0, true),
+          MakeItem("skin_40", PriceType::Coins, 600, 3, GroupType::Container, 40)},
+         GroupType::Container);
+    Shop::ivItem* card = Card("skin_40");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(Markers(*card), "CLK");
+    eng::ui::EventSystem::Raycast({0, 0});  // lays the rows out
+    const auto rect = [](const eng::Handle<eng::GameObject>& go) {
+        return go->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    };
+    const eng::RectF level = rect(card->level), whole = rect(card->gameObject());
+    for (const auto* other : {&card->locked, &card->coin}) {
+        const eng::RectF meet = eng::RectF::Intersect(level, rect(*other));
+        EXPECT_FALSE(meet.w > 0 && meet.h > 0) << (*other)->Name() << " under the level";
+    }
+    EXPECT_TRUE(level.x >= whole.x && level.XMax() <= whole.XMax() && level.y >= whole.y &&
+                level.YMax() <= whole.YMax());
+    EXPECT_FALSE(card->description->gameObject()->ActiveSelf());
+    // Reached, the level goes and the description comes back above the claim.
+    ResourceManager::CompleteLevel(40);
+    shop_->RefreshData();
+    EXPECT_EQ(Markers(*card), "M");
+    EXPECT_TRUE(card->description->gameObject()->ActiveSelf());
+}
+
 TEST_F(ShopTest, SelectingMovesTheInUseMarkAndChangesTheBackgroundAtOnce) {
     PrefManager::SetInt("Unlocked_bg_b", 1);
     Open({MakeItem("bg_a", PriceType::Coins, 0, 0, GroupType::BG, 0, true),
