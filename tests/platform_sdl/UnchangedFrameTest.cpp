@@ -114,38 +114,6 @@ TEST_F(UnchangedFrame, AFrameReadBackAfterAnUndrawnFrameIsTheFrameOnScreen) {
     EXPECT_TRUE(Near(img.At(100, 1800), {0, 0, 0, 255}));
 }
 
-// A frame where only a small sprite moved draws only around its old and new places, and the
-// screen ends up as a whole redraw of the same frame would make it.
-TEST_F(UnchangedFrame, ASmallMoveRedrawsOnlyItsPlacesAndLeavesTheScreenAsAWholeFrameWould) {
-    auto* back = eng::GameObject::Create("back")->AddComponent<eng::SpriteRenderer>();
-    eng::Image stripes(1080, 1920);
-    for (int y = 0; y < 1920; ++y)
-        for (int x = 0; x < 1080; ++x)
-            stripes.At(x, y) = {std::uint8_t(x % 256), std::uint8_t(y % 256), 90, 255};
-    back->SetSprite(eng::Sprite::Create(std::move(stripes), {.pixelsPerUnit = 100}));
-    back->SetSortingOrder(-1);
-    ASSERT_TRUE(Step());
-    sprite->transform().SetPosition({0.5f, 0.25f, 0});  // 50 px right, 25 px up
-    ASSERT_TRUE(Step());
-    const eng::RectF d = backend->LastDamage();
-    EXPECT_LE(d.w, 100) << "only around the 40 px square's two places";
-    EXPECT_LE(d.h, 80);
-    const eng::Image partial = backend->ReadPixels();
-    backend->Invalidate();
-    Frame();
-    const eng::RectF whole = backend->LastDamage();
-    EXPECT_EQ(whole.w * whole.h, 1080.f * 1920.f);
-    const eng::Image full = backend->ReadPixels();
-    ASSERT_EQ(partial.pixels.size(), full.pixels.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < full.pixels.size(); ++i)
-        differing += partial.pixels[i] != full.pixels[i];
-    EXPECT_EQ(differing, 0);
-    // The old place shows the background again, the new one the square.
-    EXPECT_TRUE(Near(partial.At(540, 960), {540 % 256, 960 % 256, 90, 255}));
-    EXPECT_TRUE(Near(partial.At(590, 935), {255, 0, 0, 255}));
-}
-
 // The window loop keeps stepping the game by the time that goes by while a still scene is
 // drawn once.
 TEST_F(UnchangedFrame, TheLoopStepsEveryFrameButDrawsAStillSceneOnce) {

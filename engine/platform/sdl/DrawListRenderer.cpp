@@ -32,13 +32,11 @@ SDL_FRect Snapped(SDL_FRect r) {
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
     if (clip == clip_) return;
     clip_ = clip;
-    const bool clipped = clip >= 0 && clip < int(list.clips.size());
-    if (!clipped && !damage_) {
+    if (clip < 0 || clip >= int(list.clips.size())) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    RectF r = clipped ? list.clips[std::size_t(clip)] : *damage_;
-    if (clipped && damage_) r = RectF::Intersect(r, *damage_);
+    RectF r = list.clips[std::size_t(clip)];
     SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
                int(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &c);
@@ -84,9 +82,8 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
     DrawTexture(lt.texture, nullptr, c, dst);
 }
 
-void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
+void DrawListRenderer::Execute(const DrawList& list) {
     const Color bg = list.clearColor;
-    damage_ = damage;
     clip_ = -2;
     SetClip(list, -1);
     // A backdrop that covers the whole frame makes clearing it first wasted work.
@@ -100,14 +97,7 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     if (!covered) {
         // A clear background stays clear in a picture (icons); the window ignores alpha.
         SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
-        if (damage) {
-            // Clearing ignores the clip rectangle: the damage is filled instead.
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            const SDL_FRect d = ToSdl(*damage);
-            SDL_RenderFillRectF(renderer_, &d);
-        } else {
-            SDL_RenderClear(renderer_);
-        }
+        SDL_RenderClear(renderer_);
     }
     for (const DrawCommand& c : list.commands) {
         SetClip(list, c.clip);
@@ -138,8 +128,6 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
                 break;
         }
     }
-    damage_ = nullptr;
-    clip_ = -2;
     SetClip(list, -1);
 }
 

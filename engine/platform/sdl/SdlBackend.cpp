@@ -99,7 +99,6 @@ SdlBackend::~SdlBackend() {
     executor_.reset();
     labels_.reset();
     textures_.reset();
-    canvas_.reset();
     renderer_.reset();
     window_.reset();
     TTF_Quit();
@@ -157,44 +156,12 @@ void SdlBackend::Render() {
         skipped_ = true;
         return;
     }
-    // Only what changed is drawn again where the last frame is still there to draw over: the
-    // software renderer's window surface, or the canvas of an accelerated one.
-    SDL_Texture* canvas = accelerated_ ? Canvas() : nullptr;
-    std::optional<RectF> damage;
-    if (shownValid_ && (canvas || !accelerated_))
-        damage = FrameSignature::Damage(shown_, signature_);
-    if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
-    executor_->Execute(list_, damage ? &*damage : nullptr);
-    if (canvas) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), canvas, nullptr, nullptr);
-    }
-    lastDamage_ = damage ? *damage : RectF{0, 0, float(pixelW_), float(pixelH_)};
+    executor_->Execute(list_);
     labels_->EndFrame();
     std::swap(shown_, signature_);
     shownValid_ = true;
     skipped_ = false;
     drawn_ = true;
-}
-
-SDL_Texture* SdlBackend::Canvas() {
-    if (canvas_ && canvasW_ == pixelW_ && canvasH_ == pixelH_) return canvas_.get();
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, pixelW_, pixelH_));
-    if (!canvas_) {
-        static bool told = false;
-        if (!told)
-            Log::Warning("no canvas to keep frames in (", SDL_GetError(),
-                         "): every frame is drawn whole");
-        told = true;
-        return nullptr;
-    }
-    canvasW_ = pixelW_;
-    canvasH_ = pixelH_;
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
-    shownValid_ = false;  // a new canvas holds nothing yet
-    return canvas_.get();
 }
 
 void SdlBackend::Present() {
