@@ -12,20 +12,15 @@
 #include "game/ui/SharedUIManager.h"
 #include "game/scenes/GameScreenPanels.h"
 #include "game/panels/GameScreenFixture.h"
+#include "support/WindowShapes.h"
 
 namespace {
 
 using eng::RectF;
 
-struct Shape {
-    int w, h;
-};
-const Shape kShapes[] = {{540, 960},   {1080, 1920}, {1200, 700}, {1920, 1080},
-                         {400, 1000}, {270, 480},   {2160, 3840}};
-
-std::string Name(Shape s) {
-    return std::to_string(s.w) + "x" + std::to_string(s.h);
-}
+using test::kShapes;
+using test::Name;
+using test::Shape;
 
 /// A board of `n` holders, all but the last two full of four different colours.
 std::vector<std::vector<int>> Columns(int n) {

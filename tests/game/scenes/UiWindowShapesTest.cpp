@@ -17,16 +17,14 @@
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/TutorialPanel.h"
+#include "support/WindowShapes.h"
 
 namespace {
 
 using eng::RectF;
 
-struct Shape {
-    int w, h;
-};
-const Shape kShapes[] = {{540, 960},   {1080, 1920}, {1200, 700}, {1920, 1080},
-                         {400, 1000}, {270, 480},   {2160, 3840}};
+using test::kShapes;
+using test::Shape;
 
 struct Item {
     std::string name;
@@ -107,7 +105,7 @@ protected:
 
 TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAndApart) {
     for (Shape s : kShapes) {
-        const std::string at = std::to_string(s.w) + "x" + std::to_string(s.h);
+        const std::string at = test::Name(s);
         eng::Screen::SetSize(s.w, s.h);
         ResourceManager::SetCoins(2'147'483'000);  // the widest coin count there is
         OpenMenu();
