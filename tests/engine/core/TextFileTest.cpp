@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/DataFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,10 +23,7 @@ std::string Read(const fs::path& p) {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tubesort-text-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = FreshTestFolder("text");
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/store/AssetBlobs.h"
+#include "support/DataFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,10 +47,7 @@ eng::Image Checker(int w, int h, std::uint8_t shade) {
 class BlobCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tubesort-blobs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = FreshTestFolder("blobs");
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;

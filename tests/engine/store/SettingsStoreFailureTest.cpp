@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "support/DataFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +20,7 @@ namespace {
 class SettingsStoreFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tubesort-fail-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = FreshTestFolder("fail");
         fs::create_directories(dir);
         file = dir / "settings.db";
         sink = eng::Log::AddSink([this](eng::LogLevel l, std::string_view s) {

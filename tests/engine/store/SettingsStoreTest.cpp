@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "support/DataFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,10 +26,7 @@ std::string Key(int i) {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tubesort-store-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = FreshTestFolder("store");
         fs::create_directories(dir);
         file = dir / "settings.db";
     }
