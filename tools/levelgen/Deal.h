@@ -1,20 +1,12 @@
 #pragma once
-#include <cstdint>
-
+#include "game/rules/Deal.h"
 #include "game/rules/Level.h"
 
 namespace levelgen {
 
-/// A random deal: `colours` colours of four balls each, shuffled into `colours` full holders,
-/// followed by `empties` empty holders. The same arguments always give the same level on
-/// every platform (the shuffle uses its own generator, not the standard library's
-/// distributions), so a shipped level is rebuilt from its recorded seed.
-Level DealLevel(std::uint64_t seed, int colours, int empties);
-
-/// The deal rules a shipped level keeps: every holder holds at most four balls, every colour
-/// has exactly four, and no holder starts completed (full of one colour), which also means
-/// the level does not start sorted.
-bool IsFairDeal(const Level& level);
+// The deal itself lives with the game's rules (the daily puzzle deals on the device).
+using deal::DealLevel;
+using deal::IsFairDeal;
 
 /// Distinct colours of a level.
 int ColourCount(const Level& level);
