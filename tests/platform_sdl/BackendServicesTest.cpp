@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -155,6 +156,72 @@ TEST(PngFileTest, APictureSurvivesTheRoundTrip) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pixels, img.pixels);
     EXPECT_FALSE(eng::sdl::PngFile::Load(TempFile("missing.png")));
+}
+
+// Small PNG files the game does not write itself: other colour types and broken ones.
+const std::vector<std::uint8_t> kGrey = {
+    137, 80,  78,  71,  13,  10, 26, 10,  0,   0,  0,  13, 73,  72,  68, 82,  0,
+    0,   0,   2,   0,   0,   0,  1,  8,   0,   0,  0,  0,  209, 73,  32, 86,  0,
+    0,   0,   11,  73,  68,  65, 84, 120, 156, 99, 96, 56, 1,   0,   0,  203, 0,
+    201, 105, 200, 195, 108, 0,  0,  0,   0,   73, 69, 78, 68,  174, 66, 96,  130};
+const std::vector<std::uint8_t> kPalette = {
+    137, 80, 78, 71,  13,  10,  26, 10,  0,   0,   0,   13,  73,  72,  68, 82,  0,  0,  0,  2,
+    0,   0,  0,  1,   8,   3,   0,  0,   0,   195, 252, 143, 184, 0,   0,  0,   6,  80, 76, 84,
+    69,  10, 20, 30,  200, 100, 50, 119, 160, 179, 156, 0,   0,   0,   1,  116, 82, 78, 83, 128,
+    173, 94, 91, 70,  0,   0,   0,  11,  73,  68,  65,  84,  120, 156, 99, 96,  96, 4,  0,  0,
+    4,   0,  2,  191, 122, 63,  74, 0,   0,   0,   0,   73,  69,  78,  68, 174, 66, 96, 130};
+const std::vector<std::uint8_t> kDeep = {
+    137, 80,  78, 71,  13,  10,  26,  10, 0,   0,   0,   13,  73,  72,  68,  82, 0,  0,
+    0,   1,   0,  0,   0,   1,   16,  2,  0,   0,   0,   192, 231, 143, 157, 0,  0,  0,
+    15,  73,  68, 65,  84,  120, 156, 99, 248, 255, 159, 129, 225, 255, 127, 0,  13, 249,
+    3,   253, 21, 100, 134, 163, 0,   0,  0,   0,   73,  69,  78,  68,  174, 66, 96, 130};
+const std::vector<std::uint8_t> kHuge = {
+    137, 80, 78, 71, 13, 10, 26,  10, 0,  0,   0, 13, 73, 72, 68, 82, 0,  1,  134, 160, 0,  1,  134,
+    160, 8,  6,  0,  0,  0,  168, 82, 11, 200, 0, 0,  0,  0,  73, 69, 78, 68, 174, 66,  96, 130};
+
+TEST(PngFileTest, PicturesOfOtherColourTypesReadAsStraightRgba) {
+    struct Case {
+        const char* name;
+        const std::vector<std::uint8_t>& bytes;
+        std::vector<eng::Rgba8> pixels;
+    } cases[] = {
+        {"grey", kGrey, {{0, 0, 0, 255}, {200, 200, 200, 255}}},
+        {"palette with a see-through entry", kPalette, {{10, 20, 30, 128}, {200, 100, 50, 255}}},
+        {"16 bits a channel", kDeep, {{255, 0, 255, 255}}},
+    };
+    for (const Case& c : cases) {
+        auto img = eng::sdl::PngFile::Decode(c.bytes, c.name);
+        ASSERT_TRUE(img) << c.name;
+        EXPECT_EQ(img->width, int(c.pixels.size())) << c.name;
+        EXPECT_EQ(img->height, 1) << c.name;
+        EXPECT_EQ(img->pixels, c.pixels) << c.name;
+    }
+}
+
+TEST(PngFileTest, ABrokenFileReadsAsNothing) {
+    eng::Image img(64, 64, {10, 200, 30, 255});
+    for (int i = 0; i < 64; ++i) img.At(i, i) = {std::uint8_t(i * 4), 0, 0, 255};
+    fs::path file = TempFile("cut.png");
+    ASSERT_TRUE(eng::sdl::PngFile::Save(img, file));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> whole((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(file);
+    ASSERT_TRUE(eng::sdl::PngFile::Decode(whole, "whole"));
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 30);
+    const std::vector<std::uint8_t> text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(eng::sdl::PngFile::Decode(cut, "cut short"));
+    EXPECT_FALSE(eng::sdl::PngFile::Decode(text, "text"));
+    EXPECT_FALSE(eng::sdl::PngFile::Decode({}, "empty"));
+    // 100000 x 100000: read as a picture it would ask for 40 GB.
+    EXPECT_FALSE(eng::sdl::PngFile::Decode(kHuge, "huge"));
+}
+
+TEST(PngFileTest, WritingWhereNoFileCanBeMadeFails) {
+    fs::path dir = TempFile("a_folder");
+    fs::create_directories(dir);
+    EXPECT_FALSE(eng::sdl::PngFile::Save(eng::Image(2, 2, {1, 2, 3, 255}), dir));
+    EXPECT_FALSE(eng::sdl::PngFile::Save(eng::Image(), TempFile("empty.png")));
+    fs::remove_all(dir);
 }
 
 }  // namespace

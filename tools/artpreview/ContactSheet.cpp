@@ -1,11 +1,9 @@
 #include "ContactSheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <fstream>
 
+#include "engine/platform/sdl/PngFile.h"
 #include "game/art/Canvas.h"
 
 namespace artpreview {
@@ -65,15 +63,7 @@ eng::Image Downscale(const eng::Image& src, int f) {
 }
 
 bool SavePng(const eng::Image& img, const std::string& path) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<eng::Rgba8*>(img.pixels.data()), img.width,
-                                           img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok)
-        std::fprintf(stderr, "artpreview: cannot write %s: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(s);
-    return ok;
+    return eng::sdl::PngFile::Save(img, path);
 }
 
 bool SaveWav(const eng::SoundData& sound, const std::string& path) {

@@ -1,69 +1,90 @@
 #include "engine/platform/sdl/PngFile.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstdint>
-#include <cstring>
+#include <climits>
+#include <cstdio>
+#include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/platform/sdl/SdlHandles.h"
 
 namespace eng::sdl {
+namespace {
+
+// A picture no screen or icon of the game comes near: a corrupt header cannot make the
+// decoder ask for gigabytes.
+constexpr png_uint_32 kMaxSide = 16384;
+
+struct ImageEnd {
+    void operator()(png_image* p) const { png_image_free(p); }
+};
+
+// The header is read; reads the rows as straight RGBA, or nothing when the file is broken.
+std::optional<Image> FinishRead(png_image& png, const std::string& name) {
+    std::unique_ptr<png_image, ImageEnd> end(&png);
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        Log::Warning("png: '", name, "' is ", png.width, " x ", png.height,
+                     " pixels, not a picture the game reads");
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image img(int(png.width), int(png.height));
+    static_assert(sizeof(Rgba8) == 4);
+    if (!png_image_finish_read(&png, nullptr, img.pixels.data(), 0, nullptr)) {
+        Log::Warning("png: could not read '", name, "': ", png.message);
+        return std::nullopt;
+    }
+    return img;
+}
+
+png_image Fresh() {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    return png;
+}
+
+}  // namespace
 
 bool PngFile::Save(const Image& image, const std::filesystem::path& file) {
-    if (image.Empty()) return false;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.pixels.data()),
-                                                    image.width, image.height, 32, image.width * 4,
-                                                    SDL_PIXELFORMAT_RGBA32));
-    if (!s) return false;
+    if (image.Empty() || image.pixels.size() != std::size_t(image.width) * image.height)
+        return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(s.get(), file.c_str()) != 0) {
-        Log::Warning("png: could not write '", file.string(), "': ", IMG_GetError());
+    png_image png = Fresh();
+    png.width = png_uint_32(image.width);
+    png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
+        Log::Warning("png: could not write '", file.string(), "': ", png.message);
+        png_image_free(&png);
         return false;
     }
     return true;
 }
 
-namespace {
-
-// SDL_image's surface of any format, as straight RGBA rows.
-std::optional<Image> ToImage(SDL_Surface* raw) {
-    SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!s) return std::nullopt;
-    Image img(s->w, s->h);
-    SDL_LockSurface(s.get());
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&img.At(0, y), static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
-                    std::size_t(s->w) * 4);
-    SDL_UnlockSurface(s.get());
-    return img;
-}
-
-}  // namespace
-
 std::optional<Image> PngFile::Load(const std::filesystem::path& file) {
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    if (!raw) {
-        Log::Warning("png: could not read '", file.string(), "': ", IMG_GetError());
+    png_image png = Fresh();
+    if (!png_image_begin_read_from_file(&png, file.c_str())) {
+        Log::Warning("png: could not read '", file.string(), "': ", png.message);
+        png_image_free(&png);
         return std::nullopt;
     }
-    return ToImage(raw.get());
+    return FinishRead(png, file.string());
 }
 
 std::optional<Image> PngFile::Decode(const std::vector<std::uint8_t>& bytes,
                                      const std::string& name) {
-    const bool fits = !bytes.empty() && bytes.size() <= std::size_t(INT32_MAX);
-    SurfacePtr raw(!fits ? nullptr
-                         : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
-    if (!raw) {
-        Log::Warning("png: could not decode '", name, "': ",
-                     bytes.empty() ? "the file is empty"
-                     : fits        ? IMG_GetError()
-                                   : "too large");
+    if (bytes.empty()) {
+        Log::Warning("png: could not decode '", name, "': the file is empty");
         return std::nullopt;
     }
-    return ToImage(raw.get());
+    png_image png = Fresh();
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        Log::Warning("png: could not decode '", name, "': ", png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return FinishRead(png, name);
 }
 
 }  // namespace eng::sdl

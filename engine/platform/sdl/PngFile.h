@@ -9,13 +9,15 @@
 
 namespace eng::sdl {
 
-/// PNG files through SDL_image. Encoding is slow (about 150 ms at 1080 x 1920): only for
-/// screenshots and icons that were asked for.
+/// PNG files through libpng. Encoding a full phone screen takes a good part of a second's
+/// frame budget: only for screenshots and icons that were asked for.
 class PngFile {
 public:
-    /// Writes the picture; false (with a log line naming the file) when it could not.
+    /// Writes the picture (straight RGBA); false (with a log line naming the file) when it
+    /// could not.
     static bool Save(const Image& image, const std::filesystem::path& file);
-    /// Reads any picture SDL_image knows; nothing (with a log line) when it cannot.
+    /// Reads a PNG file of any colour type as straight RGBA; nothing (with a log line) when it
+    /// cannot.
     static std::optional<Image> Load(const std::filesystem::path& file);
     /// The same for a file already in memory; `name` only names it in the log line.
     static std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes,

@@ -1,143 +1,151 @@
 #include "engine/platform/sdl/SdlAudio.h"
 
-#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace eng::sdl {
 namespace {
 
-constexpr int kChannels = 32;
+// 1024 frames: about 21 ms, short enough that a tap's sound follows the tap.
+constexpr Uint16 kBufferFrames = 1024;
 
-bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+SDL_AudioDeviceID OpenDevice(SDL_AudioCallback fill, void* self) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec want{};
+    want.freq = SdlAudio::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kBufferFrames;
+    want.callback = fill;
+    want.userdata = self;
+    // No changes allowed: SDL converts the mixer's frames to the device's own format.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (id == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return id;
 }
 
-// A WAV file in memory lets SDL_mixer convert the clip to whatever the device wants.
-std::vector<std::uint8_t> ToWav(const SoundData& d) {
-    std::uint32_t dataBytes = std::uint32_t(d.samples.size() * 2);
-    std::vector<std::uint8_t> w(44 + dataBytes);
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) w[at + i] = std::uint8_t(v >> (8 * i));
-    };
-    auto put16 = [&](std::size_t at, std::uint16_t v) {
-        w[at] = std::uint8_t(v);
-        w[at + 1] = std::uint8_t(v >> 8);
-    };
-    std::memcpy(&w[0], "RIFF", 4);
-    put32(4, 36 + dataBytes);
-    std::memcpy(&w[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);  // PCM
-    put16(22, 1);  // mono
-    put32(24, std::uint32_t(d.sampleRate));
-    put32(28, std::uint32_t(d.sampleRate * 2));
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&w[36], "data", 4);
-    put32(40, dataBytes);
-    for (std::size_t i = 0; i < d.samples.size(); ++i)
-        put16(44 + 2 * i, std::uint16_t(d.samples[i]));
-    return w;
+// A clip recorded at another rate, brought to the device's rate by SDL's converter.
+std::vector<std::int16_t> Resampled(const SoundData& d) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, d.sampleRate, AUDIO_S16SYS, 1, SdlAudio::kRate) <
+        0)
+        return {};
+    const int bytes = int(d.samples.size() * sizeof(std::int16_t));
+    std::vector<Uint8> buf(std::size_t(bytes) * std::size_t(cvt.len_mult));
+    std::memcpy(buf.data(), d.samples.data(), std::size_t(bytes));
+    cvt.buf = buf.data();
+    cvt.len = bytes;
+    if (SDL_ConvertAudio(&cvt) != 0) return {};
+    std::vector<std::int16_t> out(std::size_t(cvt.len_cvt) / sizeof(std::int16_t));
+    std::memcpy(out.data(), buf.data(), out.size() * sizeof(std::int16_t));
+    return out;
 }
+
+// Holds the sound thread off for as long as it lives.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID id) : id_(id) {
+        if (id_) SDL_LockAudioDevice(id_);
+    }
+    ~DeviceLock() {
+        if (id_) SDL_UnlockAudioDevice(id_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID id_;
+};
 
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    device_ = OpenDevice();
+    id_ = OpenDevice(&SdlAudio::Fill, this);
+    device_ = id_ != 0;
     if (!device_) {
         Log::Info("audio: no sound device (", SDL_GetError(), "); playing silent");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!OpenDevice()) {
+        id_ = OpenDevice(&SdlAudio::Fill, this);
+        if (!id_) {
             Log::Warning("audio: even the dummy driver failed: ", SDL_GetError());
             return;
         }
     }
-    open_ = true;
-    Mix_AllocateChannels(kChannels);
-    serial_.assign(kChannels, 0);
+    SDL_PauseAudioDevice(id_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    chunks_.clear();
-    Mix_CloseAudio();
+    if (!id_) return;
+    // Closing waits for the sound thread to leave Fill, so the mixer outlives every call.
+    SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+    std::memset(stream, 0, std::size_t(bytes));
+    static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                             std::size_t(bytes) / (2 * sizeof(std::int16_t)));
+}
+
 const char* SdlAudio::DriverName() const {
-    const char* n = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char* n = id_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return n ? n : "none";
 }
 
-Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
-    auto it = chunks_.find(clip->Id());
-    if (it != chunks_.end()) return it->second.chunk.get();
-    std::erase_if(chunks_, [](const auto& kv) { return kv.second.owner.expired(); });
-    auto wav = ToWav(clip->Data());
-    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1));
-    if (!chunk) {
-        Log::Warning("audio: clip '", clip->Name(), "' could not be loaded: ", Mix_GetError());
+Mixer::Samples SdlAudio::Samples(const AudioClipPtr& clip) {
+    const SoundData& data = clip->Data();
+    // At the device's rate already (every sound the game makes): the clip's own samples,
+    // shared with the clip.
+    if (data.sampleRate == kRate) return Mixer::Samples(clip, &data.samples);
+    auto it = converted_.find(clip->Id());
+    if (it != converted_.end()) return it->second.samples;
+    std::erase_if(converted_, [](const auto& kv) { return kv.second.owner.expired(); });
+    auto samples = std::make_shared<const std::vector<std::int16_t>>(Resampled(data));
+    if (samples->empty()) {
+        Log::Warning("audio: clip '", clip->Name(), "' at ", data.sampleRate,
+                     " Hz could not be converted: ", SDL_GetError());
         return nullptr;
     }
-    Mix_Chunk* raw = chunk.get();
-    chunks_.emplace(clip->Id(), Cached{std::move(chunk), clip});
-    return raw;
+    converted_.emplace(clip->Id(), Converted{samples, clip});
+    return samples;
 }
 
 VoiceId SdlAudio::Play(const AudioClipPtr& clip, float volume, float pan) {
-    if (!open_ || !clip || clip->Data().samples.empty()) return 0;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return 0;
-    // Held under the device lock so that a sound started during the pause cannot slip out a
+    if (!id_ || !clip || clip->Data().samples.empty()) return 0;
+    Mixer::Samples samples = Samples(clip);
+    if (!samples) return 0;
+    // Under the device lock, so that a sound started during the pause cannot slip out a
     // few samples before it is paused.
-    SDL_LockAudio();
-    int ch = Mix_PlayChannel(-1, chunk, 0);
-    if (ch >= 0) {
-        Mix_Volume(ch, int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-        float p = std::clamp(pan, -1.f, 1.f);
-        Mix_SetPanning(ch, Uint8(255 * std::min(1.f, 1 - p)), Uint8(255 * std::min(1.f, 1 + p)));
-        if (paused_) Mix_Pause(ch);
-    }
-    SDL_UnlockAudio();
-    if (ch < 0) return 0;
-    if (std::size_t(ch) >= serial_.size()) serial_.resize(std::size_t(ch) + 1, 0);
-    return (VoiceId(++serial_[std::size_t(ch)]) << 8) | VoiceId(ch);
+    DeviceLock lock(id_);
+    return mixer_.Play(std::move(samples), volume, pan);
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
-    if (!open_ || !voice) return false;
-    int ch = int(voice & 0xff);
-    if (std::size_t(ch) >= serial_.size() || serial_[std::size_t(ch)] != std::uint32_t(voice >> 8))
-        return false;
-    return Mix_Playing(ch) != 0;
+    DeviceLock lock(id_);
+    return mixer_.IsPlaying(voice);
 }
 
 bool SdlAudio::IsPaused(VoiceId voice) const {
-    return IsPlaying(voice) && Mix_Paused(int(voice & 0xff));
+    DeviceLock lock(id_);
+    return mixer_.Paused() && mixer_.IsPlaying(voice);
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    paused_ = paused;
-    if (!open_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    DeviceLock lock(id_);
+    mixer_.SetPaused(paused);
 }
 
 void SdlAudio::SetMasterVolume(float volume) {
-    if (open_) Mix_MasterVolume(int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    DeviceLock lock(id_);
+    mixer_.SetMasterVolume(volume);
 }
 
 void SdlAudio::StopAll() {
-    if (open_) Mix_HaltChannel(-1);
+    DeviceLock lock(id_);
+    mixer_.StopAll();
 }
 
 }  // namespace eng::sdl

@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +48,6 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
         throw EngineError(options.headless ? "SDL would not start: " + why
                                            : std::string(kNeedsDisplay) + " (SDL: " + why + ")");
     }
-    IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -102,7 +99,6 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     window_.reset();
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 

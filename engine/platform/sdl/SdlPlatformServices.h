@@ -8,7 +8,7 @@ namespace eng::sdl {
 class SdlBackend;
 
 /// The desktop's platform services: the browser through SDL, rumble where a haptic device
-/// exists, PNG files through SDL_image, captures through the backend's renderer.
+/// exists, PNG files through libpng, captures through the backend's renderer.
 class SdlPlatformServices : public PlatformServices {
 public:
     /// With `openBrowser` false (headless runs) web addresses are only written to the log.
