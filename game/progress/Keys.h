@@ -51,6 +51,11 @@ inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};
 // and 1 for a level moved on with SKIP.
 inline constexpr PrefixKey LevelStars{"LevelStars_"};
 inline constexpr PrefixKey LevelSkipped{"LevelSkipped_"};
+// The daily puzzle: days in a row solved, the last date solved (as yyyymmdd) and the longest
+// streak so far.
+inline constexpr IntKey DailyStreak{"DailyStreak", 0};
+inline constexpr IntKey DailyLastSolved{"DailyLastSolved", 0};
+inline constexpr IntKey DailyBestStreak{"DailyBestStreak", 0};
 // Shop items.
 inline constexpr PrefixKey Unlocked{"Unlocked_"};
 inline constexpr PrefixKey Count{"Count_"};

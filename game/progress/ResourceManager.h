@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WallClock.h"
 #include "game/base/Singleton.h"
+#include "game/progress/DailyStreak.h"
 #include "game/progress/HeartRefill.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
@@ -88,6 +89,13 @@ public:
     /// The best stars of level `no` (1 to 3), else kStarsSkipped for a skipped level, else
     /// kStarsNone.
     static int LevelStars(int no);
+    /// The daily puzzle's streak as stored. A stored last date that names no real day reads
+    /// as never solved (logged once).
+    static daily::Streak DailyStreak();
+    /// A win of the daily puzzle of day `today` (`daily::DayNumber`): when it counts
+    /// (`daily::SolveOn`) the new streak and its coins are stored in one transaction and
+    /// CoinsChanged is raised; otherwise nothing is stored. No level progress either way.
+    static daily::Solve RecordDailyWin(int today);
     /// Whether level `no` is beyond one past the highest completed.
     static bool IsLevelLocked(int no);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoredValue.h"
+#include "game/rules/DailyPuzzle.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -151,6 +152,52 @@ int ResourceManager::LevelStars(int no) {
     if (stars >= 1) return std::min(stars, 3);
     return PrefManager::GetInt(LevelKey(keys::LevelSkipped, no), 0) == 1 ? kStarsSkipped
                                                                         : kStarsNone;
+}
+
+namespace {
+
+int DateNumber(int day) {
+    const daily::Date d = daily::FromDayNumber(day);
+    return d.year * 10000 + d.month * 100 + d.day;
+}
+
+eng::StoreOp SetInt(keys::IntKey k, int value) {
+    eng::StoreOp op;
+    op.key = k.name;
+    op.value.v = std::int64_t{value};
+    return op;
+}
+
+}  // namespace
+
+daily::Streak ResourceManager::DailyStreak() {
+    daily::Streak s;
+    s.current = std::max(PrefManager::Get(keys::DailyStreak), 0);
+    s.best = std::max(PrefManager::Get(keys::DailyBestStreak), 0);
+    const int stored = PrefManager::Get(keys::DailyLastSolved);
+    if (stored == keys::DailyLastSolved.def) return s;
+    const daily::Date date{stored / 10000, stored / 100 % 100, stored % 100};
+    if (stored > 0 && daily::IsValid(date)) {
+        s.lastSolved = daily::DayNumber(date);
+    } else if (eng::SettingsStore::Current().FirstNotice("daily date")) {
+        eng::Log::Warning("stored '", keys::DailyLastSolved.name, "' holds ", stored,
+                          ", which is no date; the daily streak starts again");
+    }
+    return s;
+}
+
+daily::Solve ResourceManager::RecordDailyWin(int today) {
+    const daily::Solve solve = daily::SolveOn(DailyStreak(), today);
+    if (!solve.counted) return solve;
+    eng::SettingsStore::Current().Change({
+        SetInt(keys::DailyStreak, solve.after.current),
+        SetInt(keys::DailyLastSolved, DateNumber(today)),
+        AtLeast(keys::DailyBestStreak.name, solve.after.best, keys::DailyBestStreak.def),
+        Add(keys::TotalCoins, solve.reward, INT_MIN, INT_MAX),
+        Add(keys::Coins, solve.reward, 0, INT_MAX),
+    });
+    CoinsChanged().Raise(Coins());
+    return solve;
 }
 
 bool ResourceManager::IsLevelLocked(int no) {
