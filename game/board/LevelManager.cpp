@@ -212,7 +212,10 @@ void LevelManager::OverTheGame() {
     _currentState = State::Over;
     const BoardAdvisor* advisor = gameObject()->GetComponent<BoardAdvisor>();
     _stars = MoveStars(_movesMade, advisor ? advisor->DealtShortest() : -1);
-    ResourceManager::RecordWin(_levelNo, _stars);
+    if (_daily)
+        _dailySolve = ResourceManager::RecordDailyWin(*_daily);
+    else
+        ResourceManager::RecordWin(_levelNo, _stars);
     LevelCompleted().Raise();
 }
 

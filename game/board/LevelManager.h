@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stack>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "game/board/Ball.h"
 #include "game/board/Holder.h"
+#include "game/progress/DailyStreak.h"
 #include "game/rules/Board.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
@@ -46,6 +48,13 @@ public:
     /// The level this board plays. Set before the board's object first becomes active: the
     /// game scene passes the level start's hand-over.
     void SetLevel(::GameMode mode, ::Level level, int levelNo);
+    /// Makes this board the daily puzzle of `day` (`daily::DayNumber`): its win records the
+    /// streak and the daily coins instead of level progress. Set with SetLevel.
+    void SetDaily(std::optional<int> day) { _daily = day; }
+    /// The day of the daily puzzle played, or empty for a level of the catalogue.
+    std::optional<int> Daily() const { return _daily; }
+    /// What the win of a daily puzzle did to the streak and the coins; empty before it.
+    const std::optional<daily::Solve>& DailySolve() const { return _dailySolve; }
 
     /// Lays out and builds the holders and balls of `Level`.
     void LoadLevel();
@@ -135,6 +144,8 @@ private:
     ::GameMode _gameMode = ::GameMode::Easy;
     ::Level _level;
     int _levelNo = 0;
+    std::optional<int> _daily;
+    std::optional<daily::Solve> _dailySolve;
     std::vector<eng::Handle<Holder>> _holders;
     std::stack<MoveData> _undoStack;
     ::Board _board;

@@ -56,4 +56,13 @@ void GameManager::LoadGame(::LoadGameData data, bool showLoading, float loadingS
     LoadScene(kGameScene, showLoading, loadingScreenSpeed);
 }
 
+void GameManager::LoadDaily(::LoadGameData data, bool showLoading, float loadingScreenSpeed) {
+    if (LoadInProgress()) {
+        eng::Log::Warning("a scene load is already on its way; the daily puzzle is not started");
+        return;
+    }
+    SetLoadGameData(std::move(data));
+    LoadScene(kGameScene, showLoading, loadingScreenSpeed);
+}
+
 }  // namespace Korvane

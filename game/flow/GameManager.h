@@ -34,6 +34,8 @@ public:
     /// Starts a level: spends one heart, hands `data` to the game scene and loads it. It does
     /// not look at the hearts; every caller checks that one is left first.
     static void LoadGame(::LoadGameData data, bool showLoading, float loadingScreenSpeed);
+    /// Starts a daily puzzle (`data.Daily` set) as LoadGame does, but free: no heart is spent.
+    static void LoadDaily(::LoadGameData data, bool showLoading, float loadingScreenSpeed);
     /// A scene load has been asked for and has not happened yet (the cover is still opening,
     /// or the engine loads at the end of this frame); further loads and level starts wait.
     static bool LoadInProgress();

@@ -50,7 +50,8 @@ void UIManager::LevelManagerOnLevelCompleted() {
     }
     eng::Log::Info("Gameplay Time :", Korvane::GameManager::GamePlayTime());
     const LevelManager* board = LevelManager::Instance();
-    if (AdsManager* ads = AdsManager::Instance(); ads && board)
+    // The analytics' level report is for levels of the catalogue; the daily puzzle is none.
+    if (AdsManager* ads = AdsManager::Instance(); ads && board && !board->Daily())
         ads->OnLevelCompleteEvent(board->LevelNo());
 }
 

@@ -14,6 +14,7 @@
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/rules/Board.h"
+#include "game/rules/DailyPuzzle.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
 
@@ -66,10 +67,10 @@ OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
                                        OutOfHeartPanel::kIconUndo, kBoosterPrice);
 }
 
-OutOfHeartPanel::Data GamePlayPanel::ResetOffer() {
+OutOfHeartPanel::Data GamePlayPanel::ResetOffer(bool daily) {
     return OutOfHeartPanel::Data::Make(
         "RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins", OutOfHeartPanel::kIconReset,
-        kBoosterPrice, "* Level Restart Required On Heart.");
+        kBoosterPrice, daily ? "" : "* Level Restart Required On Heart.");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
@@ -90,7 +91,10 @@ void GamePlayPanel::Start() {
     if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, true);
     const LevelManager* board = LevelManager::Instance();
     const int levelNo = board ? board->LevelNo() : 0;
-    if (_lvlTxt) _lvlTxt->SetText(Utilities::TwoDigits(levelNo));
+    const std::optional<int> day = board ? board->Daily() : std::nullopt;
+    if (_lvlTxt) _lvlTxt->SetText(day ? daily::WeekdayName(daily::Weekday(*day)) : Utilities::TwoDigits(levelNo));
+    if (_lvlCaption && day) _lvlCaption->SetText("DAILY");
+    if (_skipButton) _skipButton->SetActive(!day);
     if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);
     UpdateUndoText();
 }
@@ -286,7 +290,8 @@ void GamePlayPanel::BuyUndo() {
 }
 
 void GamePlayPanel::BuyReset() {
-    ShowOffer(ResetOffer(), &GamePlayPanel::ResetLevel);
+    const LevelManager* board = LevelManager::Instance();
+    ShowOffer(ResetOffer(board && board->Daily()), &GamePlayPanel::ResetLevel);
 }
 
 void GamePlayPanel::BuyHolder() {
@@ -305,6 +310,11 @@ void GamePlayPanel::BuyHint() {
 }
 
 void GamePlayPanel::ResetLevel() {
+    if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
+        ::LoadGameData again{board->GameMode(), board->Level(), 0, board->Daily()};
+        Korvane::GameManager::LoadDaily(std::move(again), false, 1);
+        return;
+    }
     if (ResourceManager::Heart() < 1) {
         if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
         Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);

@@ -35,6 +35,10 @@ public:
     // Set where the panel is placed.
     eng::Handle<eng::ui::Button> _undoBtn;
     eng::Handle<eng::ui::Text> _lvlTxt;
+    /// The word before the level number ("LEVEL", or "DAILY" on the daily puzzle).
+    eng::Handle<eng::ui::Text> _lvlCaption;
+    /// SKIP, which the daily puzzle does not have (there is no next level to skip to).
+    eng::Handle<eng::GameObject> _skipButton;
     eng::Handle<eng::ui::Text> _undoTxt;
     /// The how-to-play hint, shown on level 1 only.
     eng::Handle<eng::GameObject> _lvlTutorial;
@@ -67,7 +71,8 @@ public:
 
     // The booster offers, as the offer panel shows them.
     static OutOfHeartPanel::Data UndoOffer();
-    static OutOfHeartPanel::Data ResetOffer();
+    /// The daily puzzle starts again for free, so its offer has no word about hearts.
+    static OutOfHeartPanel::Data ResetOffer(bool daily = false);
     static OutOfHeartPanel::Data HolderOffer();
     static OutOfHeartPanel::Data HintOffer();
 

@@ -41,7 +41,11 @@ void LevelCompletePanel::Awake() {
     // The same two-digit number as the game screen's level badge, so the two read alike.
     if (_txtLevel) _txtLevel->SetText("Level " + Utilities::TwoDigits(PlayedLevelNo()));
     const LevelManager* board = LevelManager::Instance();
-    const int earned = board ? board->Stars() : 0;
+    LightStars(stars, board ? board->Stars() : 0);
+}
+
+void LevelCompletePanel::LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars,
+                                    int earned) {
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (eng::ui::Image* star = stars[i].Get())
             star->SetColor(int(i) < earned ? eng::Color::White() : kUnlitStar);

@@ -39,6 +39,9 @@ public:
     /// that is at least `completed`, and at least one chapter.
     static int ChapterEnd(int completed);
 
+    /// Lights the first `earned` of `stars` and dims the others.
+    static void LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars, int earned);
+
     /// Chapter progress, and the chapter reward when the level just won ends a chapter.
     void SetGift();
 

@@ -63,6 +63,11 @@ int Weekday(int day) {
     return ((day % 7) + 7 + 3) % 7;
 }
 
+const char* WeekdayName(int weekday) {
+    static constexpr const char* kNames[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+    return kNames[((weekday % 7) + 7) % 7];
+}
+
 bool IsValid(Date date) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (date.month < 1 || date.month > 12 || date.day < 1) return false;

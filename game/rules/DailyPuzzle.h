@@ -25,6 +25,8 @@ int DayNumber(Date date);
 Date FromDayNumber(int day);
 /// 0 = Monday ... 6 = Sunday.
 int Weekday(int day);
+/// The weekday as players read it on the board's badge: "MON" ... "SUN".
+const char* WeekdayName(int weekday);
 /// The date is a real day of the calendar (no 31 April, no 29 February outside leap years).
 bool IsValid(Date date);
 

@@ -8,9 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/Icons.h"
 #include "game/art/Palette.h"
+#include "game/board/LevelManager.h"
 #include "game/flow/UIManager.h"
+#include "game/panels/DailyCompletePanel.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/scenes/DailyPanels.h"
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
@@ -93,8 +96,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* badge =
         Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 460, kHeaderHeight),
                 {0.5f, 1}, {0, kHeaderY}, {460, kHeaderHeight});
-    LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f}, {-104, 10},
-            {200, 100}, 4);
+    panel->_lvlCaption = LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite,
+                                 {0.5f, 0.5f}, {-104, 10}, {200, 100}, 4);
     // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
     panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 68, ToUi(art::ui::kGold),
                              {0.5f, 0.5f}, {110, 10}, {210, 110}, 5);
@@ -106,6 +109,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* skip = PillButton("SkipButton", root, art::ButtonColor::Green, "SKIP", {0.5f, 1},
                             {400, kHeaderY}, {220, 124});
     skip->onClick.AddPersistentListener([panel] { PopUpWiring::AskBeforeSkip(panel); });
+    panel->_skipButton = skip->gameObject();
 
     auto* hint = LabelAt("TutorialHint", root,
                          "Tap a tube to lift its top ball, then tap the tube it should go to.", 46,
@@ -264,6 +268,11 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
 void Build(Game::UIManager* screen) {
     eng::GameObject* canvas = CanvasFor("GameScreenCanvas", kCanvasOrder);
     BuildGamePlayPanel(canvas);
+    // The daily puzzle ends on a panel of its own and asks for no rating.
+    if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
+        screen->_levelCompletePanel = DailyPanels::BuildCompletePanel(canvas);
+        return;
+    }
     screen->_levelCompletePanel = BuildLevelCompletePanel(canvas);
     canvas->AddComponent<PopUpWiring::RatingPrompt>()->levelComplete =
         screen->_levelCompletePanel;

@@ -227,6 +227,7 @@ void Build() {
     board->SetWinClip(BoardArt::WinClip());
     const ::LoadGameData start = Korvane::GameManager::LoadGameData();
     board->SetLevel(start.GameMode, start.Level, start.No);
+    board->SetDaily(start.Daily);
     AddBackgroundFits(board, background);
     AddHolderScales(board);
     boardObject->SetActive(true);

@@ -14,6 +14,7 @@
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/scenes/DailyPanels.h"
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/UiKit.h"
@@ -72,7 +73,7 @@ void Hero(eng::GameObject* parent) {
 /// A round button with its caption under it.
 eng::ui::Button* LinkButton(eng::GameObject* parent, const std::string& name, art::ButtonColor c,
                             art::GlyphKind glyph, const std::string& caption, float x) {
-    auto* b = RoundButton(name, parent, c, GlyphSprite(glyph, 120), {0.5f, 0}, {x, 280}, 150);
+    auto* b = RoundButton(name, parent, c, GlyphSprite(glyph, 120), {0.5f, 0}, {x, 250}, 150);
     LabelAt("Caption", b->gameObject(), caption, 38, eng::Color::White(), {0.5f, 0}, {0, -34},
             {320, 60}, 3);
     return b;
@@ -98,12 +99,14 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
             {0.5f, 0.5f}, {0, -48}, {600, 60}, 3);
     play->onClick.AddPersistentListener([menu] { menu->OnClickFastPlay(); });
 
-    PillButton("LevelsButton", root, art::ButtonColor::Blue, "LEVELS", {0.5f, 0.5f}, {0, -325},
-               {520, 150})
+    // LEVELS and MODES share a row, as wide as PLAY, so that DAILY gets one of its own.
+    PillButton("LevelsButton", root, art::ButtonColor::Blue, "LEVELS", {0.5f, 0.5f}, {-165, -325},
+               {310, 150})
         ->onClick.AddPersistentListener([menu] { menu->OnClickPlay(); });
     // The mode choice is opened here and wired in Build, once it exists.
-    PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {0, -495},
-               {520, 150});
+    PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {165, -325},
+               {310, 150});
+    DailyPanels::BuildMenuButton(root);
 
     LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -300)
         ->onClick.AddPersistentListener([menu] { menu->RateUS(); });

@@ -41,6 +41,11 @@ void AskBeforeSkip(GamePlayPanel* panel) {
 void AskBeforeLeaving(PausePanel* pause) {
     // The question's own buttons click; the MENU tap clicks here.
     SharedUIManager::OnClickSound();
+    // The daily puzzle cost nothing and can be played again, so there is nothing to warn of.
+    if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
+        pause->OnClickMenuButton();
+        return;
+    }
     Confirm(pause, "LEAVE LEVEL?",
             "The heart spent on this level is not given back. Go to the menu?",
             &PausePanel::OnClickMenuButton);

@@ -1,0 +1,31 @@
+#include "game/panels/DailyCompletePanel.h"
+
+#include "game/board/LevelManager.h"
+#include "game/flow/GameManager.h"
+#include "game/panels/LevelCompletePanel.h"
+#include "game/progress/ResourceManager.h"
+#include "game/ui/SharedUIManager.h"
+
+std::string DailyCompletePanel::StreakLine(int streak) {
+    return std::to_string(streak) + " DAY STREAK";
+}
+
+void DailyCompletePanel::Awake() {
+    const LevelManager* board = LevelManager::Instance();
+    LevelCompletePanel::LightStars(stars, board ? board->Stars() : 0);
+    const daily::Solve solve =
+        board && board->DailySolve() ? *board->DailySolve() : daily::Solve{};
+    // A win that counted nothing shows the streak as it stands.
+    const daily::Streak streak = solve.counted ? solve.after : ResourceManager::DailyStreak();
+    if (streakText) streakText->SetText(StreakLine(streak.current));
+    if (bestText) bestText->SetText("BEST " + std::to_string(streak.best));
+    if (rewardText) rewardText->SetText("+" + std::to_string(solve.reward));
+    if (rewardBand) rewardBand->SetActive(solve.counted);
+    if (noteText) noteText->SetText(solve.counted ? kComeBack : kSolvedBefore);
+}
+
+void DailyCompletePanel::OnClickMenu() {
+    if (CurrentShowState() != ShowState::Show) return;
+    SharedUIManager::OnClickSound();
+    Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
+}

@@ -1,0 +1,71 @@
+#include "game/scenes/DailyPanels.h"
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "game/art/Palette.h"
+#include "game/menus/DailyButton.h"
+#include "game/panels/DailyCompletePanel.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/PanelAnimation.h"
+
+namespace DailyPanels {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using namespace UiKit;
+
+MainMenu::DailyButton* BuildMenuButton(eng::GameObject* root) {
+    auto* button = PillButton("DailyButton", root, art::ButtonColor::Orange, "DAILY",
+                              {0.5f, 0.5f}, {0, -505}, {520, 170});
+    auto* daily = button->gameObject()->AddComponent<MainMenu::DailyButton>();
+    // Like PLAY's level line: the caption moves up over the streak.
+    auto* caption = button->gameObject()->Find("Label")->GetComponent<RectTransform>();
+    caption->Stretch(0, 0, 0, 66);
+    daily->caption = button->gameObject()->Find("Label")->GetComponent<eng::ui::Text>();
+    daily->streakText = LabelAt("Streak", button->gameObject(), "", 34, ToUi(art::ui::kCream),
+                                {0.5f, 0.5f}, {0, -36}, {480, 46}, 3);
+    daily->streakText->SetWrap(false);
+    button->onClick.AddPersistentListener([daily] { daily->OnClick(); });
+    return daily;
+}
+
+DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
+    eng::GameObject* veil = Dimmer(canvas);
+    veil->SetActive(false);
+    auto* frame = Frame("DailyCompletePanel", canvas, {900, 1180}, "DAILY PUZZLE");
+    frame->SetActive(false);
+    auto* panel = frame->AddComponent<DailyCompletePanel>();
+    panel->anim = PanelAnimation::AddTo(frame);
+    panel->dependObjects.push_back(veil);
+
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 190.f : 150.f;
+        panel->stars.emplace_back(
+            Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
+                    {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size}));
+    }
+    panel->streakText = LabelAt("Streak", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1},
+                                {0, -420}, {800, 120}, 6);
+    panel->bestText = LabelAt("Best", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1},
+                              {0, -510}, {600, 60});
+
+    auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
+                         {0.5f, 1}, {0, -630}, {560, 130});
+    band->SetColor({1, 1, 1, 0.45f});
+    Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
+            {-110, 0}, {110, 110});
+    panel->rewardText = LabelAt("Reward", band->gameObject(), "", 86, ToUi(art::ui::kGoldDark),
+                                {0.5f, 0.5f}, {50, 6}, {240, 120}, 0);
+    panel->rewardBand = band->gameObject();
+    panel->noteText = LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1},
+                              {0, -780}, {760, 130});
+
+    // Named as the level-complete panel's way on, so Enter takes it too.
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {0, 110},
+               {560, 150})
+        ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
+    return panel;
+}
+
+}  // namespace DailyPanels
