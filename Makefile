@@ -50,7 +50,7 @@ package: release
 # tap answers the data question of a first start).
 screenshots: release
 	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && d3=$$(mktemp -d) && d4=$$(mktemp -d) && \
-	d5=$$(mktemp -d) && \
+	d5=$$(mktemp -d) && d6=$$(mktemp -d) && d7=$$(mktemp -d) && \
 	./build/release/app/tubesort --headless --frames 120 --tap 186,660@60 \
 	    --screenshot docs/menu.png --data-dir $$d1 && \
 	./build/release/app/tubesort --headless --frames 740 --tap 186,660@60 --tap 270,520@100 \
@@ -63,9 +63,13 @@ screenshots: release
 	./build/release/tools/boardshot/boardshot --board "2,1,0,1;0,2,0,2;1,1,0,2;1" --frames 150 \
 	    --size 540x960 --out docs/dead-end.png && \
 	./build/release/app/tubesort --headless --autoplay 11 --data-dir $$d5 >/dev/null && \
-	./build/release/app/tubesort --headless --frames 120 --tap 270,640@40 \
+	./build/release/app/tubesort --headless --frames 120 --tap 186,640@40 \
 	    --screenshot docs/grid-stars.png --data-dir $$d5 && \
-	rm -rf $$d1 $$d2 $$d3 $$d4 $$d5
+	./build/release/app/tubesort --headless --frames 400 --tap 186,660@60 --tap 270,730@100 \
+	    --tap 270,740@340 --screenshot docs/daily.png --data-dir $$d6 && \
+	./build/release/app/tubesort --headless --autoplay-daily --screenshot docs/daily-win.png \
+	    --data-dir $$d7 >/dev/null && \
+	rm -rf $$d1 $$d2 $$d3 $$d4 $$d5 $$d6 $$d7
 
 bench: release
 	bash scripts/run-benchmarks.sh

@@ -11,14 +11,14 @@
 #include "game/devtools/Autoplay.h"
 
 int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptions run, int levels,
-                bool headless) {
+                bool headless, bool daily) {
     // The local video service asks the device for a network although it never uses one; a
     // machine without one would leave the bot with no way to get hearts once coins run out.
     if (!eng::NetworkStatus::IsReachable()) {
         std::cout << "autoplay: no network reported; the local video service plays anyway\n";
         eng::NetworkStatus::Set(eng::NetworkReachability::LocalNetwork);
     }
-    Autoplay bot(levels, std::cout);
+    Autoplay bot(levels, std::cout, daily);
     const auto started = std::chrono::steady_clock::now();
     long long frames = 0;
     if (headless) {

@@ -29,6 +29,7 @@ struct Options {
     std::string dataDir;
     std::string scene;  // --scene: open one of the game's scenes by name
     int autoplay = 0;   // --autoplay N: the bot plays N levels
+    bool autoplayDaily = false;  // --autoplay-daily: the bot plays today's daily puzzle
     bool requireNetwork = false;  // --require-network: no play without a network
 };
 
@@ -41,6 +42,7 @@ void PrintUsage(std::ostream& out) {
         << "                [--tap X,Y@FRAME]... [--data-dir DIR] [--size WxH]\n"
         << "                [--scene NAME]   (Start, MainMenu or Main)\n"
         << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
+        << "                [--autoplay-daily]   (a bot plays today's daily puzzle)\n"
         << "                [--require-network]   (play stops while there is no network)\n"
         << "                [--help]\n";
 }
@@ -73,6 +75,9 @@ Options Parse(int argc, char** argv) {
             o.scene = args.Value();
         } else if (a == "--autoplay") {
             o.autoplay = args.Whole(1, 1'000'000);
+        } else if (a == "--autoplay-daily") {
+            o.autoplayDaily = true;
+            o.autoplay = 1;
         } else if (a == "--require-network") {
             o.requireNetwork = true;
         } else if (a == "--size") {
@@ -112,7 +117,8 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
     RegisterGameScenes();
     eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
     int code = opt.autoplay > 0
-                   ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless)
+                   ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless,
+                                 opt.autoplayDaily)
                    : eng::sdl::SdlRunner(app, backend, opt.run).Run();
     // Closed: the window goes at once, whatever the rest of the shut-down still does.
     backend.HideWindow();

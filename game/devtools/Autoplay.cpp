@@ -67,7 +67,8 @@ bool VideoShowing() {
 
 }  // namespace
 
-Autoplay::Autoplay(int levels, std::ostream& out) : levels_(levels), out_(out) {
+Autoplay::Autoplay(int levels, std::ostream& out, bool daily)
+    : levels_(levels), out_(out), daily_(daily) {
     completedToken_ = LevelManager::LevelCompleted().Subscribe([this] { OnLevelCompleted(); });
 }
 
@@ -201,15 +202,21 @@ bool Autoplay::HandleBoard(LevelManager& board) {
     }
     if (!levelWon_) return true;
     auto* ui = Game::UIManager::Instance();
-    auto* panel = ui ? dynamic_cast<LevelCompletePanel*>(ui->_levelCompletePanel.Get()) : nullptr;
+    // The level-complete panel, or the daily puzzle's own.
+    const ShowHidable* panel = ui ? ui->_levelCompletePanel.Get() : nullptr;
     if (!panel || panel->CurrentShowState() != ShowState::Show) return true;
     if (!levelReported_) {
         ++won_;
         levelReported_ = true;
         char line[160];
-        std::snprintf(line, sizeof line, "level %4d  %-6s  moves %3zu  coins %6d  hearts %d",
-                      board.LevelNo(), ModeName(board.GameMode()), plan_.moves.size(),
-                      ResourceManager::Coins(), ResourceManager::Heart());
+        if (board.Daily())
+            std::snprintf(line, sizeof line, "daily %5d  %-6s  moves %3zu  coins %6d  hearts %d",
+                          *board.Daily(), "", plan_.moves.size(), ResourceManager::Coins(),
+                          ResourceManager::Heart());
+        else
+            std::snprintf(line, sizeof line, "level %4d  %-6s  moves %3zu  coins %6d  hearts %d",
+                          board.LevelNo(), ModeName(board.GameMode()), plan_.moves.size(),
+                          ResourceManager::Coins(), ResourceManager::Heart());
         out_ << line << "\n";
         if (Finished()) return true;
     }
@@ -221,7 +228,7 @@ bool Autoplay::HandleBoard(LevelManager& board) {
 bool Autoplay::HandleMenu() {
     if (!MainMenu::UIManager::Instance()) return false;
     eng::GameObject* menu = eng::App::Current().GetWorld().Find("MenuPanel");
-    eng::GameObject* play = menu ? menu->Find("PlayButton") : nullptr;
+    eng::GameObject* play = menu ? menu->Find(daily_ ? "DailyButton" : "PlayButton") : nullptr;
     TapButton(play ? play->GetComponent<eng::ui::Button>() : nullptr);
     return true;
 }

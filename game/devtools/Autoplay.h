@@ -26,8 +26,9 @@ class Button;
 /// frame and up before the next, so the bot acts at most every other frame.
 class Autoplay {
 public:
-    /// Plays `levels` levels, writing one line per level and the summary to `out`.
-    Autoplay(int levels, std::ostream& out);
+    /// Plays `levels` levels, writing one line per level and the summary to `out`. With
+    /// `daily` it opens DAILY on the menu instead of quick play, and wins today's puzzle.
+    Autoplay(int levels, std::ostream& out, bool daily = false);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -65,6 +66,7 @@ private:
 
     int levels_;
     std::ostream& out_;
+    bool daily_ = false;
     int won_ = 0;
     bool failed_ = false;
     bool startPrinted_ = false;

@@ -33,7 +33,7 @@ MainMenu::DailyButton* BuildMenuButton(eng::GameObject* root) {
 DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     eng::GameObject* veil = Dimmer(canvas);
     veil->SetActive(false);
-    auto* frame = Frame("DailyCompletePanel", canvas, {900, 1180}, "DAILY PUZZLE");
+    auto* frame = Frame("DailyCompletePanel", canvas, {900, 1080}, "DAILY PUZZLE");
     frame->SetActive(false);
     auto* panel = frame->AddComponent<DailyCompletePanel>();
     panel->anim = PanelAnimation::AddTo(frame);

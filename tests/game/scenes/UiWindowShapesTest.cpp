@@ -152,6 +152,17 @@ TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAn
         ExpectLaidOut(offer, at + " heart offer");
         Offer().Hide();
         Step();
+
+        // The daily puzzle's screen (no SKIP) and its own complete panel.
+        ::LoadGameData daily{GameMode::Easy, {}, 0, 20810};
+        daily.Level.map = {LevelColumn{{0, 0, 1}}, LevelColumn{{1, 1, 0}}, {}, {}};
+        Korvane::GameManager::LoadDaily(daily, false, 1);
+        ASSERT_TRUE(ReachGame(0));
+        std::vector<Item> dailyLevel;
+        Collect(Path("GameScreenCanvas/GamePlayPanel"), dailyLevel);
+        TopBar(dailyLevel);
+        ExpectLaidOut(dailyLevel, at + " daily");
+        ExpectPanel(Game::UIManager::Instance()->_levelCompletePanel.Get(), at + " daily won");
     }
 }
 
