@@ -57,16 +57,27 @@ struct DrawCommand {
     int clip = -1;  ///< index into DrawList::clips, or -1 for none
 };
 
+/// Where an unturned picture or fill lands on the screen: every edge on a whole pixel, which is
+/// how it is drawn. Edges within a hundredth of a pixel of a whole one are put on it (float
+/// placement leaves a full-screen backdrop 1079.9999 wide); the rest are cut towards zero, as
+/// the software renderer always cut them. Turned items keep their fractions.
+RectF PixelPlacement(RectF dst);
+
+/// A tint channel as the renderer hands it on, 0..255.
+std::uint8_t TintByte(float channel);
+
 /// What a drawn frame showed, in values that outlive the objects drawn: sprites by id, labels
 /// by id and version. Two lists with equal signatures put the same pixels on the screen, so
-/// a frame whose signature matches the one on screen need not be drawn again.
+/// a frame whose signature matches the one on screen need not be drawn again. Places and tints
+/// are kept as they reach the screen (whole pixels, bytes): a glide or a bob that has not yet
+/// moved by a whole pixel shows nothing new.
 struct FrameSignature {
     struct Item {
         DrawCommand::Kind kind = DrawCommand::Kind::Fill;
         std::uint64_t sprite = 0;  ///< sprite id, 0 for none
         std::uint64_t text = 0, textVersion = 0;
         RectF src, dst;
-        Color color;
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
         float angle = 0;
         bool flipX = false, flipY = false;
         int textPixelSize = 0;

@@ -75,8 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"sprite_moved_a_pixel",
                    [](UnchangedFrame& t) { t.sprite->transform().SetPosition({0.01f, 0, 0}); },
                    true},
+        // 0.3 px: the square still covers the same whole pixels.
+        ChangeCase{"sprite_moved_within_its_pixels",
+                   [](UnchangedFrame& t) { t.sprite->transform().SetPosition({0.003f, -0.002f, 0}); },
+                   false},
         ChangeCase{"sprite_tinted", [](UnchangedFrame& t) { t.sprite->SetColor({1, 1, 1, 0.5f}); },
                    true},
+        ChangeCase{"tint_changed_less_than_a_step",
+                   [](UnchangedFrame& t) { t.sprite->SetColor({1, 0.999f, 1, 1}); }, false},
         // Same size, same place, another picture (a new sprite may reuse the old address).
         ChangeCase{"sprite_replaced",
                    [](UnchangedFrame& t) { t.sprite->SetSprite(Square({0, 255, 0, 255})); },
@@ -113,6 +119,49 @@ TEST_F(UnchangedFrame, AFrameReadBackAfterAnUndrawnFrameIsTheFrameOnScreen) {
     EXPECT_TRUE(Near(img.At(640, 860), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(img.At(100, 1800), {0, 0, 0, 255}));
 }
+
+// A frame left undrawn because its items cover the same whole pixels as the frame on screen
+// must look exactly like drawing it would: here each move is drawn anyway and compared with
+// the frame before it.
+struct SubPixelCase {
+    const char* name;
+    eng::Vec2 from, to;  // world units; 0.01 is a pixel
+    float scale;
+};
+
+class SubPixelMoves : public UnchangedFrame, public ::testing::WithParamInterface<SubPixelCase> {};
+
+TEST_P(SubPixelMoves, AnUndrawnMoveWouldHaveDrawnTheSamePixels) {
+    const SubPixelCase& c = GetParam();
+    eng::Image stripes(37, 23);  // odd sizes, so a stretched copy samples between pixels
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            stripes.At(x, y) = {std::uint8_t(x * 7), std::uint8_t(y * 11), 90, 255};
+    sprite->SetSprite(eng::Sprite::Create(std::move(stripes), {.pixelsPerUnit = 100}));
+    sprite->transform().SetLocalScale({c.scale, c.scale, 1});
+    sprite->transform().SetPosition({c.from.x, c.from.y, 0});
+    ASSERT_TRUE(Step());
+    const eng::Image before = backend->ReadPixels();
+    sprite->transform().SetPosition({c.to.x, c.to.y, 0});
+    Frame();
+    ASSERT_FALSE(backend->LastFrameDrawn());
+    backend->Invalidate();
+    Frame();
+    ASSERT_TRUE(backend->LastFrameDrawn());
+    const eng::Image after = backend->ReadPixels();
+    int differing = 0;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SubPixelMoves,
+    ::testing::Values(SubPixelCase{"right_and_up", {0.0012f, 0.0013f}, {0.0041f, 0.0038f}, 1},
+                      SubPixelCase{"stretched", {0.105f, 0.2f}, {0.1075f, 0.201f}, 1.37f},
+                      // Half off the left edge: the place is cut towards zero there too.
+                      SubPixelCase{"over_the_left_edge", {-5.5f, 0}, {-5.503f, 0.001f}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The window loop keeps stepping the game by the time that goes by while a still scene is
 // drawn once.

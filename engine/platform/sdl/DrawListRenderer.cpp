@@ -9,22 +9,10 @@ namespace eng::sdl {
 namespace {
 
 Uint8 Byte(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    return TintByte(v);
 }
 SDL_FRect ToSdl(RectF r) {
     return {r.x, r.y, r.w, r.h};
-}
-
-// Placement arithmetic in floats leaves rectangles a hair off whole pixels (a full-screen
-// backdrop comes out 1079.9999 wide). The software renderer truncates them, which turns a 1:1
-// copy into a stretch one pixel short: blurred, leaving the last column undrawn, and several
-// times slower. Edges within a hundredth of a pixel of a whole one are put on it.
-float Snap(float v) {
-    const float whole = std::round(v);
-    return std::abs(v - whole) < 0.01f ? whole : v;
-}
-SDL_FRect Snapped(SDL_FRect r) {
-    return {Snap(r.x), Snap(r.y), Snap(r.w), Snap(r.h)};
 }
 
 }  // namespace
@@ -54,7 +42,12 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
              std::max(1, int(std::lround(src->w))), std::max(1, int(std::lround(src->h)))};
         sp = &s;
     }
-    dst = Snapped(dst);
+    // Unturned, on whole pixels: the frame signature holds the same places, so a frame it
+    // finds unchanged would put the very same pixels on the screen.
+    if (c.angle == 0) {
+        const RectF whole = PixelPlacement({dst.x, dst.y, dst.w, dst.h});
+        dst = ToSdl(whole);
+    }
     if (c.angle == 0 && !flip)
         SDL_RenderCopyF(renderer_, t, sp, &dst);
     else
@@ -117,7 +110,7 @@ void DrawListRenderer::Execute(const DrawList& list) {
                         renderer_, c.color.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g),
                                            Byte(c.color.b), Byte(c.color.a));
-                    const SDL_FRect r = Snapped(ToSdl(c.dst));
+                    const SDL_FRect r = ToSdl(PixelPlacement(c.dst));
                     SDL_RenderFillRectF(renderer_, &r);
                 } else {
                     DrawTexture(textures_.White(), nullptr, c, ToSdl(c.dst));
