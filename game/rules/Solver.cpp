@@ -14,16 +14,17 @@ namespace {
 
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 
-// What the search remembers per stored board. `from`/`to` index the parent's canonical board;
-// `fromAfter`/`toAfter` are the two changed holders' codes, so the move straight back is
-// recognised without looking at the parent.
+// What the search remembers per stored board (12 bytes). `from`/`to` index the parent's
+// canonical board; `fromAfter`/`toAfter` are the two changed holders' codes, so the move
+// straight back is recognised without looking at the parent.
 struct Node {
     std::uint32_t parent = kNoParent;
-    std::uint16_t g = 0;
+    std::uint16_t g : 15 = 0;
+    std::uint16_t expanded : 1 = 0;
     std::uint8_t from = 0, to = 0;
     HolderCode fromAfter = 0, toAfter = 0;
-    bool expanded = false;
 };
+static_assert(sizeof(Node) == 12);
 
 struct Entry {
     std::uint32_t id;
@@ -36,10 +37,15 @@ class OpenList {
 public:
     void Push(int f, Entry e) {
         if (f >= static_cast<int>(buckets_.size())) buckets_.resize(f + 1);
-        buckets_[f].push_back(e);
+        std::vector<Entry>& bucket = buckets_[f];
+        const size_t capacity = bucket.capacity();
+        bucket.push_back(e);
+        bytes_ += (bucket.capacity() - capacity) * sizeof(Entry);
         lowest_ = std::min(lowest_, f);
         ++size_;
     }
+    /// Memory the buckets hold (they keep it as they empty).
+    size_t Bytes() const { return bytes_; }
     bool Pop(Entry& e) {
         if (size_ == 0) return false;
         while (buckets_[lowest_].empty()) ++lowest_;
@@ -53,6 +59,7 @@ private:
     std::vector<std::vector<Entry>> buckets_;
     int lowest_ = 0;
     size_t size_ = 0;
+    size_t bytes_ = 0;
 };
 
 // Turns the canonical path back into moves between the level's own holders: each step names
@@ -118,7 +125,10 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
         ++result.statesExpanded;
         const bool stopped =
             (result.statesExpanded & 1023u) == 0 && limits.stop.stop_requested();
-        if (stopped || (limits.maxStates != 0 && table.Size() >= limits.maxStates)) {
+        const bool full =
+            limits.maxBytes != 0 &&
+            table.Bytes() + nodes.capacity() * sizeof(Node) + open.Bytes() >= limits.maxBytes;
+        if (stopped || full || (limits.maxStates != 0 && table.Size() >= limits.maxStates)) {
             result.statesStored = table.Size();
             return result;
         }
@@ -131,13 +141,13 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
             const int ball = Facts(board[i]).top;
             child[i] = WithoutTop(board[i]);
             child[j] = WithOnTop(board[j], ball);
-            const Node link{e.id,
-                            static_cast<std::uint16_t>(g),
-                            static_cast<std::uint8_t>(i),
-                            static_cast<std::uint8_t>(j),
-                            child[i],
-                            child[j],
-                            false};
+            Node link;
+            link.parent = e.id;
+            link.g = static_cast<std::uint16_t>(g);
+            link.from = static_cast<std::uint8_t>(i);
+            link.to = static_cast<std::uint8_t>(j);
+            link.fromAfter = child[i];
+            link.toAfter = child[j];
             Canonicalise(child);
             const auto [id, added] = table.FindOrAdd(child);
             if (added) {
@@ -159,8 +169,10 @@ SolveResult Solve(const Board& board, SolverLimits limits) {
     return Solve(Level{0, board.Columns()}, board.Capacity(), limits);
 }
 
-Advice Advise(const Board& board, std::size_t maxStates, std::stop_token stop) {
-    const SolveResult r = Solve(board, {.weight = 1.0, .maxStates = maxStates, .stop = stop});
+Advice Advise(const Board& board, std::size_t maxStates, std::stop_token stop,
+              std::size_t maxBytes) {
+    const SolveResult r = Solve(
+        board, {.weight = 1.0, .maxStates = maxStates, .maxBytes = maxBytes, .stop = stop});
     Advice advice;
     advice.verdict = r.verdict;
     if (r.solvable()) {

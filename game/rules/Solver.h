@@ -18,6 +18,9 @@ struct SolverLimits {
     double weight = 1.0;
     /// Distinct boards the search may store before it gives up; 0 means no limit.
     std::size_t maxStates = 0;
+    /// Memory the search may hold for its boards, their links and its open list before it
+    /// gives up; 0 means no limit.
+    std::size_t maxBytes = 0;
     /// A search run in the background ends as given up soon after a stop is requested.
     std::stop_token stop = {};
 };
@@ -57,10 +60,14 @@ struct Advice {
 /// Distinct boards one piece of advice may store: far above what the shipped levels need from
 /// their start (under 80 000) and small enough for a phone's memory.
 inline constexpr std::size_t kAdviceStateBudget = 600000;
+/// Memory one piece of advice may hold: room for about 200 000 boards of 16 tubes, well over
+/// what the shipped levels need, and a bounded share of a phone's memory whatever the board.
+inline constexpr std::size_t kAdviceMemoryBudget = std::size_t{16} << 20;
 
 /// Searches the board as it stands for a shortest solution (A* with weight 1), within the
-/// limits' state budget and stop token. A verdict of Unsolvable is a proof; GaveUp says nothing.
+/// state and memory budgets and the stop token. A verdict of Unsolvable is a proof; GaveUp
+/// says nothing.
 Advice Advise(const Board& board, std::size_t maxStates = kAdviceStateBudget,
-              std::stop_token stop = {});
+              std::stop_token stop = {}, std::size_t maxBytes = kAdviceMemoryBudget);
 
 }  // namespace solver

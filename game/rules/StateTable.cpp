@@ -28,7 +28,11 @@ StateTable::Insert StateTable::FindOrAdd(std::span<const HolderCode> board) {
         if (slot == 0) {
             const auto id = static_cast<std::uint32_t>(size_);
             slots_[i] = tag | (static_cast<std::uint64_t>(id) + 1);
-            arena_.insert(arena_.end(), board.begin(), board.end());
+            if ((size_ & (kBlockBoards - 1)) == 0) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(kBlockBoards * static_cast<size_t>(holders_));
+            }
+            blocks_.back().insert(blocks_.back().end(), board.begin(), board.end());
             ++size_;
             if (size_ * 2 > slots_.size()) Grow();
             return {id, true};

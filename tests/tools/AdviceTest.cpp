@@ -130,6 +130,37 @@ TEST(Advice, DeadEndDecisionOnATableOfBoards) {
     }
 }
 
+// The memory budget only ever turns an answer into none: a board past it is neither called
+// lost nor hinted, and a board within it gets what a search without any budget gives.
+TEST(Advice, PastItsMemoryASearchSaysNothingAndWithinItAnswersAsWithout) {
+    const std::vector<LevelGroup> groups = [] {
+        std::vector<LevelGroup> out;
+        for (const LevelText& file : ShippedLevelTexts())
+            out.push_back(ParseLevelGroup(file.text, file.name));
+        return out;
+    }();
+    const Level& largest = groups.back().levels.back();
+    const std::vector<std::pair<const char*, Board>> boards = {
+        {"lost", Board(MakeLevel({{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {1}}).map)},
+        {"six colours",
+         Board(MakeLevel({{0, 1, 2, 3}, {4, 5, 0, 1}, {2, 3, 4, 5}, {5, 4, 3, 2}, {1, 0, 5, 4},
+                          {3, 2, 1, 0}, {}, {}})
+                   .map)},
+        {"last shipped level", Board(largest)},
+        {"last shipped level, played into", PlayedInto(Board(largest), 7, 12)},
+    };
+    for (const auto& [name, board] : boards) {
+        SCOPED_TRACE(name);
+        const solver::Advice unbounded = solver::Advise(board, 0, {}, 0);
+        ASSERT_NE(unbounded.verdict, Verdict::GaveUp);
+        EXPECT_EQ(solver::Advise(board), unbounded);
+        const solver::Advice starved = solver::Advise(board, 0, {}, 1);
+        EXPECT_EQ(starved.verdict, Verdict::GaveUp);
+        EXPECT_FALSE(starved.next);
+        EXPECT_EQ(starved.movesLeft, -1);
+    }
+}
+
 TEST(Advice, AStoppedSearchSaysNothing) {
     std::stop_source stop;
     stop.request_stop();
