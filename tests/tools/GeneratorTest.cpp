@@ -12,26 +12,37 @@
 
 namespace {
 
+using levelgen::Candidate;
 using levelgen::ShippedLevel;
 
-// Small modes so that a whole generation runs in a test: colours 3-4, 4-5, 5-6 and 6-7.
-std::array<levelgen::ModeSettings, kGameModeCount> SmallModes() {
-    std::array<levelgen::ModeSettings, kGameModeCount> modes;
-    for (int m = 0; m < kGameModeCount; ++m)
-        modes[m] = {static_cast<GameMode>(m),
-                    {{1, 99}, {3 + m, 4 + m}, {2, 2}, 6},
-                    0x100 + 0x1000 * static_cast<std::uint64_t>(m),
-                    60};
-    return modes;
+// Small settings so that a whole generation runs in a test: two blocks of 3-4 and 5-7
+// colours, four modes of six levels each, played in turn.
+levelgen::GeneratorSettings SmallSettings() {
+    levelgen::GeneratorSettings s;
+    s.blocks = {{0x100, {3, 4}, {2, 2}, 60}, {0x1100, {5, 7}, {2, 2}, 60}};
+    s.modes = {{{GameMode::Easy, {{1, 99}, {3, 4}, {2, 2}, 6}},
+                {GameMode::Normal, {{1, 99}, {3, 5}, {2, 2}, 6}},
+                {GameMode::Hard, {{1, 99}, {4, 6}, {2, 2}, 6}},
+                {GameMode::Expert, {{1, 99}, {4, 7}, {2, 2}, 6}}}};
+    s.curve = {.stage = {{0, 8.0}, {23, 20.0}}, .modeStep = 0.05, .modeLift = 1.0};
+    return s;
 }
 
-TEST(Generator, ModesRiseInDifficultyWithoutRepeatsAndEveryLevelMayShip) {
-    const auto files = levelgen::GenerateLevels(SmallModes(), 4, [](const std::string&) {});
+std::vector<GameMode> SmallOrder() {
+    std::vector<GameMode> order;
+    for (int round = 0; round < 6; ++round)
+        for (int m = 0; m < kGameModeCount; ++m) order.push_back(static_cast<GameMode>(m));
+    return order;
+}
+
+TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesThroughItsFile) {
+    const levelgen::GeneratorSettings settings = SmallSettings();
+    const auto files = levelgen::GenerateLevels(settings, SmallOrder(), 4, [](const std::string&) {});
     std::set<std::string> keys;
-    double previousMax = -1;
-    for (const auto& file : files) {
+    for (int m = 0; m < kGameModeCount; ++m) {
+        const auto& file = files[m];
         ASSERT_EQ(file.size(), 6u);
-        EXPECT_GT(file.front().score, previousMax) << "a mode starts below the previous one";
+        const auto [fewest, most] = settings.modes[m].ranges._targetGroupRange;
         for (size_t i = 0; i < file.size(); ++i) {
             EXPECT_EQ(file[i].level.no, static_cast<int>(i) + 1);
             if (i > 0) {
@@ -39,19 +50,21 @@ TEST(Generator, ModesRiseInDifficultyWithoutRepeatsAndEveryLevelMayShip) {
             }
             EXPECT_TRUE(levelgen::LevelProblems(file[i].level).empty());
             EXPECT_TRUE(keys.insert(levelgen::CanonicalKey(file[i].level)).second);
-            EXPECT_EQ(levelgen::DealLevel(file[i].seed, levelgen::ColourCount(file[i].level),
+            const int colours = levelgen::ColourCount(file[i].level);
+            EXPECT_TRUE(colours >= fewest && colours <= most) << colours << " colours";
+            EXPECT_EQ(levelgen::DealLevel(file[i].seed, colours,
                                           levelgen::EmptyHolderCount(file[i].level))
                           .map,
                       file[i].level.map);
+            EXPECT_NEAR(levelgen::GradeLevel(file[i].level, 0).score, file[i].score, 0.05);
         }
-        previousMax = file.back().score;
     }
 }
 
 TEST(Generator, GradingDoesNotDependOnTheThreadCount) {
-    const levelgen::ModeSettings mode = SmallModes()[1];
-    const auto one = levelgen::GradeCandidates(mode, 1);
-    const auto many = levelgen::GradeCandidates(mode, 5);
+    const levelgen::SeedBlock block = SmallSettings().blocks[1];
+    const auto one = levelgen::GradeCandidates(block, 1);
+    const auto many = levelgen::GradeCandidates(block, 5);
     ASSERT_EQ(one.size(), many.size());
     for (size_t i = 0; i < one.size(); ++i) {
         EXPECT_EQ(one[i].level, many[i].level);
@@ -59,10 +72,92 @@ TEST(Generator, GradingDoesNotDependOnTheThreadCount) {
     }
 }
 
-TEST(Generator, StopsWhenABandHoldsTooFewCandidates) {
-    auto modes = SmallModes();
-    for (auto& mode : modes) mode.candidates = 3;
-    EXPECT_THROW(levelgen::GenerateLevels(modes, 2, [](const std::string&) {}), std::runtime_error);
+TEST(Generator, StopsWhenAModeRunsOutOfDeals) {
+    auto settings = SmallSettings();
+    for (auto& block : settings.blocks) block.count = 3;
+    EXPECT_THROW(levelgen::GenerateLevels(settings, SmallOrder(), 2, [](const std::string&) {}),
+                 std::runtime_error);
+}
+
+// Choosing from deals graded by hand: Easy and Normal, two levels each, played E N E N. The
+// targets are Easy 10 and 12 (positions 0 and 2), Normal 13 and 15 (positions 1 and 3).
+struct ChoiceFixture {
+    levelgen::GeneratorSettings settings;
+    std::vector<GameMode> order{GameMode::Easy, GameMode::Normal, GameMode::Easy,
+                                GameMode::Normal};
+
+    ChoiceFixture() {
+        settings.modes = {{{GameMode::Easy, {{1, 99}, {3, 5}, {2, 2}, 2}},
+                           {GameMode::Normal, {{1, 99}, {3, 9}, {2, 2}, 2}},
+                           {GameMode::Hard, {{1, 99}, {3, 9}, {2, 2}, 0}},
+                           {GameMode::Expert, {{1, 99}, {3, 9}, {2, 2}, 0}}}};
+        settings.curve = {.stage = {{0, 10.0}, {3, 13.0}}, .modeStep = 0, .modeLift = 2.0};
+    }
+
+    static Candidate Graded(std::uint64_t seed, int colours, double score) {
+        Candidate c;
+        c.seed = seed;
+        c.level = levelgen::DealLevel(seed, colours, 2);
+        c.grade.score = score;
+        c.grade.measures.shortest = 10;
+        c.usable = true;
+        return c;
+    }
+
+    // The board of `c` with its colours renamed one for one and its holders reversed.
+    static Candidate Repainted(const Candidate& c, std::uint64_t seed, double score) {
+        Candidate copy = c;
+        copy.seed = seed;
+        copy.grade.score = score;
+        const int colours = levelgen::ColourCount(c.level);
+        for (LevelColumn& column : copy.level.map)
+            for (int& id : column.values) id = (id + 1) % colours;
+        std::reverse(copy.level.map.begin(), copy.level.map.end());
+        return copy;
+    }
+};
+
+TEST(ChooseLevels, EachPositionTakesTheNearestDealItsModeAcceptsAndACopyNeverShips) {
+    ChoiceFixture f;
+    const Candidate c3 = ChoiceFixture::Graded(3, 3, 13.1);
+    const std::vector<std::vector<Candidate>> graded = {
+        {ChoiceFixture::Graded(1, 3, 10.2), ChoiceFixture::Graded(2, 4, 12.4), c3,
+         ChoiceFixture::Graded(4, 6, 15.3),
+         ChoiceFixture::Graded(5, 6, 10.0)},  // nearest to Easy's 10, but Easy takes at most 5 colours
+        {ChoiceFixture::Repainted(c3, 6, 15.0),  // nearest to Normal's 15, but a copy of seed 3
+         ChoiceFixture::Graded(7, 4, 16.0)}};
+    const auto files = levelgen::ChooseLevels(f.settings, f.order, graded);
+    const auto seeds = [](const std::vector<ShippedLevel>& file) {
+        std::vector<std::uint64_t> out;
+        for (const ShippedLevel& l : file) out.push_back(l.seed);
+        return out;
+    };
+    EXPECT_EQ(seeds(files[0]), (std::vector<std::uint64_t>{1, 2}));
+    EXPECT_EQ(seeds(files[1]), (std::vector<std::uint64_t>{3, 4}));
+    EXPECT_TRUE(files[2].empty() && files[3].empty());
+    EXPECT_EQ(files[1][1].level.no, 2);
+    EXPECT_EQ(files[1][1].score, 15.3);
+}
+
+TEST(ChooseLevels, NamesTheFileAndPositionThatRanOutAndACatalogueThatDoesNotFit) {
+    ChoiceFixture f;
+    const std::vector<std::vector<Candidate>> graded = {
+        {ChoiceFixture::Graded(3, 3, 13.1), ChoiceFixture::Graded(4, 6, 15.3),
+         ChoiceFixture::Graded(5, 6, 10.0)}};
+    try {
+        levelgen::ChooseLevels(f.settings, f.order, graded);
+        ADD_FAILURE() << "no error for an Easy level without a deal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "easy.json: no deal left for catalogue position 2; grade more deals");
+    }
+    f.order.push_back(GameMode::Easy);
+    try {
+        levelgen::ChooseLevels(f.settings, f.order, graded);
+        ADD_FAILURE() << "no error for a catalogue of three Easy levels";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "easy.json: the catalogue plays 3 of its levels, the settings ask for 2");
+    }
 }
 
 TEST(LevelWriter, WrittenFilesReadBackOneLevelPerLine) {
@@ -95,11 +190,12 @@ TEST(ShippedSeeds, RebuildEveryShippedLevel) {
     }
 }
 
-// Recorded scores rise through each file and from mode to mode; the recomputed score of a
-// file's first and last level matches what the file records.
-TEST(ShippedScores, RiseThroughEachFileAndFromModeToMode) {
-    double previousMax = -1;
+// Recorded scores rise through each file (each mode's levels are met in file order, so every
+// mode rises along the catalogue); the score recomputed for each file's first and last level
+// matches what the file records. How the modes lie against each other is the curve's test.
+TEST(ShippedScores, RiseThroughEachFileAndAreTheSolversOwn) {
     for (const LevelText& file : ShippedLevelTexts()) {
+        const LevelGroup group = ParseLevelGroup(file.text, file.name);
         const nlohmann::json notes = nlohmann::json::parse(file.text)["levels"];
         ASSERT_FALSE(notes.empty());
         double previous = -1;
@@ -107,18 +203,11 @@ TEST(ShippedScores, RiseThroughEachFileAndFromModeToMode) {
             EXPECT_GE(level["score"].get<double>(), previous) << file.name << " no " << level["no"];
             previous = level["score"].get<double>();
         }
-        EXPECT_GT(notes.front()["score"].get<double>(), previousMax) << file.name;
-        previousMax = previous;
+        for (size_t i : {size_t{0}, group.levels.size() - 1})
+            EXPECT_NEAR(levelgen::GradeLevel(group.levels[i], 0).score,
+                        notes[i]["score"].get<double>(), 0.05)
+                << file.name << " levels[" << i << "]";
     }
-    const LevelGroup easy = ParseLevelGroup(ShippedLevelTexts()[0].text, "easy.json");
-    const LevelGroup normal = ParseLevelGroup(ShippedLevelTexts()[1].text, "normal.json");
-    const nlohmann::json easyNotes = nlohmann::json::parse(ShippedLevelTexts()[0].text)["levels"];
-    const nlohmann::json normalNotes = nlohmann::json::parse(ShippedLevelTexts()[1].text)["levels"];
-    for (size_t i : {size_t{0}, easy.levels.size() - 1})
-        EXPECT_NEAR(levelgen::GradeLevel(easy.levels[i], 0).score,
-                    easyNotes[i]["score"].get<double>(), 0.05);
-    EXPECT_NEAR(levelgen::GradeLevel(normal.levels.back(), 0).score,
-                normalNotes.back()["score"].get<double>(), 0.05);
 }
 
 }  // namespace

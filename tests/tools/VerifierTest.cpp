@@ -20,6 +20,12 @@ constexpr const char* kB =
 // kA with its holders in another order.
 constexpr const char* kAShuffled =
     R"({"no":3,"map":[{"values":[]},{"values":[0,0,2,2]},{"values":[1,1,2,0]},{"values":[]},{"values":[0,1,2,1]}]})";
+// kA with its holders moved and its colours repainted (0 -> 2, 1 -> 0, 2 -> 1).
+constexpr const char* kARepainted =
+    R"({"no":4,"map":[{"values":[2,0,1,0]},{"values":[]},{"values":[2,2,1,1]},{"values":[0,0,1,2]},{"values":[]}]})";
+// kA with two balls of two colours swapped: the same colours in each holder, another board.
+constexpr const char* kANearly =
+    R"({"no":5,"map":[{"values":[1,1,0,2]},{"values":[0,1,2,1]},{"values":[0,0,2,2]},{"values":[]},{"values":[]}]})";
 
 std::string File(std::vector<const char*> levels) {
     std::string text = R"({"levels":[)";
@@ -47,6 +53,8 @@ TEST_P(VerifierCase, ReportsTheFirstProblemWithItsPlace) {
 
 const std::string kGoodFile = File({kA, kB});
 const std::string kWithCopy = File({kA, kB, kAShuffled});
+const std::string kWithRepaintedCopy = File({kA, kB, kARepainted});
+const std::string kWithNearCopy = File({kA, kB, kANearly});
 const std::string kUnsolvable = File(
     {kA,
      R"({"no":2,"map":[{"values":[2,2,0,1]},{"values":[2,1,1,0]},{"values":[0,2,0,1]},{"values":[]}]})"});
@@ -76,10 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "holder that starts completed)"},
         FileCase{"CopyUpToHolderOrder",
                  {kWithCopy.c_str()},
-                 "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order)"},
+                 "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
+        FileCase{"CopyInOtherColours",
+                 {kWithRepaintedCopy.c_str()},
+                 "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
+        FileCase{"AlmostACopy", {kWithNearCopy.c_str()}, ""},
         FileCase{"CopyInAnotherFile",
                  {kAFile.c_str(), kAShuffledFile.c_str()},
-                 "b.json: levels[0]: duplicate of a.json: levels[0] (up to holder order)"}),
+                 "b.json: levels[0]: duplicate of a.json: levels[0] (up to holder order and colours)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,23 +12,32 @@
 
 namespace levelgen {
 
-/// One graded deal of a mode's candidate pool.
+/// One graded deal of a seed block.
 struct Candidate {
     std::uint64_t seed = 0;
     Level level;
     Grade grade;
-    bool usable = false;  ///< fair, fully explored, solvable, within the swap range, quick to prove
+    bool usable = false;  ///< fair, fully explored, solvable and quick to prove
 };
 
-/// Deals and grades candidates 0..settings.candidates-1 of a mode on `threads` threads. The
-/// result is indexed by candidate, so it does not depend on the thread count.
-std::vector<Candidate> GradeCandidates(const ModeSettings& settings, int threads);
+/// Deals and grades deals 0..block.count-1 of a block on `threads` threads. The result is
+/// indexed by deal, so it does not depend on the thread count.
+std::vector<Candidate> GradeCandidates(const SeedBlock& block, int threads);
 
-/// The levels of every mode's file, easiest first. Each mode keeps its levels within a score
-/// band above the previous mode's, spread evenly over the band, and no level repeats another
-/// (up to holder order). Throws std::runtime_error when a band holds too few candidates.
+/// The levels of every mode's file for a catalogue that plays the modes in `order` (its k-th
+/// position of mode m plays level k of m's file; the order must hold each mode's level count),
+/// chosen from the usable deals of `graded`. Each position gets the unused deal nearest in
+/// score to its target (TargetScore) that its mode accepts, the heaviest targets first (heavy
+/// deals are few); each file then lists its deals lightest first, so every mode rises along
+/// the catalogue. No two levels are the same board up to holder order and colours. Throws
+/// std::runtime_error when the order does not fit the settings or a mode runs out of deals.
+std::array<std::vector<ShippedLevel>, kGameModeCount> ChooseLevels(
+    const GeneratorSettings& settings, const std::vector<GameMode>& order,
+    const std::vector<std::vector<Candidate>>& graded);
+
+/// Grades every block of the settings and chooses the files' levels from them (ChooseLevels).
 std::array<std::vector<ShippedLevel>, kGameModeCount> GenerateLevels(
-    const std::array<ModeSettings, kGameModeCount>& settings, int threads,
+    const GeneratorSettings& settings, const std::vector<GameMode>& order, int threads,
     const std::function<void(const std::string&)>& report);
 
 }  // namespace levelgen

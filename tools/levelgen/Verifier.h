@@ -12,7 +12,9 @@ namespace levelgen {
 /// extra moves, which a proof does not care about.
 inline constexpr double kProofWeight = 3.0;
 
-/// A level up to holder order, as text: two levels are duplicates when their keys are equal.
+/// A level up to holder order and colours, as text: two levels are duplicates when their keys
+/// are equal, that is when one turns into the other by moving holders and repainting colours
+/// one for one (a player meets the same puzzle in both).
 std::string CanonicalKey(const Level& level);
 
 /// The problems of one level against the shipping rules, empty when it may ship: four balls
@@ -29,7 +31,7 @@ struct FileReport {
 };
 
 /// Checks level files: each must read, every level must pass LevelProblems, and no level may
-/// repeat another of any of the files up to holder order.
+/// repeat another of any of the files up to holder order and colours.
 std::vector<FileReport> VerifyLevelTexts(const std::vector<LevelText>& files);
 
 }  // namespace levelgen
