@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
-        backend.SetWindowIcon(art::AppIcon(128));
+        // A headless run has no window to show the icon on.
+        if (!opt.backend.headless) backend.SetWindowIcon(art::AppIcon(128));
         const int code = RunGame(backend, opt);
         // Everything the player keeps is on disk now. SDL's orderly shut-down (closing the
         // audio device, which waits for its buffer, the fonts, the display connection) would

@@ -68,10 +68,17 @@ int SdlRunner::Run() {
         backend_.Present();
         if (lastFrame) break;
         if (!options_.fixedStep) {
-            // Sleep off what is left of the frame; with vsync the present has usually done so.
-            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-            double left = 1.0 / fps - spent;
-            if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
+            // Sleep off what is left of the frame (with vsync the present has usually done
+            // so) in the event queue: events are taken in as they come, the frame still
+            // starts on time, and a closed window ends the run at once instead of a frame
+            // later.
+            const Uint64 due = now + Uint64(freq / fps);
+            for (Uint64 t = SDL_GetPerformanceCounter(); t + Uint64(freq / 1000) < due;
+                 t = SDL_GetPerformanceCounter()) {
+                if (SDL_WaitEventTimeout(&e, int((due - t) * 1000 / Uint64(freq))))
+                    input.Handle(e);
+                if (input.QuitAsked()) return 0;
+            }
         }
     }
     return 0;
