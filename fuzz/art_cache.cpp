@@ -46,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto image = eng::DecodeImage(*bytes))
             if (image->pixels.size() != std::size_t(image->width) * std::size_t(image->height))
                 __builtin_trap();
+        if (auto packed = eng::DecodePacked(*bytes))
+            if (packed->argb.size() != std::size_t(packed->width) * std::size_t(packed->height))
+                __builtin_trap();
         (void)eng::DecodeSound(*bytes);
     }
     std::error_code ec;

@@ -55,6 +55,9 @@ struct DrawCommand {
     int textPixelSize = 0;
     float textScale = 1;
     int clip = -1;  ///< index into DrawList::clips, or -1 for none
+    /// Screen pixels per sprite pixel that the sprite's art is shown at, when `src` and `dst`
+    /// do not tell (a sliced piece stretches; its corners keep this scale). 0: from them.
+    float artScale = 0;
 };
 
 /// Where an unturned picture or fill lands on the screen: every edge on a whole pixel, which is

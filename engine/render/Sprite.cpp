@@ -68,6 +68,31 @@ SpritePtr Sprite::Create(Image image, Def def) {
     return Create(std::make_shared<const Image>(std::move(image)), def);
 }
 
+SpritePtr Sprite::CreateScalable(int width, int height, Painter paint, Def def) {
+    if (!paint) throw EngineError("Sprite::CreateScalable: needs a way to paint");
+    // The picture at its layout size is what Pixels() hands out, painted like any other.
+    auto make = [paint, width, height] { return Unpack(paint(width, height)()); };
+    auto sprite = std::const_pointer_cast<Sprite>(CreateDeferred(width, height, make, def));
+    sprite->painter_ = std::move(paint);
+    return sprite;
+}
+
+Sprite::PaintJob Sprite::PaintAt(int width, int height) const {
+    if (!painter_) return {};
+    if (width <= 0 || height <= 0)
+        throw EngineError("Sprite::PaintAt: " + std::to_string(width) + "x" +
+                          std::to_string(height) + " is no size to paint at");
+    PaintJob job = painter_(width, height);
+    return [job = std::move(job), width, height] {
+        PackedImage image = job();
+        if (image.width != width || image.height != height)
+            throw EngineError("Sprite: painted picture is " + std::to_string(image.width) + "x" +
+                              std::to_string(image.height) + ", asked for " +
+                              std::to_string(width) + "x" + std::to_string(height));
+        return image;
+    };
+}
+
 Vec2 Sprite::WorldSize() const {
     return {float(Width()) / def_.pixelsPerUnit, float(Height()) / def_.pixelsPerUnit};
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PackedImage.h"
 
 namespace eng {
 
@@ -22,6 +23,13 @@ struct SpriteBorder {
 /// last owner lets the sprite go.
 class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
+    /// Paints one picture and needs nothing else, so any thread may run it.
+    using PaintJob = std::function<PackedImage()>;
+    /// Makes the job that paints a scalable sprite at `width` x `height` pixels. It is called
+    /// on the main thread (it may read the running app, for its art cache); the job it returns
+    /// may run on a worker.
+    using Painter = std::function<PaintJob(int width, int height)>;
+
     struct Def {
         float pixelsPerUnit = 100;
         Vec2 pivot{0.5f, 0.5f};
@@ -47,6 +55,22 @@ public:
                                                         std::function<Image()> make) {
         return CreateDeferred(width, height, std::move(make), Def{});
     }
+
+    /// A deferred sprite whose art can be painted at any size: the renderer paints it at the
+    /// pixels it takes on the screen instead of shrinking or stretching one picture. `width` x
+    /// `height` is its size for layout (pixels per unit, borders and source rectangles count
+    /// in it); a picture painted at another size shows the same art scaled, and the painter
+    /// must return exactly the size it is asked for.
+    static std::shared_ptr<const Sprite> CreateScalable(int width, int height, Painter paint,
+                                                        Def def);
+    static std::shared_ptr<const Sprite> CreateScalable(int width, int height, Painter paint) {
+        return CreateScalable(width, height, std::move(paint), Def{});
+    }
+    /// Whether the sprite paints itself at the size it is shown at.
+    bool Scalable() const { return painter_ != nullptr; }
+    /// The job that paints this scalable sprite at `width` x `height` (see Painter); its result
+    /// is checked to be that size. Null for any other sprite.
+    PaintJob PaintAt(int width, int height) const;
 
     /// Unique for the whole run; never 0.
     std::uint64_t Id() const { return id_; }
@@ -77,6 +101,7 @@ private:
     // flag without the lock.
     mutable std::shared_ptr<const Image> image_;
     std::function<Image()> make_;
+    Painter painter_;
     mutable std::mutex draw_;
     mutable std::atomic<bool> drawn_{false};
     int width_ = 0, height_ = 0;

@@ -8,6 +8,7 @@ namespace {
 
 // Type tags keep a sound from ever decoding as a picture under a reused key.
 constexpr std::uint32_t kImageTag = 0x31474d49;  // "IMG1"
+constexpr std::uint32_t kPackedTag = 0x31475241;  // "ARG1"
 constexpr std::uint32_t kSoundTag = 0x31444e53;  // "SND1"
 // Larger than any picture or sound the game makes, small enough that a damaged header cannot
 // ask for an absurd allocation.
@@ -55,6 +56,27 @@ std::optional<Image> DecodeImage(std::span<const std::byte> bytes) {
     return image;
 }
 
+std::vector<std::byte> EncodePacked(const PackedImage& image) {
+    return Encode({kPackedTag, std::uint32_t(image.width), std::uint32_t(image.height),
+                   image.opaque ? 1u : 0u},
+                  image.argb.data(), image.argb.size() * sizeof(std::uint32_t));
+}
+
+std::optional<PackedImage> DecodePacked(std::span<const std::byte> bytes) {
+    auto d = Header(bytes, kPackedTag);
+    if (!d || d->a == 0 || d->b == 0 || d->a > kMaxSide || d->b > kMaxSide || d->reserved > 1)
+        return std::nullopt;
+    const std::size_t count = std::size_t(d->a) * d->b;
+    if (bytes.size() != sizeof(Dims) + count * sizeof(std::uint32_t)) return std::nullopt;
+    PackedImage image;
+    image.width = int(d->a);
+    image.height = int(d->b);
+    image.opaque = d->reserved == 1;
+    image.argb.resize(count);
+    std::memcpy(image.argb.data(), bytes.data() + sizeof(Dims), count * sizeof(std::uint32_t));
+    return image;
+}
+
 std::vector<std::byte> EncodeSound(const SoundData& sound) {
     return Encode(
         {kSoundTag, std::uint32_t(sound.sampleRate), std::uint32_t(sound.samples.size()), 0},
@@ -82,6 +104,15 @@ Image CachedImage(const BlobCache& cache, std::string_view key, std::string_view
     Image image = make();
     // Nothing to gain from storing an empty picture, and it would never decode.
     if (!image.Empty()) cache.Store(key, stamp, EncodeImage(image));
+    return image;
+}
+
+PackedImage CachedPacked(const BlobCache& cache, std::string_view key, std::string_view stamp,
+                         const std::function<PackedImage()>& make) {
+    if (auto bytes = cache.Load(key, stamp))
+        if (auto image = DecodePacked(*bytes)) return std::move(*image);
+    PackedImage image = make();
+    if (!image.Empty()) cache.Store(key, stamp, EncodePacked(image));
     return image;
 }
 

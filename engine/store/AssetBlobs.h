@@ -8,6 +8,7 @@
 
 #include "engine/audio/SoundData.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PackedImage.h"
 #include "engine/store/BlobCache.h"
 
 namespace eng {
@@ -17,6 +18,9 @@ namespace eng {
 /// another layout is refused rather than misread.
 std::vector<std::byte> EncodeImage(const Image& image);
 std::optional<Image> DecodeImage(std::span<const std::byte> bytes);
+/// A picture in the renderer's upload layout, its opaque flag kept with it.
+std::vector<std::byte> EncodePacked(const PackedImage& image);
+std::optional<PackedImage> DecodePacked(std::span<const std::byte> bytes);
 std::vector<std::byte> EncodeSound(const SoundData& sound);
 std::optional<SoundData> DecodeSound(std::span<const std::byte> bytes);
 
@@ -24,6 +28,9 @@ std::optional<SoundData> DecodeSound(std::span<const std::byte> bytes);
 /// draws it and it is stored for the next start. A disabled cache always draws.
 Image CachedImage(const BlobCache& cache, std::string_view key, std::string_view stamp,
                   const std::function<Image()>& make);
+/// The same for a picture kept in the upload layout.
+PackedImage CachedPacked(const BlobCache& cache, std::string_view key, std::string_view stamp,
+                         const std::function<PackedImage()>& make);
 /// The same for a sound.
 SoundData CachedSound(const BlobCache& cache, std::string_view key, std::string_view stamp,
                       const std::function<SoundData()>& make);

@@ -1,5 +1,6 @@
 #include "game/scenes/BoardArt.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,12 +29,12 @@ float PixelsPerUnit() {
     return float(kBallPixels) / BallWorldDiameter();
 }
 
-// Art of a known size, drawn (or read back from the art cache) the first time it is shown.
-eng::SpritePtr Deferred(std::string key, int width, int height, std::function<eng::Image()> draw,
-                        eng::Sprite::Def def) {
-    return eng::Sprite::CreateDeferred(
-        width, height,
-        [key = std::move(key), draw = std::move(draw)] { return art::CachedArt(key, draw); }, def);
+// Art laid out at `width` x `height` and painted at the pixels it is shown at, the first time
+// it is shown at them (or read back from the art cache).
+eng::SpritePtr Scalable(std::string key, int width, int height,
+                        std::function<eng::Image(int, int)> draw, eng::Sprite::Def def) {
+    return eng::Sprite::CreateScalable(
+        width, height, art::CachedPainter(std::move(key), std::move(draw)), def);
 }
 
 }  // namespace
@@ -42,9 +43,9 @@ const std::vector<eng::SpritePtr>& BallSprites() {
     static const std::vector<eng::SpritePtr> sprites = [] {
         std::vector<eng::SpritePtr> out;
         for (int g = 0; g < art::BallColorCount(); ++g)
-            out.push_back(Deferred("ball/" + std::to_string(g) + "/" + std::to_string(kBallPixels),
-                                   kBallPixels, kBallPixels,
-                                   [g] { return art::Ball(g, kBallPixels); }, {PixelsPerUnit()}));
+            out.push_back(Scalable("ball/" + std::to_string(g), kBallPixels, kBallPixels,
+                                   [g](int w, int) { return art::Ball(g, w); },
+                                   {PixelsPerUnit()}));
         return out;
     }();
     return sprites;
@@ -54,15 +55,12 @@ const std::vector<TubeLook>& TubeLooks() {
     static const std::vector<TubeLook> looks = [] {
         const auto size = art::TubeSizeForBall(kBallPixels);
         std::vector<TubeLook> out;
-        const std::string dims = std::to_string(size.width) + "x" + std::to_string(size.height);
         for (int look = 0; look < art::TubeLookCount(); ++look)
             out.push_back(
-                {Deferred("tube/" + std::to_string(look) + "/" + dims, size.width, size.height,
-                          [=] { return art::Tube(look, size.width, size.height); },
-                          {PixelsPerUnit()}),
-                 Deferred("tube-gloss/" + std::to_string(look) + "/" + dims, size.width,
-                          size.height,
-                          [=] { return art::TubeGloss(look, size.width, size.height); },
+                {Scalable("tube/" + std::to_string(look), size.width, size.height,
+                          [=](int w, int h) { return art::Tube(look, w, h); }, {PixelsPerUnit()}),
+                 Scalable("tube-gloss/" + std::to_string(look), size.width, size.height,
+                          [=](int w, int h) { return art::TubeGloss(look, w, h); },
                           {PixelsPerUnit()})});
         return out;
     }();
@@ -89,9 +87,8 @@ const eng::SpritePtr& BackgroundSprite(int id) {
         HolderLayout::PositionsForHolders(6, kHolderDistance, {}, kWidth, kHeight, width);
         const float viewHeight = 2 * HolderLayout::CameraSizeFor(width, kWidth, kHeight);
         // Every background is registered at start-up but at most one is on screen.
-        slot = Deferred("background/" + std::to_string(id) + "/" + std::to_string(kWidth) + "x" +
-                            std::to_string(kHeight),
-                        kWidth, kHeight, [id] { return art::Background(id, kWidth, kHeight); },
+        slot = Scalable("background/" + std::to_string(id), kWidth, kHeight,
+                        [id](int w, int h) { return art::Background(id, w, h); },
                         {float(kHeight) / viewHeight});
     }
     return slot;
@@ -100,9 +97,8 @@ const eng::SpritePtr& BackgroundSprite(int id) {
 const eng::SpritePtr& TubeCapSprite() {
     static const eng::SpritePtr s = [] {
         const auto size = art::TubeSizeForBall(kBallPixels);
-        return Deferred("tube-cap/" + std::to_string(size.width) + "x" + std::to_string(size.height),
-                        size.width, size.height,
-                        [=] { return art::TubeCap(size.width, size.height); }, {PixelsPerUnit()});
+        return Scalable("tube-cap", size.width, size.height,
+                        [](int w, int h) { return art::TubeCap(w, h); }, {PixelsPerUnit()});
     }();
     return s;
 }
@@ -111,22 +107,29 @@ const eng::SpritePtr& TubeGlowSprite() {
     static const eng::SpritePtr s = [] {
         const auto size = art::TubeSizeForBall(kBallPixels);
         const int w = size.width + 2 * kGlowMargin, h = size.height + 2 * kGlowMargin;
-        return Deferred("tube-glow/" + std::to_string(w) + "x" + std::to_string(h), w, h,
-                        [=] { return art::TubeGlow(size.width, size.height, kGlowMargin); },
+        return Scalable("tube-glow", w, h,
+                        [w](int pw, int ph) {
+                            // The margin scales with the tube inside it.
+                            const int margin =
+                                int(std::lround(float(kGlowMargin) * float(pw) / float(w)));
+                            return art::TubeGlow(pw - 2 * margin, ph - 2 * margin, margin);
+                        },
                         {PixelsPerUnit()});
     }();
     return s;
 }
 
 const eng::SpritePtr& SparkleSprite() {
-    static const eng::SpritePtr s = Deferred(
-        "glyph/sparkle/64", 64, 64, [] { return art::Glyph(art::GlyphKind::Sparkle, 64); }, {128});
+    static const eng::SpritePtr s = Scalable(
+        "glyph/sparkle", 64, 64, [](int w, int) { return art::Glyph(art::GlyphKind::Sparkle, w); },
+        {128});
     return s;
 }
 
 const eng::SpritePtr& ConfettiSprite() {
-    static const eng::SpritePtr s = Deferred(
-        "glyph/confetti/48", 48, 48, [] { return art::Glyph(art::GlyphKind::Confetti, 48); }, {96});
+    static const eng::SpritePtr s = Scalable(
+        "glyph/confetti", 48, 48,
+        [](int w, int) { return art::Glyph(art::GlyphKind::Confetti, w); }, {96});
     return s;
 }
 

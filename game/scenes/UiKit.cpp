@@ -47,22 +47,34 @@ eng::SpritePtr DeferredSprite(const std::string& key, int width, int height,
     return slot;
 }
 
+eng::SpritePtr ScalableSprite(const std::string& key, int width, int height,
+                              std::function<eng::Image(int, int)> draw) {
+    eng::SpritePtr& slot = Sprites()[key];
+    if (!slot)
+        slot = eng::Sprite::CreateScalable(width, height,
+                                           art::CachedPainter("ui/" + key, std::move(draw)));
+    return slot;
+}
+
+// The key names the layout size too: two buttons of one colour but other proportions are
+// different pictures, whatever size each is painted at.
 eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height) {
-    return DeferredSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) +
+    return ScalableSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) +
                               "x" + std::to_string(height),
-                          width, height, [=] { return art::Button(color, width, height); });
+                          width, height,
+                          [=](int w, int h) { return art::Button(color, w, h); });
 }
 eng::SpritePtr RoundSprite(art::ButtonColor color, int size) {
-    return DeferredSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size), size,
-                          size, [=] { return art::RoundButton(color, size); });
+    return ScalableSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size), size,
+                          size, [=](int w, int) { return art::RoundButton(color, w); });
 }
 eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size) {
-    return DeferredSprite("glyph/" + std::to_string(int(kind)) + "/" + std::to_string(size), size,
-                          size, [=] { return art::Glyph(kind, size); });
+    return ScalableSprite("glyph/" + std::to_string(int(kind)) + "/" + std::to_string(size), size,
+                          size, [=](int w, int) { return art::Glyph(kind, w); });
 }
 eng::SpritePtr IconSprite(int iconKind, int size) {
-    return DeferredSprite("icon/" + std::to_string(iconKind) + "/" + std::to_string(size), size,
-                          size, [=] { return art::Icon(art::IconKind(iconKind), size); });
+    return ScalableSprite("icon/" + std::to_string(iconKind) + "/" + std::to_string(size), size,
+                          size, [=](int w, int) { return art::Icon(art::IconKind(iconKind), w); });
 }
 
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, Vec2 anchor, Vec2 pos,

@@ -26,6 +26,10 @@ eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height);
 eng::SpritePtr RoundSprite(art::ButtonColor color, int size);
 eng::SpritePtr GlyphSprite(art::GlyphKind kind, int size);
 eng::SpritePtr IconSprite(int iconKind, int size);
+/// A picture laid out at `width` x `height` whose `draw(w, h)` paints it at any size: it is
+/// painted at the pixels it takes on the screen (see eng::Sprite::CreateScalable).
+eng::SpritePtr ScalableSprite(const std::string& key, int width, int height,
+                              std::function<eng::Image(int, int)> draw);
 /// Any other picture, under a key of the caller's choice.
 eng::SpritePtr CachedSprite(const std::string& key, const std::function<eng::Image()>& draw);
 /// The same for a picture of a known size, drawn (or read from the art cache) only when first

@@ -54,6 +54,33 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
 }
 
+void DrawListRenderer::DrawSprite(const DrawCommand& c) {
+    const Sprite& sprite = *c.sprite;
+    // The size the whole picture takes on screen at this command's scale.
+    float scale = c.artScale;
+    if (scale <= 0 && c.src.w > 0 && c.src.h > 0) scale = std::max(c.dst.w / c.src.w, c.dst.h / c.src.h);
+    if (scale <= 0) scale = 1;
+    const SpriteTexture t =
+        textures_.Get(sprite, int(std::lround(float(sprite.Width()) * scale)),
+                      int(std::lround(float(sprite.Height()) * scale)));
+    // Source rectangles count in the sprite's layout pixels; the texture may be painted larger
+    // or smaller.
+    const float kx = float(t.width) / float(sprite.Width()),
+                ky = float(t.height) / float(sprite.Height());
+    SDL_FRect src{c.src.x * kx, c.src.y * ky, c.src.w * kx, c.src.h * ky};
+    SDL_FRect dst = ToSdl(c.dst);
+    // Painted at the size it is shown at: put it on whole pixels so that the renderer copies it
+    // instead of resampling it by a fraction of a pixel.
+    const float sw = std::round(src.w), sh = std::round(src.h);
+    if (c.angle == 0 && std::abs(dst.w - sw) < 1 && std::abs(dst.h - sh) < 1 &&
+        std::abs(src.w - sw) < 0.01f && std::abs(src.h - sh) < 0.01f)
+        dst = {std::round(dst.x + (dst.w - sw) * 0.5f), std::round(dst.y + (dst.h - sh) * 0.5f),
+               sw, sh};
+    const bool copy = c.color.a >= 1.f && t.opaque;
+    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawTexture(t.texture, &src, c, dst);
+}
+
 void DrawListRenderer::DrawText(const DrawCommand& c) {
     const ui::Text& text = *c.text;
     float scale = c.textScale;
@@ -95,14 +122,9 @@ void DrawListRenderer::Execute(const DrawList& list) {
     for (const DrawCommand& c : list.commands) {
         SetClip(list, c.clip);
         switch (c.kind) {
-            case DrawCommand::Kind::Sprite: {
-                SDL_FRect src = ToSdl(c.src);
-                SDL_Texture* t = textures_.Get(*c.sprite);
-                bool copy = c.color.a >= 1.f && textures_.IsOpaque(*c.sprite);
-                SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                DrawTexture(t, &src, c, ToSdl(c.dst));
+            case DrawCommand::Kind::Sprite:
+                DrawSprite(c);
                 break;
-            }
             case DrawCommand::Kind::Fill:
                 if (c.angle == 0) {
                     // A plain fill: no texture to stretch, and no blending when it is opaque.

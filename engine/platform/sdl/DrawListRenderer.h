@@ -17,6 +17,7 @@ public:
 private:
     void SetClip(const DrawList& list, int clip);
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
+    void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
 
     SDL_Renderer* renderer_;

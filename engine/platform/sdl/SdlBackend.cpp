@@ -146,9 +146,12 @@ void SdlBackend::Render() {
                      Camera::Main());
     static int purge = 0;
     if (++purge % 60 == 0) textures_->Purge();
+    // A picture repainted at its new size changes the pixels of an unchanged list.
+    if (textures_->BeginFrame()) shownValid_ = false;
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
     if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {
+        textures_->StillFrame();
         skipped_ = true;
         return;
     }
@@ -212,6 +215,11 @@ std::optional<Image> SdlBackend::RenderCamera(const Camera& camera, int width, i
 
 void SdlBackend::FlushScreenshots() {
     if (pendingShots_.empty() || !drawn_) return;
+    // A picture is taken of the finished art, not of the old one scaled while it is repainted.
+    if (textures_->Painting()) {
+        textures_->FinishPainting();
+        executor_->Execute(list_);
+    }
     Image frame = ReadPixels();
     for (auto& file : pendingShots_)
         if (PngFile::Save(frame, file)) Log::Info("screenshot: ", file.string());

@@ -1,53 +1,226 @@
 #include "engine/platform/sdl/TextureCache.h"
 
 #include <algorithm>
-#include <vector>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace eng::sdl {
+namespace {
 
-TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const Image& image) {
+// A size asked for this many frames in a row is where the sprite has come to rest.
+constexpr int kSettledFrames = 2;
+// Sizes of one sprite kept at once, and how long an unused one is kept.
+constexpr std::size_t kRenditionsKept = 3;
+constexpr std::uint64_t kUnusedFrames = 600;
+constexpr std::size_t kWantsKept = 4;
+// Nothing on a screen needs a picture larger than this on a side.
+constexpr int kMaxSide = 4096;
+
+int Side(int v) {
+    return std::clamp(v, 1, kMaxSide);
+}
+
+}  // namespace
+
+TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image) {
     // ARGB8888 is what window surfaces and SDL_ttf use: the software renderer blends it on its
     // fast path, while any other layout falls back to a generic blitter several times slower.
+    // The art is kept in that layout, so it goes up as it is.
     TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                    image.width, image.height));
     if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
-    std::vector<Uint32> argb(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(t.get(), nullptr, argb.data(), image.width * 4);
+    SDL_UpdateTexture(t.get(), nullptr, image.argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    white_ = Upload(renderer, Image(1, 1, {255, 255, 255, 255}));
+    white_ = Upload(renderer, Pack(Image(1, 1, {255, 255, 255, 255})));
     SDL_SetTextureScaleMode(white_.get(), SDL_ScaleModeNearest);
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite) {
-    auto it = entries_.find(sprite.Id());
-    if (it != entries_.end()) return it->second.texture.get();
-    const auto& px = sprite.Pixels().pixels;
-    bool opaque = std::all_of(px.begin(), px.end(), [](const Rgba8& p) { return p.a == 255; });
-    Entry e{Upload(renderer_, sprite.Pixels()), sprite.weak_from_this(), opaque};
+TextureCache::~TextureCache() {
+    batch_.RequestStop();
+}
+
+SpriteTexture TextureCache::Add(Entry& e, PackedImage image) {
+    Rendition r{Upload(renderer_, image), image.width, image.height, image.opaque, frame_};
     ++uploads_;
-    // The texture holds the picture now; a deferred sprite can draw it again if asked.
-    sprite.ReleasePixels();
-    SDL_Texture* raw = e.texture.get();
-    entries_.emplace(sprite.Id(), std::move(e));
-    return raw;
+    if (e.renditions.size() >= kRenditionsKept) {
+        auto oldest = std::min_element(
+            e.renditions.begin(), e.renditions.end(),
+            [](const Rendition& a, const Rendition& b) { return a.lastUsed < b.lastUsed; });
+        e.renditions.erase(oldest);
+    }
+    e.renditions.push_back(std::move(r));
+    const Rendition& added = e.renditions.back();
+    return {added.texture.get(), added.width, added.height, added.opaque};
+}
+
+void TextureCache::NoteWant(Entry& e, int width, int height) {
+    auto it = std::find_if(e.wants.begin(), e.wants.end(), [&](const WantedSize& w) {
+        return w.width == width && w.height == height;
+    });
+    if (it == e.wants.end()) {
+        if (e.wants.size() >= kWantsKept) e.wants.erase(e.wants.begin());
+        e.wants.push_back({width, height, frame_, 1});
+        return;
+    }
+    if (it->frame == frame_) return;
+    it->streak = it->frame + 1 == frame_ ? it->streak + 1 : 1;
+    it->frame = frame_;
+}
+
+SpriteTexture TextureCache::Get(const Sprite& sprite, int width, int height) {
+    Entry& e = entries_[sprite.Id()];
+    if (e.owner.expired()) e.owner = sprite.weak_from_this();
+    if (!sprite.Scalable()) {
+        if (e.renditions.empty()) {
+            Add(e, Pack(sprite.Pixels()));
+            // The texture holds the picture now; a deferred sprite can draw it again if asked.
+            sprite.ReleasePixels();
+        }
+        Rendition& r = e.renditions.front();
+        return {r.texture.get(), r.width, r.height, r.opaque};
+    }
+    width = Side(width);
+    height = Side(height);
+    Rendition* nearest = nullptr;
+    int nearestGap = 0;
+    for (Rendition& r : e.renditions) {
+        const int gap = std::abs(r.width - width) + std::abs(r.height - height);
+        if (!nearest || gap < nearestGap) nearest = &r, nearestGap = gap;
+    }
+    if (nearest && nearestGap == 0) {
+        nearest->lastUsed = frame_;
+        return {nearest->texture.get(), nearest->width, nearest->height, nearest->opaque};
+    }
+    // Nothing to show yet: painting now is the only way not to show a hole.
+    if (!nearest) return Add(e, sprite.PaintAt(width, height)());
+    if (provisionalFrame_ != frame_) {
+        provisional_.clear();
+        provisionalFrame_ = frame_;
+    }
+    provisional_.push_back({sprite.Id(), width, height});
+    Want(e, sprite, width, height);
+    nearest->lastUsed = frame_;
+    return {nearest->texture.get(), nearest->width, nearest->height, nearest->opaque};
+}
+
+void TextureCache::Want(Entry& e, const Sprite& sprite, int width, int height) {
+    NoteWant(e, width, height);
+    const bool settled = std::any_of(e.wants.begin(), e.wants.end(), [&](const WantedSize& w) {
+        return w.width == width && w.height == height && w.streak >= kSettledFrames;
+    });
+    if (settled && !e.repainting) {
+        e.repainting = true;
+        queue_.push_back({sprite.Id(), width, height, sprite.PaintAt(width, height)});
+    }
+}
+
+void TextureCache::StillFrame() {
+    for (const Provisional& p : provisional_) {
+        auto it = entries_.find(p.sprite);
+        if (it == entries_.end()) continue;
+        Entry& e = it->second;
+        const auto sprite = e.owner.lock();
+        const bool exact = std::any_of(e.renditions.begin(), e.renditions.end(), [&](auto& r) {
+            return r.width == p.width && r.height == p.height;
+        });
+        if (sprite && !exact) Want(e, *sprite, p.width, p.height);
+    }
 }
 
 bool TextureCache::IsOpaque(const Sprite& sprite) const {
     auto it = entries_.find(sprite.Id());
-    return it != entries_.end() && it->second.opaque;
+    return it != entries_.end() && !it->second.renditions.empty() &&
+           it->second.renditions.back().opaque;
+}
+
+void TextureCache::StartBatch() {
+    if (queue_.empty() || batch_.Started()) return;
+    std::vector<Sprite::PaintJob> jobs;
+    for (Order& o : queue_) jobs.push_back(std::move(o.job));
+    painting_ = std::move(queue_);
+    queue_.clear();
+    // One core stays with the frames.
+    const int threads = std::max(1, Jobs::DefaultThreads() - 1);
+    batch_ = BackgroundTask<Painted>([jobs = std::move(jobs), threads](std::stop_token stop) {
+        Painted out;
+        out.images.resize(jobs.size());
+        out.failures.resize(jobs.size());
+        Jobs::ParallelFor(
+            jobs.size(),
+            [&](std::size_t i) {
+                if (stop.stop_requested()) return;
+                try {
+                    out.images[i] = jobs[i]();
+                } catch (const std::exception& e) {
+                    out.failures[i] = e.what();
+                }
+            },
+            threads);
+        return out;
+    });
+}
+
+void TextureCache::TakeBatch(Painted painted) {
+    for (std::size_t i = 0; i < painting_.size(); ++i) {
+        const Order& o = painting_[i];
+        auto it = entries_.find(o.sprite);
+        if (it == entries_.end()) continue;  // cleared or purged meanwhile
+        Entry& e = it->second;
+        e.repainting = false;
+        if (!painted.failures[i].empty()) {
+            // The picture it has stays on screen, scaled.
+            Log::Error("repainting a picture at ", o.width, "x", o.height,
+                       " failed: ", painted.failures[i]);
+            continue;
+        }
+        if (painted.images[i].Empty() || e.owner.expired()) continue;
+        Add(e, std::move(painted.images[i]));
+        arrived_ = true;
+    }
+    painting_.clear();
+}
+
+bool TextureCache::BeginFrame() {
+    ++frame_;
+    if (auto painted = batch_.Take()) TakeBatch(std::move(*painted));
+    StartBatch();
+    return std::exchange(arrived_, false);
+}
+
+void TextureCache::FinishPainting() {
+    while (Painting()) {
+        StartBatch();
+        while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (auto painted = batch_.Take()) TakeBatch(std::move(*painted));
+    }
 }
 
 void TextureCache::Purge() {
     std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
+    // Sizes the screen has left behind: the one drawn last always stays.
+    for (auto& [id, e] : entries_) {
+        if (e.renditions.size() < 2) continue;
+        std::uint64_t newest = 0;
+        for (const Rendition& r : e.renditions) newest = std::max(newest, r.lastUsed);
+        std::erase_if(e.renditions, [&](const Rendition& r) {
+            return r.lastUsed != newest && r.lastUsed + kUnusedFrames < frame_;
+        });
+    }
+}
+
+void TextureCache::Clear() {
+    entries_.clear();
+    // Paints under way land in no entry and are dropped when they come in.
 }
 
 }  // namespace eng::sdl

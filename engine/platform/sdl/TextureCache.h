@@ -1,46 +1,130 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/Jobs.h"
+#include "engine/gfx/PackedImage.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/render/Sprite.h"
 
 namespace eng::sdl {
 
-/// One texture per sprite, made the first time the sprite is drawn and dropped once nothing
-/// owns the sprite any more.
+/// A sprite's texture as drawn: its own pixel size, which for a scalable sprite may differ
+/// from the sprite's layout size.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    /// No pixel is see-through: drawn at full alpha it can be copied without blending, which
+    /// the software renderer does several times faster.
+    bool opaque = false;
+};
+
+/// The textures of the sprites on screen, made the first time a sprite is drawn and dropped
+/// once nothing owns the sprite any more.
+///
+/// A scalable sprite (Sprite::CreateScalable) gets a texture painted at the pixels it takes on
+/// the screen, so it is copied 1:1 instead of being shrunk every frame. The first time one is
+/// drawn it is painted at once at that size. When it is later shown at another size and stays
+/// there for two frames (a resize, not an animation that changes it every frame), it is painted
+/// again on a worker thread while the picture it has is drawn scaled; the new texture is used
+/// from the frame after it is ready. Each sprite keeps its few latest sizes (a window that goes
+/// back and forth between two shapes paints nothing twice).
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
+    /// Asks the painting still under way to stop and waits for it.
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
-    SDL_Texture* Get(const Sprite& sprite);
-    /// Whether the sprite's picture has no transparent pixel: drawn at full alpha it can be
-    /// copied without blending, which the software renderer does several times faster.
+    /// Call once per frame before drawing: takes in the pictures painted since, and hands
+    /// waiting repaints to a worker. True when a new picture arrived since the last call (here
+    /// or in FinishPainting), so a frame that looks unchanged must still be drawn.
+    bool BeginFrame();
+    /// Call instead of drawing when the frame is not drawn because it would look the same:
+    /// what the last drawn frame showed scaled is still on screen, and still waits for its
+    /// size to settle.
+    void StillFrame();
+    /// The texture to draw `sprite` with when it takes `width` x `height` pixels on screen (its
+    /// whole picture at that scale). Other sprites ignore the size.
+    SpriteTexture Get(const Sprite& sprite, int width, int height);
+    /// The texture at the sprite's own size.
+    SpriteTexture Get(const Sprite& sprite) { return Get(sprite, sprite.Width(), sprite.Height()); }
+    /// Whether the sprite's picture has no transparent pixel (once it has a texture).
     bool IsOpaque(const Sprite& sprite) const;
     /// A white pixel, tinted for flat rectangles.
     SDL_Texture* White() const { return white_.get(); }
-    /// Frees the textures of sprites that are gone.
+    /// Frees the textures of sprites that are gone, and sizes not drawn for a while.
     void Purge();
     /// Forgets everything (the renderer is about to change).
-    void Clear() { entries_.clear(); }
+    void Clear();
     std::size_t Size() const { return entries_.size(); }
     /// How many textures were ever made (the tests check sprites are uploaded once).
     std::uint64_t Uploads() const { return uploads_; }
+    /// Whether repaints are waiting or being painted.
+    bool Painting() const { return !queue_.empty() || batch_.Started(); }
+    /// Blocks until the repaints asked for so far are painted, then takes them in (tests, and
+    /// a screenshot that must show the finished picture).
+    void FinishPainting();
 
-    /// A texture holding `image` (straight alpha, linear filtering).
-    static TexturePtr Upload(SDL_Renderer* renderer, const Image& image);
+    /// A texture holding `image` (straight alpha, linear filtering), uploaded as it is.
+    static TexturePtr Upload(SDL_Renderer* renderer, const PackedImage& image);
 
 private:
-    struct Entry {
+    struct Rendition {
         TexturePtr texture;
-        std::weak_ptr<const Sprite> owner;
+        int width = 0, height = 0;
         bool opaque = false;
+        std::uint64_t lastUsed = 0;  // frame number
     };
+    // A size the sprite was drawn at, and for how many frames in a row.
+    struct WantedSize {
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+        int streak = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Sprite> owner;
+        std::vector<Rendition> renditions;
+        std::vector<WantedSize> wants;
+        bool repainting = false;  // a repaint is queued or under way
+    };
+    struct Order {
+        std::uint64_t sprite = 0;
+        int width = 0, height = 0;
+        Sprite::PaintJob job;
+    };
+    struct Painted {
+        std::vector<PackedImage> images;  // by order; empty where the job failed or stopped
+        std::vector<std::string> failures;
+    };
+
+    SpriteTexture Add(Entry& e, PackedImage image);
+    void NoteWant(Entry& e, int width, int height);
+    // The sprite is drawn at a size it has no picture of: repaint it once that size settles.
+    void Want(Entry& e, const Sprite& sprite, int width, int height);
+    void StartBatch();
+    void TakeBatch(Painted painted);
+
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     TexturePtr white_;
     std::uint64_t uploads_ = 0;
+    std::uint64_t frame_ = 0;
+    bool arrived_ = false;  // a repainted picture came in since the last BeginFrame
+    // Sprites the last drawn frame showed at a size they had no picture of.
+    struct Provisional {
+        std::uint64_t sprite = 0;
+        int width = 0, height = 0;
+    };
+    std::vector<Provisional> provisional_;
+    std::uint64_t provisionalFrame_ = 0;
+    std::vector<Order> queue_;     // repaints waiting for the next batch
+    std::vector<Order> painting_;  // the batch under way (its jobs moved out)
+    BackgroundTask<Painted> batch_;
 };
 
 }  // namespace eng::sdl

@@ -173,6 +173,36 @@ TEST(AssetBlobs, PicturesAndSoundsRoundTripAndRefuseEachOthersBytes) {
     EXPECT_FALSE(eng::DecodeImage({}));
 }
 
+// The upload layout is what the renderer hands to the texture as it is: a pixel packs to
+// 0xAARRGGBB whatever the machine's byte order, and the opaque flag travels with it.
+TEST(AssetBlobs, PackedPicturesKeepTheirWordsAndOpaqueFlagAndRefuseOtherBytes) {
+    eng::Image img(2, 1);
+    img.At(0, 0) = {0x11, 0x22, 0x33, 0xff};
+    img.At(1, 0) = {0x44, 0x55, 0x66, 0x80};
+    const eng::PackedImage packed = eng::Pack(img);
+    EXPECT_EQ(packed.argb, (std::vector<std::uint32_t>{0xff112233u, 0x80445566u}));
+    EXPECT_FALSE(packed.opaque);
+    EXPECT_EQ(eng::Unpack(packed).pixels, img.pixels);
+    EXPECT_TRUE(eng::Pack(eng::Image(3, 2, {1, 2, 3, 255})).opaque);
+
+    auto back = eng::DecodePacked(eng::EncodePacked(packed));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 2);
+    EXPECT_EQ(back->argb, packed.argb);
+    EXPECT_FALSE(back->opaque);
+    EXPECT_TRUE(eng::DecodePacked(eng::EncodePacked(eng::Pack(eng::Image(4, 4, {9, 9, 9, 255}))))
+                    ->opaque);
+
+    EXPECT_FALSE(eng::DecodePacked(eng::EncodeImage(img))) << "a straight RGBA entry";
+    EXPECT_FALSE(eng::DecodeImage(eng::EncodePacked(packed)));
+    auto cut = eng::EncodePacked(packed);
+    cut.pop_back();
+    EXPECT_FALSE(eng::DecodePacked(cut));
+    auto flag = eng::EncodePacked(packed);
+    flag[12] = std::byte{7};  // the opaque flag is 0 or 1
+    EXPECT_FALSE(eng::DecodePacked(flag));
+}
+
 TEST(BlobChecksum, SeesLengthOrderAndEveryByte) {
     std::vector<std::byte> data(100, std::byte{0});
     const auto base = eng::BlobCache::Checksum(data, 1);

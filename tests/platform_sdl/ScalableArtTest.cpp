@@ -1,0 +1,135 @@
+// Art painted at the pixels it takes on the screen: a scalable sprite is painted at its shown
+// size and copied pixel for pixel; after a resize the old picture stays on screen, scaled,
+// until the new one has been painted on a worker.
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platform_sdl/SdlFixture.h"
+
+namespace {
+
+using eng::Rgba8;
+
+constexpr Rgba8 kInk{0, 0, 0, 255}, kPaper{255, 255, 255, 255};
+
+// One-pixel squares: any resampling blurs them to grey, only a 1:1 copy keeps them pure.
+eng::Image Checkerboard(int w, int h) {
+    eng::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.At(x, y) = (x + y) % 2 ? kInk : kPaper;
+    return img;
+}
+
+class ScalableArt : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        // 100 x 100 layout pixels, one world unit at 100 px per unit.
+        sprite = eng::Sprite::CreateScalable(
+            100, 100,
+            [this](int w, int h) {
+                {
+                    std::lock_guard lock(mutex);
+                    asked.emplace_back(w, h);
+                }
+                const int paintedW = failNext ? w + 1 : w;
+                return eng::Sprite::PaintJob(
+                    [paintedW, h] { return eng::Pack(Checkerboard(paintedW, h)); });
+            },
+            {.pixelsPerUnit = 100});
+        renderer = eng::GameObject::Create("art")->AddComponent<eng::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+    }
+    void ShowAt(float scale) { renderer->transform().SetLocalScale({scale, scale, 1}); }
+    std::vector<std::pair<int, int>> Asked() {
+        std::lock_guard lock(mutex);
+        return asked;
+    }
+    // Whether the picture around the centre of the screen is the checkerboard, copied 1:1.
+    bool CrispAtCentre() {
+        const eng::Image img = backend->ReadPixels();
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx < 3; ++dx) {
+                const Rgba8 a = img.At(540 + dx, 960 + dy), b = img.At(541 + dx, 960 + dy);
+                const bool pure = (Near(a, kInk) && Near(b, kPaper)) ||
+                                  (Near(a, kPaper) && Near(b, kInk));
+                if (!pure) return false;
+            }
+        return true;
+    }
+
+    eng::SpritePtr sprite;
+    eng::SpriteRenderer* renderer = nullptr;
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> asked;
+    bool failNext = false;
+};
+
+TEST_F(ScalableArt, IsPaintedAtTheSizeItIsShownAtAndCopiedPixelForPixel) {
+    ShowAt(0.4f);
+    Frame();
+    EXPECT_EQ(Asked(), (std::vector<std::pair<int, int>>{{40, 40}}))
+        << "never painted at its layout size and shrunk";
+    EXPECT_TRUE(CrispAtCentre());
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), 1u);
+}
+
+TEST_F(ScalableArt, AfterAResizeTheOldPictureIsScaledUntilTheRepaintIsReady) {
+    ShowAt(0.4f);
+    Frame();
+    ShowAt(0.6f);
+    Frame();
+    // Not blank in the meantime: the 40 px picture, stretched (and so blurred), fills 60 px.
+    const Rgba8 edge = PixelAt(540 + 27, 960);
+    EXPECT_FALSE(Near(edge, {0, 0, 0, 255}, 40) && Near(PixelAt(540 + 28, 960), edge, 40) &&
+                 Near(PixelAt(540 + 26, 960), edge, 40))
+        << "the sprite's 60 px must be covered, not left to the black background";
+    EXPECT_FALSE(CrispAtCentre());
+    Frame();  // the second frame at 60 px: the size has settled and the repaint starts
+    EXPECT_EQ(Asked().back(), (std::pair<int, int>{60, 60}));
+    backend->Textures().FinishPainting();
+    // The scene did not change, yet the frame is drawn again to show the new picture.
+    Frame();
+    EXPECT_TRUE(backend->LastFrameDrawn());
+    EXPECT_TRUE(CrispAtCentre());
+    EXPECT_EQ(backend->Textures().Uploads(), 2u);
+    // Back to the first size: that picture was kept, nothing is painted again.
+    ShowAt(0.4f);
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(Asked().size(), 2u);
+    EXPECT_TRUE(CrispAtCentre());
+}
+
+TEST_F(ScalableArt, ASizeThatChangesEveryFrameIsNotRepainted) {
+    ShowAt(0.4f);
+    Frame();
+    for (int i = 1; i <= 12; ++i) {  // a panel growing in
+        ShowAt(0.4f + 0.02f * float(i));
+        Frame();
+    }
+    backend->Textures().FinishPainting();
+    EXPECT_EQ(Asked().size(), 1u);
+    EXPECT_FALSE(backend->Textures().Painting());
+}
+
+TEST_F(ScalableArt, ARepaintThatFailsIsLoggedAndTheOldPictureStays) {
+    ShowAt(0.4f);
+    Frame();
+    failNext = true;  // a picture of the wrong size
+    ShowAt(0.6f);
+    Frame();
+    Frame();
+    backend->Textures().FinishPainting();
+    Frame();
+    EXPECT_EQ(LogCount(eng::LogLevel::Error, "repainting a picture at 60x60 failed"), 1);
+    EXPECT_EQ(backend->Textures().Uploads(), 1u);
+    EXPECT_FALSE(Near(PixelAt(540 + 27, 960), {0, 0, 0, 255}, 40));
+}
+
+}  // namespace
