@@ -69,13 +69,15 @@ void DrawListRenderer::DrawSprite(const DrawCommand& c) {
                 ky = float(t.height) / float(sprite.Height());
     SDL_FRect src{c.src.x * kx, c.src.y * ky, c.src.w * kx, c.src.h * ky};
     SDL_FRect dst = ToSdl(c.dst);
-    // Painted at the size it is shown at: put it on whole pixels so that the renderer copies it
-    // instead of resampling it by a fraction of a pixel.
+    // Painted at the size it is shown at: exactly that many whole pixels, so that the renderer
+    // copies it instead of resampling it by a fraction of a pixel. The corner lands where the
+    // frame signature puts it.
     const float sw = std::round(src.w), sh = std::round(src.h);
     if (c.angle == 0 && std::abs(dst.w - sw) < 1 && std::abs(dst.h - sh) < 1 &&
-        std::abs(src.w - sw) < 0.01f && std::abs(src.h - sh) < 0.01f)
-        dst = {std::round(dst.x + (dst.w - sw) * 0.5f), std::round(dst.y + (dst.h - sh) * 0.5f),
-               sw, sh};
+        std::abs(src.w - sw) < 0.01f && std::abs(src.h - sh) < 0.01f) {
+        const RectF at = PixelPlacement(c.dst);
+        dst = {at.x, at.y, sw, sh};
+    }
     const bool copy = c.color.a >= 1.f && t.opaque;
     SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     DrawTexture(t.texture, &src, c, dst);
