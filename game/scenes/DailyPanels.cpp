@@ -6,6 +6,7 @@
 #include "game/art/Palette.h"
 #include "game/menus/DailyButton.h"
 #include "game/panels/DailyCompletePanel.h"
+#include "game/scenes/GameScreenPanels.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
 
@@ -39,25 +40,14 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->anim = PanelAnimation::AddTo(frame);
     panel->dependObjects.push_back(veil);
 
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 190.f : 150.f;
-        panel->stars.emplace_back(
-            Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
-                    {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size}));
-    }
+    panel->stars = GameScreenPanels::WinStars(frame);
     panel->streakText = LabelAt("Streak", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1},
                                 {0, -420}, {800, 120}, 6);
     panel->bestText = LabelAt("Best", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1},
                               {0, -510}, {600, 60});
 
-    auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
-                         {0.5f, 1}, {0, -630}, {560, 130});
-    band->SetColor({1, 1, 1, 0.45f});
-    Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
-            {-110, 0}, {110, 110});
-    panel->rewardText = LabelAt("Reward", band->gameObject(), "", 86, ToUi(art::ui::kGoldDark),
-                                {0.5f, 0.5f}, {50, 6}, {240, 120}, 0);
-    panel->rewardBand = band->gameObject();
+    panel->rewardText = GameScreenPanels::RewardBand(frame, -630);
+    panel->rewardBand = frame->Find("RewardBand");
     panel->noteText = LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1},
                               {0, -780}, {760, 130});
 

@@ -166,6 +166,27 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     return panel;
 }
 
+std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame) {
+    std::vector<eng::Handle<eng::ui::Image>> stars;
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 190.f : 150.f;
+        stars.emplace_back(Picture("Star" + std::to_string(i), frame,
+                                   GlyphSprite(art::GlyphKind::Star, 190), {0.5f, 1},
+                                   {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size}));
+    }
+    return stars;
+}
+
+eng::ui::Text* RewardBand(eng::GameObject* frame, float y) {
+    auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
+                         {0.5f, 1}, {0, y}, {560, 130});
+    band->SetColor({1, 1, 1, 0.45f});
+    Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
+            {-100, 0}, {110, 110});
+    return LabelAt("Reward", band->gameObject(), "", 86, ToUi(art::ui::kGoldDark), {0.5f, 0.5f},
+                   {55, 6}, {220, 120}, 0);
+}
+
 eng::GameObject* BuildHelpPointer() {
     return BuildHelpPointer("HelpPointer", ToUi(art::ui::kGold));
 }
@@ -213,25 +234,14 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
                       "SUPERB!",  "EXCELLENT!", "AMAZING!",   "NICE ONE!",  "SPLENDID!"};
 
     // Three stars over the cheer, lit up to the win's move stars.
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 190.f : 150.f;
-        panel->stars.emplace_back(
-            Picture("Star" + std::to_string(i), frame, GlyphSprite(art::GlyphKind::Star, 190),
-                    {0.5f, 1}, {float(i - 1) * 190, i == 1 ? -250.f : -280.f}, {size, size}));
-    }
+    panel->stars = WinStars(frame);
     auto* toast = LabelAt("Toast", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -420},
                           {800, 120}, 6);
     toast->gameObject()->SetActive(false);
     panel->_toastTxt = toast;
 
-    // The reward: a coin and the amount, on a soft band.
-    auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
-                         {0.5f, 1}, {0, -550}, {560, 130});
-    band->SetColor({1, 1, 1, 0.45f});
-    Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
-            {-90, 0}, {110, 110});
-    panel->_rewardText = LabelAt("Reward", band->gameObject(), "20", 86, ToUi(art::ui::kGoldDark),
-                                 {0.5f, 0.5f}, {60, 6}, {200, 120}, 0);
+    panel->_rewardText = RewardBand(frame, -550);
+    panel->_rewardText->SetText("20");
 
     // The chapter gift: a bar that fills towards the next chapter's end, with the coins at
     // its end.

@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class GamePlayPanel;
 class LevelCompletePanel;
@@ -31,6 +35,11 @@ void Build(Game::UIManager* screen);
 
 GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas);
 LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas);
+/// The three stars of a win panel, under its header, the middle one larger.
+std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame);
+/// A win panel's coins: a coin and the amount on a soft band `y` under the frame's top (a
+/// child "RewardBand" of the frame); returns the amount's label.
+eng::ui::Text* RewardBand(eng::GameObject* frame, float y);
 /// The world object that the help animation pulses: a pointer over a holder, built inactive.
 eng::GameObject* BuildHelpPointer();
 /// The same pointer under another name and tint (the hint's arrow).

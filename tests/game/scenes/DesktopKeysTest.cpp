@@ -144,6 +144,25 @@ TEST_F(DesktopKeysTest, EnterPressesGotItAndContinueAndLeavesOffersToThePointer)
     EXPECT_TRUE(ReachGame(8)) << "CONTINUE starts the next level";
 }
 
+// The daily puzzle's own win panel answers the keys as the level-complete panel does, and
+// its main button leads back to the menu.
+TEST_F(DesktopKeysTest, EnterOnTheDailyWinGoesBackToTheMenu) {
+    ::LoadGameData daily{GameMode::Easy, {}, 0, 20810};
+    daily.Level.map = {LevelColumn{{0, 0, 0}}, LevelColumn{{0}}, {}};
+    Korvane::GameManager::LoadDaily(daily, false, 1);
+    ASSERT_TRUE(ReachGame(0));
+    Key(KeyCode::Alpha2);
+    Key(KeyCode::Alpha1);  // the win
+    ShowHidable* won = Game::UIManager::Instance()->_levelCompletePanel.Get();
+    ASSERT_TRUE(Settled(won, ShowState::Show));
+    Step();
+    Escape();
+    EXPECT_EQ(won->CurrentShowState(), ShowState::Show);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(ReachScene("MainMenu"));
+    EXPECT_EQ(ResourceManager::DailyStreak().current, 1);
+}
+
 TEST_F(DesktopKeysTest, EscClosesTheLevelGridBackToTheMenu) {
     OpenMenu();
     Step(30);
