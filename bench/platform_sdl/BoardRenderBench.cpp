@@ -1,7 +1,9 @@
 // One drawn frame of the game scene on the largest shipped board with the top bar and the
 // boosters over it: software renderer at 540 x 960 (the default window) and 1080 x 1920 (a
 // phone screen), present included. Every frame is drawn whole (a still frame would not be
-// drawn at all); `target_ms` is what a frame should stay under at that size.
+// drawn at all); `target_ms` is what a frame should stay under at that size. The first
+// benchmark has the tutorial panel open over the board (a fresh player's data), the second
+// is the board as every later level shows it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,7 +17,7 @@
 
 namespace {
 
-void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
+void LargestBoardFrame(benchmark::State& state, bool tutorialSeen) {
     const int width = int(state.range(0)), height = int(state.range(1));
     eng::sdl::SdlBackend backend(eng::sdl::BackendOptions{
         .headless = true, .width = width, .height = height, .vsync = false, .audio = false});
@@ -23,7 +25,7 @@ void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     quiet.logToConsole = false;
     eng::App app(quiet);
     backend.RefreshScreenSize();
-    OpenLargestBoard(true);
+    OpenLargestBoard(true, tutorialSeen);
     // The level's entrance and the top bar's slide in, and every texture made, untimed.
     for (int i = 0; i < 120; ++i) {
         app.Frame(1.0 / 60, [&] { backend.Render(); });
@@ -39,7 +41,18 @@ void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     state.counters["target_ms"] = width <= 540 ? 2.0 : 8.0;
     eng::SceneManager::Clear();
 }
+void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
+    LargestBoardFrame(state, false);
+}
 BENCHMARK(BM_GameSceneLargestBoardFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneLargestBoardFrameTutorialSeen(benchmark::State& state) {
+    LargestBoardFrame(state, true);
+}
+BENCHMARK(BM_GameSceneLargestBoardFrameTutorialSeen)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +81,38 @@ TEST_F(UiPixels, AnUnchangedLabelIsNotRenderedAgain) {
     Frame();
     Frame();
     EXPECT_EQ(backend->Labels().RenderCount(), renders + 2);
+}
+
+// The shadow is part of the label's picture: it lands its offset away from the glyphs, and
+// moving it shows it moved.
+TEST_F(UiPixels, ALabelsShadowLiesItsOffsetAwayFromTheGlyphs) {
+    auto* panel = Box({0, 0}, {600, 300}, {0.5f, 0.5f, 0.5f, 1});
+    auto* text = Label(panel, "I");
+    struct Bounds {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        void Add(int x, int y) {
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    };
+    for (eng::Vec2 offset : {eng::Vec2{30, 30}, eng::Vec2{-40, 20}}) {
+        text->SetShadow(offset, 1.f);
+        Frame();
+        const eng::Image img = backend->ReadPixels();
+        Bounds glyph, shadow;
+        for (int y = 810; y < 1110; ++y)
+            for (int x = 240; x < 840; ++x) {
+                const eng::Rgba8 p = img.At(x, y);
+                if (p.r > 200 && p.g > 200 && p.b < 60) glyph.Add(x, y);
+                if (p.r < 20 && p.g < 20 && p.b < 20) shadow.Add(x, y);
+            }
+        ASSERT_GE(glyph.x1, 0);
+        ASSERT_GE(shadow.x1, 0) << "offset " << offset.x << ", " << offset.y;
+        // Canvas units are screen pixels on the 1080 x 1920 reference screen.
+        EXPECT_NEAR(shadow.x0 - glyph.x0, offset.x, 2);
+        EXPECT_NEAR(shadow.y0 - glyph.y0, offset.y, 2);
+        EXPECT_NEAR(shadow.x1 - glyph.x1, offset.x, 2);
+        EXPECT_NEAR(shadow.y1 - glyph.y1, offset.y, 2);
+    }
 }
 
 TEST_F(UiPixels, APressedButtonLooksDarkerWhileHeld) {

@@ -89,18 +89,13 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
     int wrap = scale > 0 ? int(std::lround(c.dst.w / scale)) : 0;
     LabelTexture lt = labels_.Get(text, c.textPixelSize, wrap);
     if (!lt.texture || scale <= 0) return;
-    float w = float(lt.width) * scale, h = float(lt.height) * scale;
+    // Alignment places the text's own box; the texture holds its shadow around it.
+    float w = float(lt.textWidth) * scale, h = float(lt.textHeight) * scale;
     int col = int(text.Alignment()) % 3, row = int(text.Alignment()) / 3;
-    SDL_FRect dst{c.dst.x + (c.dst.w - w) * 0.5f * float(col),
-                  c.dst.y + (c.dst.h - h) * 0.5f * float(row), w, h};
-    if (text.ShadowAlpha() > 0 && text.ShadowOffset() != Vec2{}) {
-        float ppu = float(c.textPixelSize) / std::max(1.f, text.FontSize()) * scale;
-        DrawCommand shadow = c;
-        shadow.color = {0, 0, 0, c.color.a * text.ShadowAlpha()};
-        SDL_FRect sd{dst.x + text.ShadowOffset().x * ppu, dst.y + text.ShadowOffset().y * ppu, w,
-                     h};
-        DrawTexture(lt.texture, nullptr, shadow, sd);
-    }
+    const float x = c.dst.x + (c.dst.w - w) * 0.5f * float(col),
+                y = c.dst.y + (c.dst.h - h) * 0.5f * float(row);
+    SDL_FRect dst{x - float(lt.textX) * scale, y - float(lt.textY) * scale,
+                  float(lt.width) * scale, float(lt.height) * scale};
     DrawTexture(lt.texture, nullptr, c, dst);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/LabelCache.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <tuple>
 
@@ -24,6 +26,45 @@ int WrapAlign(TextAnchor a) {
         default:
             return TTF_WRAPPED_ALIGN_RIGHT;
     }
+}
+
+// The label over a black copy of itself `dx`, `dy` pixels away at `alpha`, composited with
+// straight alpha (SDL's blend onto a clear surface would darken the label's soft edges).
+SurfacePtr WithShadow(SDL_Surface* label, int dx, int dy, float alpha) {
+    SurfacePtr src(SDL_ConvertSurfaceFormat(label, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!src) return nullptr;
+    const int w = src->w + std::abs(dx), h = src->h + std::abs(dy);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    SDL_LockSurface(src.get());
+    SDL_LockSurface(out.get());
+    const int lx = std::max(0, -dx), ly = std::max(0, -dy);  // the label's corner
+    const int sx = std::max(0, dx), sy = std::max(0, dy);    // the shadow's
+    auto at = [](SDL_Surface* sf, int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(sf->pixels) + y * sf->pitch)[x];
+    };
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < src->w && y < src->h; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Uint32 top = inside(x - lx, y - ly) ? at(src.get(), x - lx, y - ly) : 0;
+            const float under =
+                inside(x - sx, y - sy) ? float(at(src.get(), x - sx, y - sy) >> 24) * alpha : 0;
+            const float ta = float(top >> 24) / 255.f, ua = under / 255.f;
+            const float oa = ta + ua * (1 - ta);
+            if (oa <= 0) {
+                at(out.get(), x, y) = 0;
+                continue;
+            }
+            // The shadow is black: only the label's own colour counts, weighted by its cover.
+            auto channel = [&](int shift) {
+                return Uint32(std::lround(float((top >> shift) & 0xff) * ta / oa)) << shift;
+            };
+            at(out.get(), x, y) = Uint32(std::lround(oa * 255.f)) << 24 | channel(16) |
+                                  channel(8) | channel(0);
+        }
+    SDL_UnlockSurface(out.get());
+    SDL_UnlockSurface(src.get());
+    return out;
 }
 
 SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wrapWidth) {
@@ -65,7 +106,7 @@ TTF_Font* LabelCache::Font(bool bold, int px, int outline) {
 LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
     ++renders_;
     Entry e;
-    e.version = text.Version();
+    e.version = text.ShownVersion();
     e.pixelSize = px;
     e.wrapWidth = wrapWidth;
     TTF_Font* font = Font(text.Bold(), px, 0);
@@ -87,6 +128,20 @@ LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth
         }
     }
     SDL_Surface* s = out ? out.get() : fill.get();
+    e.textWidth = s->w;
+    e.textHeight = s->h;
+    const float unit = float(px) / std::max(1.f, text.FontSize());
+    const int dx = int(std::lround(text.ShadowOffset().x * unit)),
+              dy = int(std::lround(text.ShadowOffset().y * unit));
+    SurfacePtr shadowed;
+    if (text.ShadowAlpha() > 0 && (dx != 0 || dy != 0)) {
+        shadowed = WithShadow(s, dx, dy, text.ShadowAlpha());
+        if (shadowed) {
+            s = shadowed.get();
+            e.textX = std::max(0, -dx);
+            e.textY = std::max(0, -dy);
+        }
+    }
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
@@ -101,13 +156,14 @@ LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
     if (text.GetText().empty()) return {};
     if (!text.Wrap()) wrapWidth = 0;
     auto it = entries_.find(text.Uid());
-    if (it == entries_.end() || it->second.version != text.Version() ||
+    if (it == entries_.end() || it->second.version != text.ShownVersion() ||
         it->second.pixelSize != px || it->second.wrapWidth != wrapWidth) {
         Entry e = Render(text, px, wrapWidth);
         it = entries_.insert_or_assign(text.Uid(), std::move(e)).first;
     }
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), it->second.width, it->second.height};
+    const Entry& e = it->second;
+    return {e.texture.get(), e.width, e.height, e.textX, e.textY, e.textWidth, e.textHeight};
 }
 
 void LabelCache::EndFrame() {

@@ -15,14 +15,18 @@ class Text;
 
 namespace eng::sdl {
 
-/// A rendered label.
+/// A rendered label, its shadow included: the text's own box (what alignment places) starts
+/// `textX`, `textY` pixels into the texture and is `textWidth` x `textHeight`.
 struct LabelTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int textX = 0, textY = 0, textWidth = 0, textHeight = 0;
 };
 
-/// Renders text labels with SDL_ttf and keeps each one's texture until the label's version,
-/// pixel size or wrapping width changes. Labels not drawn for a while are forgotten.
+/// Renders text labels with SDL_ttf and keeps each one's texture until the label's shown
+/// version, pixel size or wrapping width changes. The shadow is painted into the texture, so a
+/// label is one copy: a tinted second copy would take the renderer's slow blitter every frame.
+/// Labels not drawn for a while are forgotten.
 class LabelCache {
 public:
     explicit LabelCache(SDL_Renderer* renderer);
@@ -44,6 +48,7 @@ private:
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
+        int textX = 0, textY = 0, textWidth = 0, textHeight = 0;
         std::uint64_t version = 0;
         int pixelSize = 0, wrapWidth = 0;
         std::uint64_t lastUsed = 0;
