@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,8 @@ int SdlRunner::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     SDL_Event e;
     bool waitFailed = false;
+    const char* report = std::getenv("TUBESORT_REPORT_FRAME_TIMES");
+    const bool reportFrames = report && *report;
     while (!app_.QuitRequested() && !(options_.until && options_.until())) {
         if (input.InBackground() && !options_.fixedStep) {
             // In the background: sleep in the event queue until the window comes back.
@@ -66,6 +70,12 @@ int SdlRunner::Run() {
         ++frames_;
         backend_.FlushScreenshots();
         backend_.Present();
+        // The menu-frame benchmark reads how long each frame took, drawing included.
+        if (reportFrames) {
+            std::printf("frame %d %.3f ms\n", frames_,
+                        double(SDL_GetPerformanceCounter() - now) * 1000.0 / freq);
+            std::fflush(stdout);
+        }
         if (lastFrame) break;
         if (!options_.fixedStep) {
             // Sleep off what is left of the frame (with vsync the present has usually done
