@@ -11,7 +11,7 @@ const GeneratorSettings& ShippedSettings() {
     // for 6, 23-54 for 8, 27-78 for 9, 44-113 for 12 and 55-123 for 14. The stage rises
     // evenly from the first level of the catalogue to its last Hard level (position 488), where
     // Easy, Normal and Hard have ended at about 21, 37 and 52; the 61 Expert levels after it
-    // climb to the heaviest deals (Expert 14 + 1.18 * stage at 85 = about 105). Each mode sits
+    // climb to the heaviest deals (Expert at 4.5 + 1.18 * 95, about 116). Each mode sits
     // 6 % + 1.5 above the one before: at the start Easy 8, Normal 10, Hard 12, Expert 14.
     // The mode ranges keep each mode's own top (Easy up to 6 colours, Normal 9, Hard 12,
     // Expert 14) and let the modes above Easy start on small boards.
@@ -24,7 +24,7 @@ const GeneratorSettings& ShippedSettings() {
                    {GameMode::Normal, {{8, 40}, {4, 9}, {2, 2}, 99}},
                    {GameMode::Hard, {{8, 56}, {4, 12}, {2, 2}, 99}},
                    {GameMode::Expert, {{8, 70}, {5, 14}, {2, 2}, 253}}}},
-        .curve = {.stage = {{0, 8.0}, {488, 44.0}, {549, 85.0}}, .modeStep = 0.06, .modeLift = 1.5},
+        .curve = {.stage = {{0, 8.0}, {488, 44.0}, {549, 95.0}}, .modeStep = 0.06, .modeLift = 1.5},
     };
     return settings;
 }
