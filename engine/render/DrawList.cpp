@@ -29,6 +29,51 @@ std::uint8_t TintByte(float channel) {
     return std::uint8_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
 }
 
+namespace {
+
+// Where an item may leave pixels: its rectangle turned about its centre, a pixel of linear
+// filtering around it, out to whole pixels.
+RectF Reach(const FrameSignature::Item& it) {
+    RectF r = it.dst;
+    if (it.angle != 0) {
+        const float half = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
+        const Vec2 c = r.Center();
+        r = {c.x - half, c.y - half, 2 * half, 2 * half};
+    }
+    const float x0 = std::floor(r.x) - 2, y0 = std::floor(r.y) - 2;
+    const float x1 = std::ceil(r.XMax()) + 2, y1 = std::ceil(r.YMax()) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RectF Union(RectF a, RectF b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+
+}  // namespace
+
+std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
+                                            const FrameSignature& after) {
+    if (before.width != after.width || before.height != after.height ||
+        before.clearColor != after.clearColor || before.clips != after.clips ||
+        before.items.size() != after.items.size())
+        return std::nullopt;
+    RectF damage;
+    for (std::size_t i = 0; i < after.items.size(); ++i) {
+        const Item& a = before.items[i];
+        const Item& b = after.items[i];
+        if (a == b) continue;
+        if (a.kind == DrawCommand::Kind::Text || b.kind == DrawCommand::Kind::Text)
+            return std::nullopt;
+        damage = Union(damage, Union(Reach(a), Reach(b)));
+    }
+    damage = RectF::Intersect(damage, {0, 0, float(after.width), float(after.height)});
+    // Past half the screen, drawing it all costs about the same and is simpler to get right.
+    if (damage.w * damage.h > 0.5f * float(after.width) * float(after.height)) return std::nullopt;
+    return damage;
+}
+
 void DrawList::Sign(FrameSignature& out) const {
     out.width = width;
     out.height = height;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -93,6 +94,13 @@ struct FrameSignature {
     std::vector<Item> items;
     std::vector<RectF> clips;
     friend bool operator==(const FrameSignature&, const FrameSignature&) = default;
+
+    /// The part of the screen that differs between a frame showing `before` and one showing
+    /// `after`, in whole pixels with a margin for filtering: the old and new places of every
+    /// item that changed. Nothing when the whole frame must be drawn: the frame's size,
+    /// background or clipping changed, items came or went, a label changed (its pixels may
+    /// reach past its rectangle), or the change covers most of the screen anyway.
+    static std::optional<RectF> Damage(const FrameSignature& before, const FrameSignature& after);
 };
 
 /// A frame's worth of drawing, back to front.

@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlRunner.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform_sdl/SdlFixture.h"
@@ -161,6 +162,86 @@ INSTANTIATE_TEST_SUITE_P(
                       SubPixelCase{"stretched", {0.105f, 0.2f}, {0.1075f, 0.201f}, 1.37f},
                       // Half off the left edge: the place is cut towards zero there too.
                       SubPixelCase{"over_the_left_edge", {-5.5f, 0}, {-5.503f, 0.001f}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What lies over the square while it moves; each must come out of a partial redraw exactly as
+// a whole redraw draws it.
+struct CoverCase {
+    const char* name;
+    std::function<void(eng::GameObject* canvas)> build;
+};
+
+class CoveredMove : public UnchangedFrame, public ::testing::WithParamInterface<CoverCase> {};
+
+eng::ui::Image* PanelPicture(eng::GameObject* parent, eng::Vec2 at, eng::Vec2 size,
+                             eng::Rgba8 colour, int pixels = 64) {
+    auto* go = eng::ui::CreateUiObject("panel", parent);
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, at, size);
+    auto* image = go->AddComponent<eng::ui::Image>();
+    image->SetSprite(
+        eng::Sprite::Create(eng::Image(pixels, pixels, colour), {.pixelsPerUnit = 100}));
+    return image;
+}
+
+TEST_P(CoveredMove, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
+    auto* back = eng::GameObject::Create("back")->AddComponent<eng::SpriteRenderer>();
+    eng::Image stripes(1080, 1920);
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+            stripes.At(x, y) = {std::uint8_t(x % 256), std::uint8_t(y % 256), 90, 255};
+    back->SetSprite(eng::Sprite::Create(std::move(stripes), {.pixelsPerUnit = 100}));
+    back->SetSortingOrder(-1);
+    auto* canvas = eng::GameObject::Create("panels");
+    canvas->AddComponent<eng::ui::Canvas>()->SetSortingOrder(10);
+    GetParam().build(canvas);
+    // Near the top, like the help pointer over a first tube: a clip turned upside down by a
+    // renderer would miss it.
+    sprite->transform().SetPosition({-3, 7, 0});
+    ASSERT_TRUE(Step());
+    ASSERT_FALSE(Step());
+    for (int step = 1; step <= 3; ++step) {
+        sprite->transform().SetPosition({-3.f + 0.13f * float(step), 7.f + 0.07f * float(step), 0});
+        ASSERT_TRUE(Step());
+        const eng::Image partial = backend->ReadPixels();
+        const eng::RectF d = backend->LastDamage();
+        if (backend->Accelerated())
+            EXPECT_LE(d.w * d.h, 120.f * 120.f) << "only the square's two places are drawn again";
+        else
+            EXPECT_EQ(d.w * d.h, 1080.f * 1920.f) << "the software renderer draws whole frames";
+        backend->Invalidate();
+        Frame();
+        const eng::Image full = backend->ReadPixels();
+        ASSERT_EQ(partial.pixels.size(), full.pixels.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < full.pixels.size(); ++i)
+            differing += partial.pixels[i] != full.pixels[i];
+        EXPECT_EQ(differing, 0) << "after move " << step;
+        backend->FlushScreenshots();
+        backend->Present();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveredMove,
+    ::testing::Values(
+        CoverCase{"nothing", [](eng::GameObject*) {}},
+        // A panel right over the square: the square must stay hidden under it.
+        CoverCase{"opaque_panel",
+                  [](eng::GameObject* c) { PanelPicture(c, {-300, 700}, {400, 400}, {20, 200, 40, 255}); }},
+        CoverCase{"veil_and_panel",
+                  [](eng::GameObject* c) {
+                      PanelPicture(c, {0, 0}, {1080, 1920}, {0, 0, 0, 140});
+                      PanelPicture(c, {-280, 690}, {300, 260}, {240, 240, 250, 255});
+                  }},
+        // A panel that only half covers the square's places.
+        CoverCase{"panel_edge_across",
+                  [](eng::GameObject* c) { PanelPicture(c, {-210, 700}, {100, 400}, {20, 40, 200, 255}); }},
+        // A few pixels stretched over the whole panel, like the middle of a framed panel: a
+        // small part of it comes from less than one of its pixels.
+        CoverCase{"stretched_panel",
+                  [](eng::GameObject* c) {
+                      PanelPicture(c, {-300, 700}, {400, 400}, {250, 245, 235, 255}, 2);
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window loop keeps stepping the game by the time that goes by while a still scene is

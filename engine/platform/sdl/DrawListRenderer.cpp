@@ -20,11 +20,13 @@ SDL_FRect ToSdl(RectF r) {
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
     if (clip == clip_) return;
     clip_ = clip;
-    if (clip < 0 || clip >= int(list.clips.size())) {
+    const bool clipped = clip >= 0 && clip < int(list.clips.size());
+    if (!clipped && !damage_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    RectF r = list.clips[std::size_t(clip)];
+    RectF r = clipped ? list.clips[std::size_t(clip)] : *damage_;
+    if (clipped && damage_) r = RectF::Intersect(r, *damage_);
     SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
                int(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &c);
@@ -99,8 +101,9 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
     DrawTexture(lt.texture, nullptr, c, dst);
 }
 
-void DrawListRenderer::Execute(const DrawList& list) {
+void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     const Color bg = list.clearColor;
+    damage_ = damage;
     clip_ = -2;
     SetClip(list, -1);
     // A backdrop that covers the whole frame makes clearing it first wasted work.
@@ -114,7 +117,14 @@ void DrawListRenderer::Execute(const DrawList& list) {
     if (!covered) {
         // A clear background stays clear in a picture (icons); the window ignores alpha.
         SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
-        SDL_RenderClear(renderer_);
+        if (damage) {
+            // Clearing ignores the clip rectangle: the damage is filled instead.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            const SDL_FRect d = ToSdl(*damage);
+            SDL_RenderFillRectF(renderer_, &d);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     for (const DrawCommand& c : list.commands) {
         SetClip(list, c.clip);
@@ -140,6 +150,8 @@ void DrawListRenderer::Execute(const DrawList& list) {
                 break;
         }
     }
+    damage_ = nullptr;
+    clip_ = -2;
     SetClip(list, -1);
 }
 

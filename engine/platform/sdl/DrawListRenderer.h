@@ -12,7 +12,9 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels)
         : renderer_(renderer), textures_(textures), labels_(labels) {}
 
-    void Execute(const DrawList& list);
+    /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
+    /// the rest of the target keeps what it shows.
+    void Execute(const DrawList& list, const RectF* damage = nullptr);
 
 private:
     void SetClip(const DrawList& list, int clip);
@@ -24,6 +26,7 @@ private:
     TextureCache& textures_;
     LabelCache& labels_;
     int clip_ = -1;
+    const RectF* damage_ = nullptr;
 };
 
 }  // namespace eng::sdl

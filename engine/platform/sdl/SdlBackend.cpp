@@ -96,6 +96,7 @@ SdlBackend::~SdlBackend() {
     executor_.reset();
     labels_.reset();
     textures_.reset();
+    canvas_.reset();
     renderer_.reset();
     window_.reset();
     TTF_Quit();
@@ -155,12 +156,48 @@ void SdlBackend::Render() {
         skipped_ = true;
         return;
     }
-    executor_->Execute(list_);
+    // Only what changed is drawn again, into the canvas that keeps the last frame, clipped
+    // to the damage. Only an accelerated renderer does this: a clip rectangle does not change
+    // where it samples a picture. The software renderer's stretched copies sample other
+    // source pixels once clipped, and drop a part that maps to less than one source pixel
+    // altogether (a panel's stretched middle over a moving pointer left a hole), so it draws
+    // whole frames.
+    SDL_Texture* canvas = accelerated_ ? Canvas() : nullptr;
+    std::optional<RectF> damage;
+    if (shownValid_ && canvas && pendingShots_.empty())
+        damage = FrameSignature::Damage(shown_, signature_);
+    if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
+    executor_->Execute(list_, damage ? &*damage : nullptr);
+    if (canvas) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), canvas, nullptr, nullptr);
+    }
+    lastDamage_ = damage ? *damage : RectF{0, 0, float(pixelW_), float(pixelH_)};
     labels_->EndFrame();
     std::swap(shown_, signature_);
     shownValid_ = true;
     skipped_ = false;
     drawn_ = true;
+}
+
+SDL_Texture* SdlBackend::Canvas() {
+    if (canvas_ && canvasW_ == pixelW_ && canvasH_ == pixelH_) return canvas_.get();
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, pixelW_, pixelH_));
+    if (!canvas_) {
+        static bool told = false;
+        if (!told)
+            Log::Warning("no canvas to keep frames in (", SDL_GetError(),
+                         "): every frame is drawn whole");
+        told = true;
+        return nullptr;
+    }
+    canvasW_ = pixelW_;
+    canvasH_ = pixelH_;
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+    shownValid_ = false;  // a new canvas holds nothing yet
+    return canvas_.get();
 }
 
 void SdlBackend::Present() {

@@ -55,6 +55,9 @@ public:
     bool LastFrameDrawn() const { return !skipped_; }
     /// Frames drawn and presented since start.
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    /// The part of the screen the last drawn frame drew again (window pixels); the whole
+    /// screen unless only a few things moved on a frame otherwise the same as the one before.
+    RectF LastDamage() const { return lastDamage_; }
     /// Reads the frame drawn last (before Present) as a picture.
     Image ReadPixels();
     /// Draws `camera`'s view of the world into an off-screen picture.
@@ -85,6 +88,7 @@ public:
     const DrawList& LastDrawList() const { return list_; }
 
 private:
+    SDL_Texture* Canvas();
     BackendOptions options_;
     WindowPtr window_;
     RendererPtr renderer_;
@@ -94,6 +98,11 @@ private:
     DrawList list_;
     FrameSignature signature_, shown_;  // this frame's, and the one on screen
     bool shownValid_ = false;
+    // Accelerated renderers keep no back buffer from one present to the next: the frame is
+    // drawn into this picture, which holds it, and copied to the screen.
+    TexturePtr canvas_;
+    int canvasW_ = 0, canvasH_ = 0;
+    RectF lastDamage_;
     bool skipped_ = false;
     std::uint64_t framesDrawn_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
