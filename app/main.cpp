@@ -130,12 +130,12 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
 
 int main(int argc, char** argv) {
     Options opt = Parse(argc, argv);
-    // Before the window and sound start their threads: the transfer library's set-up is not
-    // safe alongside other threads.
-    eng::WebRequest::GlobalInit();
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
+        // The transfer library loads on a thread of its own while the first scene is built:
+        // after the backend, which sets SDL's variables in the environment the library reads.
+        eng::WebRequest::GlobalInit();
         // A headless run has no window to show the icon on.
         if (!opt.backend.headless) backend.SetWindowIcon(art::AppIcon(128));
         const int code = RunGame(backend, opt);
@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
         // One clear line (a level file that cannot be played names itself here), never an
         // abort: the settings store has committed every write already.
         std::cerr << "tubesort: " << e.what() << "\n";
-        return 1;
+        // Not a return from main: the transfer library may still be loading.
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
 }

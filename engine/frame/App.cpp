@@ -15,8 +15,6 @@ App* g_app = nullptr;
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (g_app) throw EngineError("only one app can run at a time");
-    // The transfer library is set up here, on the main thread, before any request's worker.
-    WebRequest::GlobalInit();
     Log::SetConsole(options_.logToConsole);
     if (!options_.dataDir.empty()) {
         std::filesystem::create_directories(options_.dataDir);

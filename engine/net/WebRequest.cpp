@@ -1,7 +1,5 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -10,15 +8,17 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/net/TransferLibrary.h"
+
 namespace eng {
 
 struct WebRequest::Shared {
     std::string method, url, body;
     std::vector<std::pair<std::string, std::string>> headers;
-    bool sent = false;                    // main thread only
-    std::atomic<bool> cancelled{false};   // set by the main thread, read by the worker
-    std::atomic<bool> done{false};        // set once `response` is final
-    WebResponse response;                 // the worker's until `done`, then the main thread's
+    bool sent = false;                   // main thread only
+    std::atomic<bool> cancelled{false};  // set by the main thread, read by the worker
+    std::atomic<bool> done{false};       // set once `response` is final
+    WebResponse response;                // the worker's until `done`, then the main thread's
 
     std::mutex wakeMutex;
     CURLM* transfer = nullptr;  // the worker's, while it waits on the network
@@ -27,7 +27,7 @@ struct WebRequest::Shared {
     void Cancel() {
         std::lock_guard lock(wakeMutex);
         cancelled = true;
-        if (transfer) curl_multi_wakeup(transfer);
+        if (transfer) net::TransferLibrary::Get()->multi_wakeup(transfer);
     }
 };
 
@@ -45,8 +45,6 @@ Workers& TheWorkers() {
     static auto* workers = new Workers;
     return *workers;
 }
-
-std::once_flag g_curlInit;
 
 bool HasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
@@ -69,10 +67,12 @@ std::string Lower(std::string s) {
 std::string CheckBeforeSending(const WebRequest::Shared& s) {
     std::string why;
     if (!WebRequest::IsAllowedAddress(s.url, &why)) return why;
-    if (!IsToken(s.method)) return "web request refused: \"" + s.method + "\" is not an HTTP method";
+    if (!IsToken(s.method))
+        return "web request refused: \"" + s.method + "\" is not an HTTP method";
     for (auto& [name, value] : s.headers)
         if (!IsToken(name) || HasLineBreak(value))
-            return "web request refused: header \"" + name + "\" has a name or value HTTP does not allow";
+            return "web request refused: header \"" + name +
+                   "\" has a name or value HTTP does not allow";
     return {};
 }
 
@@ -94,9 +94,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 /// Runs the transfer of `c` to its end, or until the request is cancelled (then
 /// CURLE_ABORTED_BY_CALLBACK). A cancel wakes the wait, so the worker ends at once.
-CURLcode RunTransfer(WebRequest::Shared& s, CURL* c) {
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+CURLcode RunTransfer(const net::TransferLibrary& curl, WebRequest::Shared& s, CURL* c) {
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl.multi_init(), curl.multi_cleanup);
+    if (!multi || curl.multi_add_handle(multi.get(), c) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
     {
         std::lock_guard lock(s.wakeMutex);
         s.transfer = multi.get();
@@ -104,74 +104,76 @@ CURLcode RunTransfer(WebRequest::Shared& s, CURL* c) {
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
     while (!s.cancelled) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (curl.multi_perform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         if (!running) {
             int left = 0;
-            CURLMsg* msg = curl_multi_info_read(multi.get(), &left);
+            CURLMsg* msg = curl.multi_info_read(multi.get(), &left);
             result = msg && msg->msg == CURLMSG_DONE ? msg->data.result : CURLE_FAILED_INIT;
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+        curl.multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
     }
     {
         std::lock_guard lock(s.wakeMutex);
         s.transfer = nullptr;
     }
-    curl_multi_remove_handle(multi.get(), c);
+    curl.multi_remove_handle(multi.get(), c);
     return result;
 }
 
 std::string TooLargeText() {
-    return "the reply body is larger than " + std::to_string(WebRequest::kMaxBodyBytes) +
-           " bytes";
+    return "the reply body is larger than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
 }
 
 WebResponse Perform(WebRequest::Shared& s) {
     WebResponse r;
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
+    const net::TransferLibrary* lib = net::TransferLibrary::Get(&r.error);
+    if (!lib) return r;
+    const net::TransferLibrary& curl = *lib;
+    std::unique_ptr<CURL, void (*)(CURL*)> easy(curl.easy_init(), curl.easy_cleanup);
+    if (!easy) {
         r.error = "could not prepare a web request";
         return r;
     }
-    CURL* c = curl.get();
+    CURL* c = easy.get();
     curl_slist* list = nullptr;
     for (auto& [name, value] : s.headers)
-        list = curl_slist_append(list, (name + ": " + value).c_str());
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(list, curl_slist_free_all);
+        list = curl.slist_append(list, (name + ": " + value).c_str());
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(list, curl.slist_free_all);
 
     Transfer t;
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_URL, s.url.c_str());
+    curl.easy_setopt(c, CURLOPT_URL, s.url.c_str());
     if (s.method == "GET")
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(c, CURLOPT_HTTPGET, 1L);
     else
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, s.method.c_str());
+        curl.easy_setopt(c, CURLOPT_CUSTOMREQUEST, s.method.c_str());
     if (!s.body.empty()) {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(s.body.size()));
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, s.body.data());
+        curl.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(s.body.size()));
+        curl.easy_setopt(c, CURLOPT_POSTFIELDS, s.body.data());
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(c, CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
+    curl.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      long(std::chrono::milliseconds(WebRequest::kConnectTimeout).count()));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(WebRequest::kStallTimeout.count()));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(WebRequest::kMaxBodyBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(WebRequest::kStallTimeout.count()));
+    curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(WebRequest::kMaxBodyBytes));
+    curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = RunTransfer(s, c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+    const CURLcode code = RunTransfer(curl, s, c);
+    curl.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     r.text = std::move(t.body);
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = TooLargeText();
@@ -179,7 +181,7 @@ WebResponse Perform(WebRequest::Shared& s) {
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         r.error = "the web request was cancelled";
     } else if (code != CURLE_OK) {
-        r.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        r.error = errorText[0] ? errorText : curl.easy_strerror(code);
     } else if (r.status >= 400) {
         r.error = "HTTP error " + std::to_string(r.status);
     } else {
@@ -289,27 +291,30 @@ bool WebRequest::IsAllowedAddress(const std::string& url, std::string* whyNot) {
         if (whyNot) *whyNot = "web request refused: \"" + url + "\" " + why;
         return false;
     };
-    if (std::any_of(url.begin(), url.end(),
-                    [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
         return refuse("contains spaces or control characters");
-    std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl_url(), curl_url_cleanup);
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    std::string noLibrary;
+    const net::TransferLibrary* curl = net::TransferLibrary::Get(&noLibrary);
+    if (!curl) return refuse("cannot be checked: " + noLibrary);
+    std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl->url(), curl->url_cleanup);
+    if (!u || curl->url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return refuse("is not a web address");
     char* scheme = nullptr;
     char* host = nullptr;
-    curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+    curl->url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl->url_get(u.get(), CURLUPART_HOST, &host, 0);
     const std::string schemeText = scheme ? Lower(scheme) : "";
     const bool hasHost = host && *host;
-    curl_free(scheme);
-    curl_free(host);
-    if (schemeText != "http" && schemeText != "https") return refuse("is not an http or https address");
+    curl->free(scheme);
+    curl->free(host);
+    if (schemeText != "http" && schemeText != "https")
+        return refuse("is not an http or https address");
     if (!hasHost) return refuse("names no host");
     return true;
 }
 
 void WebRequest::GlobalInit() {
-    std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    net::TransferLibrary::StartLoading();
 }
 
 int WebRequest::RunningWorkers() {

@@ -77,8 +77,10 @@ public:
     /// message names the address.
     static bool IsAllowedAddress(const std::string& url, std::string* whyNot = nullptr);
 
-    /// Prepares the transfer library; the engine calls it on the main thread before any
-    /// request (the app does, when it starts). Later calls do nothing.
+    /// Starts loading the transfer library on a thread of its own, so that the first request
+    /// finds it ready; later calls do nothing. Without it the first request (or address
+    /// check) loads the library itself. The program calls it once its backend is made; see
+    /// TransferLibrary::StartLoading for what the program may not do meanwhile.
     static void GlobalInit();
     /// Workers still running, cancelled ones included.
     static int RunningWorkers();

@@ -1,0 +1,48 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <optional>
+#include <string>
+
+namespace eng::net {
+
+/// The transfer library's functions. The program does not link the library: with the thirty
+/// libraries it pulls in it would cost a start a third of its time, for requests that come
+/// later if at all. It is loaded on a thread of its own at start and found by name.
+struct TransferLibrary {
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_free) free;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_perform) multi_perform;
+    decltype(&::curl_multi_poll) multi_poll;
+    decltype(&::curl_multi_wakeup) multi_wakeup;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+    decltype(&::curl_url) url;
+    decltype(&::curl_url_cleanup) url_cleanup;
+    decltype(&::curl_url_set) url_set;
+    decltype(&::curl_url_get) url_get;
+
+    /// Starts loading the library on a thread of its own, once; returns at once. A program
+    /// that calls it must not return from main (which runs the exit handlers that the
+    /// library's set-up registers) while the load may still run: the game ends with _Exit.
+    /// Nor may it change the environment meanwhile, which the library's set-up reads.
+    static void StartLoading();
+    /// The library, set up and ready, once loaded (waits for a load under way, or loads it
+    /// here if none was started); null when it cannot be loaded, with the reason in `why`.
+    static const TransferLibrary* Get(std::string* why = nullptr);
+    /// Loads and sets up the library in `file` (the game's is TUBESORT_CURL_LIBRARY);
+    /// nothing, with the reason in `why`, when it is missing, not the library or too old.
+    static std::optional<TransferLibrary> LoadFrom(const std::string& file,
+                                                   std::string* why = nullptr);
+};
+
+}  // namespace eng::net
