@@ -101,6 +101,11 @@ Level ParseLevel(const json& j, Where where) {
 }  // namespace
 
 LevelGroup ParseLevelGroup(std::string_view text, std::string_view fileName) {
+    if (std::optional<LevelGroup> quick = QuickReadLevelGroup(text)) return std::move(*quick);
+    return ParseLevelGroupChecked(text, fileName);
+}
+
+LevelGroup ParseLevelGroupChecked(std::string_view text, std::string_view fileName) {
     Where where{fileName};
     json root;
     try {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,3 +20,12 @@ public:
 /// wrong type, a group id is outside the ball look table or a column holds more balls than
 /// a holder takes.
 LevelGroup ParseLevelGroup(std::string_view text, std::string_view fileName);
+
+/// The same read the slow way, through a whole JSON document: every fault found and named.
+/// ParseLevelGroup uses it whenever the quick read gives up.
+LevelGroup ParseLevelGroupChecked(std::string_view text, std::string_view fileName);
+
+/// The quick read: a file in the plain form the level tools write, read straight into levels.
+/// Nothing when anything in it is out of the ordinary (escapes, numbers with exponents, keys
+/// written twice, faults); the levels it does read are those ParseLevelGroupChecked reads.
+std::optional<LevelGroup> QuickReadLevelGroup(std::string_view text);
