@@ -59,6 +59,9 @@ struct DrawCommand {
     /// Screen pixels per sprite pixel that the sprite's art is shown at, when `src` and `dst`
     /// do not tell (a sliced piece stretches; its corners keep this scale). 0: from them.
     float artScale = 0;
+    /// Which of a sliced picture's nine pieces this is (0..8, row by row), -1 for none: the
+    /// pieces of one picture follow each other with rising numbers.
+    int slice = -1;
 };
 
 /// Where an unturned picture or fill lands on the screen: every edge on a whole pixel, which is

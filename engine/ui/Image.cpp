@@ -85,6 +85,7 @@ void Image::EmitSliced(DrawList& out, RectF dst, float pxScale, const DrawComman
         for (int i = 0; i < 3; ++i) {
             DrawCommand c = base;
             c.artScale = pxScale * std::min(kx, ky);
+            c.slice = j * 3 + i;
             c.src = {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
             c.dst = {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (c.src.w > 0 && c.src.h > 0 && c.dst.w > 0 && c.dst.h > 0) out.commands.push_back(c);

@@ -38,10 +38,10 @@ void Hero(eng::GameObject* parent) {
     const art::TubeLayout lay = art::TubeLayoutFor(ts.width, ts.height);
     const int look = ResourceManager::Container();
     const std::string key = std::to_string(look) + "/" + std::to_string(ts.width);
-    auto tube =
-        CachedSprite("menu/tube/" + key, [&] { return art::Tube(look, ts.width, ts.height); });
-    auto gloss = CachedSprite("menu/gloss/" + key,
-                              [&] { return art::TubeGloss(look, ts.width, ts.height); });
+    auto tube = ScalableSprite("menu/tube/" + key, ts.width, ts.height,
+                               [look](int w, int h) { return art::Tube(look, w, h); });
+    auto gloss = ScalableSprite("menu/gloss/" + key, ts.width, ts.height,
+                                [look](int w, int h) { return art::TubeGloss(look, w, h); });
     // The tubes stand on the hero's lower edge, a little above the middle of the screen.
     const float heroHeight = float(ts.height) + 120;
     auto* hero = Node("Hero", parent, {0.5f, 0.5f}, {0, 50 + heroHeight / 2}, {900, heroHeight});
@@ -51,8 +51,9 @@ void Hero(eng::GameObject* parent) {
         const float x = (float(t) - 1.5f) * 190;
         auto* holder = Picture("Tube", hero, tube, {0.5f, 0}, {x, h / 2}, {w, h});
         holder->SetRaycastTarget(false);
-        auto ball = CachedSprite("menu/ball/" + std::to_string(colours[t]),
-                                 [&] { return art::Ball(colours[t], kHeroBall); });
+        const int colour = colours[t];
+        auto ball = ScalableSprite("menu/ball/" + std::to_string(colour), kHeroBall, kHeroBall,
+                                   [colour](int pw, int) { return art::Ball(colour, pw); });
         const int balls = t == 3 ? 3 : 4;
         for (int s = 0; s < balls; ++s) {
             // Slots count from the bottom; the art measures from the tube's top edge.

@@ -27,8 +27,8 @@ constexpr Vec2 kGridFrame{1000, 1640};
 constexpr float kFrameHeader = 130;
 
 eng::SpritePtr TileSprite(art::TileState state) {
-    return CachedSprite("menu/tile/" + std::to_string(int(state)),
-                        [state] { return art::LevelTile(state, int(kTileSize)); });
+    return ScalableSprite("menu/tile/" + std::to_string(int(state)), int(kTileSize),
+                          int(kTileSize), [state](int w, int) { return art::LevelTile(state, w); });
 }
 
 /// A full-tile picture that lets taps through to the tile's button.

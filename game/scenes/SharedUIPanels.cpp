@@ -57,8 +57,8 @@ SoundButton* Switch(eng::GameObject* parent, bool vibration, Vec2 pos) {
 }
 
 eng::SpritePtr BallSprite(int group, int size) {
-    return CachedSprite("ball/" + std::to_string(group) + "/" + std::to_string(size),
-                        [&] { return art::Ball(group, size); });
+    return ScalableSprite("ball/" + std::to_string(group) + "/" + std::to_string(size), size, size,
+                          [group](int w, int) { return art::Ball(group, w); });
 }
 
 }  // namespace
@@ -120,7 +120,8 @@ TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas) {
     constexpr int kBall = 76;
     const art::TubeSize ts = art::TubeSizeForBall(kBall);
     const art::TubeLayout tl = art::TubeLayoutFor(ts.width, ts.height);
-    auto tube = CachedSprite("tutorial/tube", [&] { return art::Tube(0, ts.width, ts.height); });
+    auto tube = ScalableSprite("tutorial/tube", ts.width, ts.height,
+                               [](int w, int h) { return art::Tube(0, w, h); });
     const std::vector<std::vector<int>> stacks = {{2, 0}, {1, 0}, {}};
     auto* stage = Node("Picture", frame, {0.5f, 1}, {0, -200 - ts.height / 2.f},
                        {820, float(ts.height) + 60});

@@ -62,7 +62,8 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
 
     auto* back = RoundButton(
         "BackButton", root, art::ButtonColor::Orange,
-        CachedSprite("glyph/back", [] { return Mirror(art::Glyph(art::GlyphKind::Play, 120)); }),
+        ScalableSprite("glyph/back", 120, 120,
+                       [](int w, int) { return Mirror(art::Glyph(art::GlyphKind::Play, w)); }),
         {0.5f, 0.5f}, {kBackX, 0}, kBackSize);
     back->onClick.AddPersistentListener([bar] { bar->OnBackButton(); });
     bar->backButton = back->gameObject();

@@ -115,6 +115,46 @@ TEST_F(UiPixels, ALabelsShadowLiesItsOffsetAwayFromTheGlyphs) {
     }
 }
 
+// A sliced panel is put together once at its size and copied as one picture: it must show
+// what its nine pieces would, tinted once, and be made again only at another size.
+TEST_F(UiPixels, ASlicedPanelShowsItsPiecesAsOnePictureTintedOnce) {
+    eng::Image art(90, 90);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const bool edgeX = x < 30 || x >= 60, edgeY = y < 30 || y >= 60;
+            art.At(x, y) = edgeX && edgeY ? eng::Rgba8{255, 0, 0, 255}
+                           : edgeX || edgeY ? eng::Rgba8{0, 255, 0, 255}
+                                            : eng::Rgba8{0, 0, 255, 255};
+        }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) art.At(x, y).a = 0;  // a see-through top-left corner
+    auto* go = eng::ui::CreateUiObject("panel", root);
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    auto* panel = go->AddComponent<eng::ui::Image>();
+    panel->SetSprite(eng::Sprite::Create(std::move(art), {.border = {30, 30, 30, 30}}));
+    panel->SetType(eng::ui::ImageType::Sliced);
+    cam->SetBackgroundColor(eng::Color::FromBytes(255, 255, 255));
+    Frame();
+    // The panel spans (240, 760) to (840, 1160).
+    EXPECT_TRUE(Near(PixelAt(250, 770), {255, 255, 255, 255})) << "see-through corner";
+    EXPECT_TRUE(Near(PixelAt(830, 770), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(540, 770), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(250, 960), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(540, 960), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(830, 1150), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(540, 1170), {255, 255, 255, 255})) << "nothing past its edge";
+    const auto made = backend->Textures().Uploads();
+    panel->SetColor({1, 1, 1, 0.5f});
+    Frame();
+    EXPECT_TRUE(Near(PixelAt(540, 960), {128, 128, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(250, 770), {255, 255, 255, 255}));
+    EXPECT_EQ(backend->Textures().Uploads(), made) << "the tint needs no new picture";
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {700, 400});
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), made + 1);
+    EXPECT_TRUE(Near(PixelAt(880, 770), {255, 128, 128, 255})) << "the corner moved with the edge";
+}
+
 TEST_F(UiPixels, APressedButtonLooksDarkerWhileHeld) {
     auto* b = Box({0, 0}, {300, 300}, {1, 1, 1, 1});
     b->AddComponent<eng::ui::Button>();

@@ -56,7 +56,7 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
 }
 
-void DrawListRenderer::DrawSprite(const DrawCommand& c) {
+void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend) {
     const Sprite& sprite = *c.sprite;
     // The size the whole picture takes on screen at this command's scale.
     float scale = c.artScale;
@@ -81,8 +81,53 @@ void DrawListRenderer::DrawSprite(const DrawCommand& c) {
         dst = {at.x, at.y, sw, sh};
     }
     const bool copy = c.color.a >= 1.f && t.opaque;
-    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.texture,
+                            blend ? *blend : copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     DrawTexture(t.texture, &src, c, dst);
+}
+
+std::size_t DrawListRenderer::SliceGroupEnd(const DrawList& list, std::size_t first) const {
+    const DrawCommand& a = list.commands[first];
+    std::size_t end = first + 1;
+    while (end < list.commands.size()) {
+        const DrawCommand& b = list.commands[end];
+        if (b.kind != DrawCommand::Kind::Sprite || b.sprite != a.sprite ||
+            b.slice <= list.commands[end - 1].slice || b.artScale != a.artScale ||
+            b.clip != a.clip || b.angle != 0 || b.flipX || b.flipY || !(b.color == a.color))
+            break;
+        ++end;
+    }
+    return end;
+}
+
+bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::size_t end) {
+    const DrawCommand& head = list.commands[first];
+    if (head.angle != 0 || head.flipX || head.flipY) return false;
+    // The pieces meet on whole pixels; together they cover this rectangle.
+    RectF bounds = PixelPlacement(head.dst);
+    for (std::size_t k = first + 1; k < end; ++k) {
+        const RectF d = PixelPlacement(list.commands[k].dst);
+        const float x0 = std::min(bounds.x, d.x), y0 = std::min(bounds.y, d.y);
+        bounds = {x0, y0, std::max(bounds.XMax(), d.XMax()) - x0,
+                  std::max(bounds.YMax(), d.YMax()) - y0};
+    }
+    SDL_Texture* t = textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h),
+                                         head.artScale, [&] {
+        for (std::size_t k = first; k < end; ++k) {
+            DrawCommand piece = list.commands[k];
+            piece.color = Color::White();
+            piece.dst.x -= bounds.x;
+            piece.dst.y -= bounds.y;
+            DrawSprite(piece, SDL_BLENDMODE_NONE);
+        }
+    });
+    if (!t) return false;
+    // The target switch dropped the clip: set it again.
+    clip_ = -2;
+    SetClip(list, head.clip);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    DrawTexture(t, nullptr, head, ToSdl(bounds));
+    return true;
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& c) {
@@ -126,10 +171,18 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
             SDL_RenderClear(renderer_);
         }
     }
-    for (const DrawCommand& c : list.commands) {
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         SetClip(list, c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Sprite:
+                if (c.slice >= 0) {
+                    const std::size_t end = SliceGroupEnd(list, i);
+                    if (end > i + 1 && DrawSliced(list, i, end)) {
+                        i = end - 1;
+                        break;
+                    }
+                }
                 DrawSprite(c);
                 break;
             case DrawCommand::Kind::Fill:

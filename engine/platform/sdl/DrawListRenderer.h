@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "engine/platform/sdl/LabelCache.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
@@ -19,7 +22,12 @@ public:
 private:
     void SetClip(const DrawList& list, int clip);
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
-    void DrawSprite(const DrawCommand& c);
+    /// `blend` overrides the blend mode the picture would be drawn with.
+    void DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend = std::nullopt);
+    /// The end of the run of a sliced picture's pieces that starts at `first`.
+    std::size_t SliceGroupEnd(const DrawList& list, std::size_t first) const;
+    /// Draws the pieces [first, end) as one composite; false when there is none to be had.
+    bool DrawSliced(const DrawList& list, std::size_t first, std::size_t end);
     void DrawText(const DrawCommand& c);
 
     SDL_Renderer* renderer_;

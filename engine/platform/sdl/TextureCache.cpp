@@ -137,6 +137,33 @@ void TextureCache::StillFrame() {
     }
 }
 
+SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height,
+                                     float borderScale, const std::function<void()>& make) {
+    const auto key = std::make_tuple(sprite.Id(), width, height, borderScale);
+    auto it = composites_.find(key);
+    if (it == composites_.end()) {
+        // Drawing into a texture while another one is the target (a camera rendered into a
+        // picture) would lose that target's own clip and viewport: not worth it for a one-off.
+        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+            SDL_GetRenderTarget(renderer_))
+            return nullptr;
+        TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) return nullptr;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        make();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+        ++uploads_;
+        it = composites_.emplace(key, Assembled{std::move(t), sprite.weak_from_this(), 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+}
+
 bool TextureCache::IsOpaque(const Sprite& sprite) const {
     auto it = entries_.find(sprite.Id());
     return it != entries_.end() && !it->second.renditions.empty() &&
@@ -207,6 +234,10 @@ void TextureCache::FinishPainting() {
 
 void TextureCache::Purge() {
     std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
+    // A panel that is gone, or that changed size long ago.
+    std::erase_if(composites_, [this](const auto& kv) {
+        return kv.second.owner.expired() || kv.second.lastUsed + kUnusedFrames < frame_;
+    });
     // Sizes the screen has left behind: the one drawn last always stays.
     for (auto& [id, e] : entries_) {
         if (e.renditions.size() < 2) continue;
@@ -220,6 +251,7 @@ void TextureCache::Purge() {
 
 void TextureCache::Clear() {
     entries_.clear();
+    composites_.clear();
     // Paints under way land in no entry and are dropped when they come in.
 }
 

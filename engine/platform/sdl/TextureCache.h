@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,6 +56,14 @@ public:
     SpriteTexture Get(const Sprite& sprite, int width, int height);
     /// The texture at the sprite's own size.
     SpriteTexture Get(const Sprite& sprite) { return Get(sprite, sprite.Width(), sprite.Height()); }
+    /// A sliced picture put together at one size (its pieces copied into one texture), so a
+    /// panel is one copy a frame instead of nine stretched ones. Made by `make`, which draws
+    /// into the texture while it is the render target, the first time this sprite is shown
+    /// at this size and border scale; null when the renderer cannot draw into a texture.
+    SDL_Texture* Composite(const Sprite& sprite, int width, int height, float borderScale,
+                           const std::function<void()>& make);
+    /// Forgets the composites (the renderer lost what was drawn into textures).
+    void ForgetComposites() { composites_.clear(); }
     /// Whether the sprite's picture has no transparent pixel (once it has a texture).
     bool IsOpaque(const Sprite& sprite) const;
     /// A white pixel, tinted for flat rectangles.
@@ -124,6 +135,12 @@ private:
     std::uint64_t provisionalFrame_ = 0;
     std::vector<Order> queue_;     // repaints waiting for the next batch
     std::vector<Order> painting_;  // the batch under way (its jobs moved out)
+    struct Assembled {
+        TexturePtr texture;
+        std::weak_ptr<const Sprite> owner;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<std::uint64_t, int, int, float>, Assembled> composites_;
     BackgroundTask<Painted> batch_;
 };
 
