@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +18,26 @@
 #include "engine/platform/sdl/SdlInput.h"
 
 namespace eng::sdl {
+namespace {
+
+// A software GL driver takes several megabytes of scratch memory for every frame it draws and
+// gives it back at the end. By default the C library hands that much back to the system at
+// once and takes it again on the next frame, so each drawn frame faulted in and cleared fresh
+// pages: about a third of the CPU of a still level whose pointer bobs. Keeping up to 32 MB
+// of freed memory for reuse costs no more at the peak (the same pages were in use a moment
+// before).
+void KeepFreedMemoryForTheNextFrame() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
+}  // namespace
 
 SdlRunner::SdlRunner(App& app, SdlBackend& backend, RunOptions options)
     : app_(app), backend_(backend), options_(std::move(options)) {}
@@ -29,6 +52,7 @@ void SdlRunner::FeedTaps() {
 }
 
 int SdlRunner::Run() {
+    KeepFreedMemoryForTheNextFrame();
     SdlInput input(backend_);
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
