@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/art/ShopArt.h"
 #include "game/art/Tube.h"
@@ -115,7 +116,14 @@ eng::SpritePtr BackgroundIcon(int id) {
 eng::SpritePtr SkinIcon(int skin) {
     static std::map<int, eng::SpritePtr> made;
     if (auto it = made.find(skin); it != made.end()) return it->second;
-    std::optional<eng::Image> image = RenderSkin(skin);
+    // Rendering the rig costs a frame's worth of time at the menu's first build: a later
+    // start reads the picture back. Without rendering into a picture nothing is kept.
+    eng::Image picture = art::CachedArt(
+        "shop/skin/" + std::to_string(skin) + "/" + std::to_string(kSkinIconWidth) + "x" +
+            std::to_string(kSkinIconHeight),
+        [skin] { return RenderSkin(skin).value_or(eng::Image{}); });
+    std::optional<eng::Image> image;
+    if (!picture.Empty()) image = std::move(picture);
     if (!image) {
         static bool told = false;
         if (!told) eng::Log::Info("shop: no picture of the holder skins (no render to image)");

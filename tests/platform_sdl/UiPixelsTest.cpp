@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform_sdl/SdlFixture.h"
+#include "support/DataFolder.h"
 
 namespace {
 
@@ -168,6 +169,38 @@ TEST_F(UiPixels, APressedButtonLooksDarkerWhileHeld) {
     Frame();
     Frame();
     EXPECT_TRUE(Near(PixelAt(540, 960), before));
+}
+
+// Labels go into the player's art cache: a later start (a new renderer on the same data
+// folder) reads them back, pixel for pixel, instead of rendering them with the font again.
+class LabelArtCache : public WithDataFolder<SdlTest> {};
+
+TEST_F(LabelArtCache, ALaterStartReadsItsLabelsBackInsteadOfRenderingThem) {
+    auto* root = eng::GameObject::Create("canvas");
+    root->AddComponent<eng::ui::Canvas>();
+    auto* go = eng::ui::CreateUiObject("label", root);
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {700, 200});
+    auto* text = go->AddComponent<eng::ui::Text>();
+    text->SetText("LEVEL 12");
+    text->SetFontSize(90);
+    text->SetBold(true);
+    text->SetColor({1, 0.8f, 0, 1});
+    text->SetOutline({0.1f, 0, 0.2f, 1}, 6);
+    text->SetShadow({0, 6}, 0.4f);
+    Frame();
+    EXPECT_EQ(backend->Labels().PaintCount(), 1u);
+    const eng::Image first = backend->ReadPixels();
+
+    backend.reset();
+    backend = std::make_unique<eng::sdl::SdlBackend>(
+        eng::sdl::BackendOptions{.headless = true, .width = 1080, .height = 1920, .audio = false});
+    Frame();
+    EXPECT_EQ(backend->Labels().PaintCount(), 0u);
+    EXPECT_EQ(backend->ReadPixels().pixels, first.pixels);
+
+    text->SetText("LEVEL 13");  // another text is another picture
+    Frame();
+    EXPECT_EQ(backend->Labels().PaintCount(), 1u);
 }
 
 }  // namespace

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <cmath>
 #include <tuple>
 
 #include "engine/core/Errors.h"
+#include "engine/frame/App.h"
+#include "engine/platform/sdl/TextureCache.h"
+#include "engine/render/DrawList.h"
+#include "engine/store/AssetBlobs.h"
 #include "engine/platform/sdl/FontLocator.h"
 #include "engine/ui/Text.h"
 
 namespace eng::sdl {
 namespace {
+
+// Names the way labels are rendered: change it when that changes, so that cached labels of
+// the old look are not served.
+constexpr const char* kLabelLook = "labels-1";
 
 SDL_Color ToSdl(Color c) {
     auto q = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
@@ -67,6 +77,23 @@ SurfacePtr WithShadow(SDL_Surface* label, int dx, int dy, float alpha) {
     return out;
 }
 
+// The surface's pixels as the texture takes them.
+PackedImage Packed(SDL_Surface* surface) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return {};
+    PackedImage out;
+    out.width = argb->w;
+    out.height = argb->h;
+    out.argb.resize(std::size_t(out.width) * std::size_t(out.height));
+    SDL_LockSurface(argb.get());
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.argb.data() + std::size_t(y) * std::size_t(out.width),
+                    static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                    std::size_t(out.width) * 4);
+    SDL_UnlockSurface(argb.get());
+    return out;
+}
+
 SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wrapWidth) {
     if (wrapWidth > 0)
         return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, Uint32(wrapWidth)));
@@ -103,18 +130,13 @@ TTF_Font* LabelCache::Font(bool bold, int px, int outline) {
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
-LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
-    ++renders_;
-    Entry e;
-    e.version = text.ShownVersion();
-    e.pixelSize = px;
-    e.wrapWidth = wrapWidth;
+PackedImage LabelCache::Paint(const ui::Text& text, int px, int wrapWidth, int outline, int dx,
+                              int dy) {
+    ++paints_;
     TTF_Font* font = Font(text.Bold(), px, 0);
     TTF_SetFontWrappedAlign(font, WrapAlign(text.Alignment()));
     SurfacePtr fill = RenderLines(font, text.GetText(), ToSdl(text.GetColor()), wrapWidth);
-    if (!fill) return e;
-    int outline =
-        int(std::lround(text.OutlineWidth() * float(px) / std::max(1.f, text.FontSize())));
+    if (!fill) return {};
     SurfacePtr out;
     if (outline > 0) {
         TTF_Font* of = Font(text.Bold(), px, outline);
@@ -128,27 +150,50 @@ LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth
         }
     }
     SDL_Surface* s = out ? out.get() : fill.get();
-    e.textWidth = s->w;
-    e.textHeight = s->h;
-    const float unit = float(px) / std::max(1.f, text.FontSize());
-    const int dx = int(std::lround(text.ShadowOffset().x * unit)),
-              dy = int(std::lround(text.ShadowOffset().y * unit));
     SurfacePtr shadowed;
-    if (text.ShadowAlpha() > 0 && (dx != 0 || dy != 0)) {
+    if (dx != 0 || dy != 0) {
         shadowed = WithShadow(s, dx, dy, text.ShadowAlpha());
-        if (shadowed) {
-            s = shadowed.get();
-            e.textX = std::max(0, -dx);
-            e.textY = std::max(0, -dy);
-        }
+        if (!shadowed) return {};
+        s = shadowed.get();
     }
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
-    if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-        e.width = s->w;
-        e.height = s->h;
-    }
+    return Packed(s);
+}
+
+LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
+    ++renders_;
+    Entry e;
+    e.version = text.ShownVersion();
+    e.pixelSize = px;
+    e.wrapWidth = wrapWidth;
+    const float unit = float(px) / std::max(1.f, text.FontSize());
+    const int outline = int(std::lround(text.OutlineWidth() * unit));
+    int dx = int(std::lround(text.ShadowOffset().x * unit)),
+        dy = int(std::lround(text.ShadowOffset().y * unit));
+    if (text.ShadowAlpha() <= 0) dx = dy = 0;
+    Font(text.Bold(), px, 0);  // the font files are known from here on
+    // A later start reads the labels it showed before instead of rendering them again.
+    auto byte = [](float v) { return std::to_string(TintByte(v)); };
+    const Color c = text.GetColor(), oc = text.OutlineColor();
+    const std::string key = "label/" + std::to_string(px) + "/" + std::to_string(wrapWidth) +
+                            "/" + (text.Bold() ? "b" : "r") + std::to_string(int(text.Alignment())) +
+                            "/" + byte(c.r) + "," + byte(c.g) + "," + byte(c.b) + "," + byte(c.a) +
+                            "/" + std::to_string(outline) + ":" + byte(oc.r) + "," + byte(oc.g) +
+                            "," + byte(oc.b) + "," + byte(oc.a) + "/" + std::to_string(dx) + "," +
+                            std::to_string(dy) + ":" + byte(text.ShadowAlpha()) + "/" +
+                            text.GetText();
+    const std::string stamp = std::string(kLabelLook) + "|" + regular_ + "|" + bold_;
+    const BlobCache none;
+    const BlobCache& cache = App::HasCurrent() ? App::Current().Cache() : none;
+    PackedImage image = CachedPacked(cache, key, stamp,
+                                     [&] { return Paint(text, px, wrapWidth, outline, dx, dy); });
+    if (image.Empty()) return e;
+    e.texture = TextureCache::Upload(renderer_, image);
+    e.width = image.width;
+    e.height = image.height;
+    e.textX = std::max(0, -dx);
+    e.textY = std::max(0, -dy);
+    e.textWidth = image.width - std::abs(dx);
+    e.textHeight = image.height - std::abs(dy);
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/gfx/PackedImage.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
 namespace eng::ui {
@@ -26,6 +27,8 @@ struct LabelTexture {
 /// Renders text labels with SDL_ttf and keeps each one's texture until the label's shown
 /// version, pixel size or wrapping width changes. The shadow is painted into the texture, so a
 /// label is one copy: a tinted second copy would take the renderer's slow blitter every frame.
+/// Rendered labels are kept in the running app's art cache (eng::BlobCache), keyed by their
+/// text and look, so a later start reads them back instead of rendering them again.
 /// Labels not drawn for a while are forgotten.
 class LabelCache {
 public:
@@ -42,6 +45,8 @@ public:
     /// Labels rendered since start (a cache hit renders nothing).
     std::uint64_t RenderCount() const { return renders_; }
     std::size_t Size() const { return entries_.size(); }
+    /// Labels rendered with the font since start (the others were read from the art cache).
+    std::uint64_t PaintCount() const { return paints_; }
 
 private:
     TTF_Font* Font(bool bold, int pixelSize, int outline);
@@ -54,13 +59,15 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Entry Render(const ui::Text& text, int pixelSize, int wrapWidth);
+    PackedImage Paint(const ui::Text& text, int pixelSize, int wrapWidth, int outline, int dx,
+                      int dy);
 
     SDL_Renderer* renderer_;
     std::future<std::pair<std::string, std::string>> fontFiles_;  // until the first label
     std::string regular_, bold_;
     std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;
-    std::uint64_t frame_ = 0, renders_ = 0;
+    std::uint64_t frame_ = 0, renders_ = 0, paints_ = 0;
 };
 
 }  // namespace eng::sdl
