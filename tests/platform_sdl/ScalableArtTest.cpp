@@ -118,6 +118,20 @@ TEST_F(ScalableArt, ASizeThatChangesEveryFrameIsNotRepainted) {
     EXPECT_FALSE(backend->Textures().Painting());
 }
 
+// A window turned back and forth shows each shape every other frame: both sizes get their
+// picture, and nothing is painted twice.
+TEST_F(ScalableArt, TwoShapesInTurnEachGetTheirPictureOnce) {
+    for (int i = 0; i < 6; ++i) {
+        ShowAt(i % 2 ? 0.6f : 0.4f);
+        Frame();
+        backend->Textures().FinishPainting();
+    }
+    EXPECT_EQ(Asked(), (std::vector<std::pair<int, int>>{{40, 40}, {60, 60}}));
+    ShowAt(0.6f);
+    Frame();
+    EXPECT_TRUE(CrispAtCentre());
+}
+
 TEST_F(ScalableArt, ARepaintThatFailsIsLoggedAndTheOldPictureStays) {
     ShowAt(0.4f);
     Frame();

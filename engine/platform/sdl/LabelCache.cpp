@@ -200,11 +200,14 @@ LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth
 LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
     if (text.GetText().empty()) return {};
     if (!text.Wrap()) wrapWidth = 0;
-    auto it = entries_.find(text.Uid());
+    // One entry per label and pixel size: a window going back and forth between two shapes
+    // renders each label once per shape.
+    const std::uint64_t key = text.Uid() << 16 | std::uint64_t(px & 0xffff);
+    auto it = entries_.find(key);
     if (it == entries_.end() || it->second.version != text.ShownVersion() ||
         it->second.pixelSize != px || it->second.wrapWidth != wrapWidth) {
         Entry e = Render(text, px, wrapWidth);
-        it = entries_.insert_or_assign(text.Uid(), std::move(e)).first;
+        it = entries_.insert_or_assign(key, std::move(e)).first;
     }
     it->second.lastUsed = frame_;
     const Entry& e = it->second;

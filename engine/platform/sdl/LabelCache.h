@@ -66,7 +66,7 @@ private:
     std::future<std::pair<std::string, std::string>> fontFiles_;  // until the first label
     std::string regular_, bold_;
     std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
-    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_map<std::uint64_t, Entry> entries_;  // by label id and pixel size
     std::uint64_t frame_ = 0, renders_ = 0, paints_ = 0;
 };
 

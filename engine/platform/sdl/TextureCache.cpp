@@ -73,7 +73,9 @@ void TextureCache::NoteWant(Entry& e, int width, int height) {
         return;
     }
     if (it->frame == frame_) return;
-    it->streak = it->frame + 1 == frame_ ? it->streak + 1 : 1;
+    // Seen again within two frames: at rest, or going back and forth between two shapes;
+    // a size an animation passes through is not seen again.
+    it->streak = it->frame + 2 >= frame_ ? it->streak + 1 : 1;
     it->frame = frame_;
 }
 

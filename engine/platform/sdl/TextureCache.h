@@ -30,8 +30,9 @@ struct SpriteTexture {
 ///
 /// A scalable sprite (Sprite::CreateScalable) gets a texture painted at the pixels it takes on
 /// the screen, so it is copied 1:1 instead of being shrunk every frame. The first time one is
-/// drawn it is painted at once at that size. When it is later shown at another size and stays
-/// there for two frames (a resize, not an animation that changes it every frame), it is painted
+/// drawn it is painted at once at that size. When it is later shown at another size and that
+/// size is asked for again within two frames (at rest after a resize, or a window going back
+/// and forth between two shapes; never a size an animation passes through), it is painted
 /// again on a worker thread while the picture it has is drawn scaled; the new texture is used
 /// from the frame after it is ready. Each sprite keeps its few latest sizes (a window that goes
 /// back and forth between two shapes paints nothing twice).
