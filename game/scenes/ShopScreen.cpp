@@ -16,6 +16,19 @@
 namespace ShopScreen {
 namespace {
 
+// The skin pictures are holders rendered through a camera: a good part of the menu's first
+// frame. They are made when the shop first opens (its Awake, before the shop's Start lays out
+// the cards), not whenever the menu is built.
+class SkinPicturesOnFirstOpen : public eng::Component {
+public:
+    Shop::ivShop* shop = nullptr;
+    void Awake() override {
+        if (!shop) return;
+        for (Shop::Item& item : shop->cointiners.items)
+            if (!item.Icon) item.Icon = ShopContent::SkinIcon(item.Value);
+    }
+};
+
 using eng::Vec2;
 using eng::ui::RectTransform;
 using Shop::GroupType;
@@ -158,9 +171,11 @@ Shop::ivShop* Build(eng::GameObject* canvas) {
     backdrop->SetSprite(SharedUIManager::GetBackground());
     backdrop->gameObject()->AddComponent<FillScreen>()->isImage = true;
 
+    auto* pictures = root->AddComponent<SkinPicturesOnFirstOpen>();
     auto* shop = root->AddComponent<Shop::ivShop>();
     shop->backgrounds = ShopContent::CatalogueWithIcons(GroupType::BG);
-    shop->cointiners = ShopContent::CatalogueWithIcons(GroupType::Container);
+    shop->cointiners = ShopContent::Catalogue(GroupType::Container);
+    pictures->shop = shop;
 
     // By group id: there is no group 0.
     shop->groupButton.resize(3);

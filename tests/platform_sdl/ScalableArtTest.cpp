@@ -1,6 +1,7 @@
 // Art painted at the pixels it takes on the screen: a scalable sprite is painted at its shown
 // size and copied pixel for pixel; after a resize the old picture stays on screen, scaled,
 // until the new one has been painted on a worker.
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -76,6 +77,31 @@ TEST_F(ScalableArt, IsPaintedAtTheSizeItIsShownAtAndCopiedPixelForPixel) {
     EXPECT_TRUE(CrispAtCentre());
     Frame();
     EXPECT_EQ(backend->Textures().Uploads(), 1u);
+}
+
+// A screen shown for the first time paints its pictures side by side, each once, at its size.
+TEST_F(ScalableArt, PicturesFirstShownTogetherArePaintedOnceEachAtTheirSizes) {
+    auto other = eng::Sprite::CreateScalable(
+        50, 50,
+        [this](int w, int h) {
+            {
+                std::lock_guard lock(mutex);
+                asked.emplace_back(w, h);
+            }
+            return eng::Sprite::PaintJob([w, h] { return eng::Pack(Checkerboard(w, h)); });
+        },
+        {.pixelsPerUnit = 100});
+    auto* second = eng::GameObject::Create("other")->AddComponent<eng::SpriteRenderer>();
+    second->SetSprite(other);
+    second->transform().SetPosition({3, 3, 0});
+    ShowAt(0.4f);
+    Frame();
+    Frame();
+    auto got = Asked();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{40, 40}, {50, 50}}));
+    EXPECT_TRUE(CrispAtCentre());
+    EXPECT_EQ(backend->Textures().Uploads(), 2u);
 }
 
 TEST_F(ScalableArt, AfterAResizeTheOldPictureIsScaledUntilTheRepaintIsReady) {

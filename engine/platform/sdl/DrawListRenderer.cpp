@@ -56,15 +56,36 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
 }
 
+namespace {
+
+// The pixels the sprite's whole picture takes on screen at this command's scale.
+TextureCache::FirstShow ShownSize(const DrawCommand& c) {
+    const Sprite& sprite = *c.sprite;
+    float scale = c.artScale;
+    if (scale <= 0 && c.src.w > 0 && c.src.h > 0)
+        scale = std::max(c.dst.w / c.src.w, c.dst.h / c.src.h);
+    if (scale <= 0) scale = 1;
+    return {&sprite, int(std::lround(float(sprite.Width()) * scale)),
+            int(std::lround(float(sprite.Height()) * scale))};
+}
+
+}  // namespace
+
+void DrawListRenderer::PaintFirstShows(const DrawList& list) {
+    std::vector<TextureCache::FirstShow> shows;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawCommand::Kind::Sprite && c.sprite->Scalable() &&
+            !textures_.Has(*c.sprite) &&
+            std::none_of(shows.begin(), shows.end(),
+                         [&](const auto& s) { return s.sprite == c.sprite; }))
+            shows.push_back(ShownSize(c));
+    if (shows.size() >= 2) textures_.PaintFirstShows(shows);
+}
+
 void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend) {
     const Sprite& sprite = *c.sprite;
-    // The size the whole picture takes on screen at this command's scale.
-    float scale = c.artScale;
-    if (scale <= 0 && c.src.w > 0 && c.src.h > 0) scale = std::max(c.dst.w / c.src.w, c.dst.h / c.src.h);
-    if (scale <= 0) scale = 1;
-    const SpriteTexture t =
-        textures_.Get(sprite, int(std::lround(float(sprite.Width()) * scale)),
-                      int(std::lround(float(sprite.Height()) * scale)));
+    const TextureCache::FirstShow shown = ShownSize(c);
+    const SpriteTexture t = textures_.Get(sprite, shown.width, shown.height);
     // Source rectangles count in the sprite's layout pixels; the texture may be painted larger
     // or smaller.
     const float kx = float(t.width) / float(sprite.Width()),
@@ -149,6 +170,9 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
 void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     const Color bg = list.clearColor;
     damage_ = damage;
+    // A screen shown for the first time: its pictures are painted on every core at once
+    // rather than one after another as the list reaches them.
+    PaintFirstShows(list);
     clip_ = -2;
     SetClip(list, -1);
     // A backdrop that covers the whole frame makes clearing it first wasted work.

@@ -22,6 +22,7 @@ public:
 private:
     void SetClip(const DrawList& list, int clip);
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
+    void PaintFirstShows(const DrawList& list);
     /// `blend` overrides the blend mode the picture would be drawn with.
     void DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend = std::nullopt);
     /// The end of the run of a sliced picture's pieces that starts at `first`.

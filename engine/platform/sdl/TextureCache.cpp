@@ -166,6 +166,31 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
     return it->second.texture.get();
 }
 
+bool TextureCache::Has(const Sprite& sprite) const {
+    auto it = entries_.find(sprite.Id());
+    return it != entries_.end() && !it->second.renditions.empty();
+}
+
+void TextureCache::PaintFirstShows(const std::vector<FirstShow>& shows) {
+    std::vector<Sprite::PaintJob> jobs;
+    for (const FirstShow& s : shows)
+        jobs.push_back(s.sprite->PaintAt(Side(s.width), Side(s.height)));
+    std::vector<PackedImage> images(jobs.size());
+    // A picture that fails here is painted again by Get, which reports the failure.
+    Jobs::ParallelFor(jobs.size(), [&](std::size_t i) {
+        try {
+            images[i] = jobs[i]();
+        } catch (const std::exception&) {
+        }
+    });
+    for (std::size_t i = 0; i < shows.size(); ++i) {
+        if (images[i].Empty()) continue;
+        Entry& e = entries_[shows[i].sprite->Id()];
+        if (e.owner.expired()) e.owner = shows[i].sprite->weak_from_this();
+        if (e.renditions.empty()) Add(e, std::move(images[i]));
+    }
+}
+
 bool TextureCache::IsOpaque(const Sprite& sprite) const {
     auto it = entries_.find(sprite.Id());
     return it != entries_.end() && !it->second.renditions.empty() &&

@@ -65,6 +65,16 @@ public:
                            const std::function<void()>& make);
     /// Forgets the composites (the renderer lost what was drawn into textures).
     void ForgetComposites() { composites_.clear(); }
+    /// A scalable sprite shown for the first time, and the size it is shown at.
+    struct FirstShow {
+        const Sprite* sprite = nullptr;
+        int width = 0, height = 0;
+    };
+    /// Paints, side by side on the machine's cores, the pictures of scalable sprites that have
+    /// none yet (a screen shown for the first time), so that Get finds them ready.
+    void PaintFirstShows(const std::vector<FirstShow>& shows);
+    /// Whether the sprite has a texture of any size.
+    bool Has(const Sprite& sprite) const;
     /// Whether the sprite's picture has no transparent pixel (once it has a texture).
     bool IsOpaque(const Sprite& sprite) const;
     /// A white pixel, tinted for flat rectangles.
