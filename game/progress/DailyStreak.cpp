@@ -10,7 +10,7 @@ int Reward(int streak) {
 
 Solve SolveOn(const Streak& before, int today) {
     Solve out{before, false, 0};
-    if (before.lastSolved != kNeverSolved && today <= before.lastSolved) return out;
+    if (SolvedOn(before, today)) return out;
     const bool yesterday = before.lastSolved != kNeverSolved && before.lastSolved == today - 1;
     out.after.current = yesterday && before.current < INT_MAX ? std::max(before.current, 0) + 1 : 1;
     out.after.lastSolved = today;

@@ -37,9 +37,10 @@ Solve SolveOn(const Streak& before, int today);
 /// yesterday, or a last day in the future of a clock set back), else 0.
 int ShownStreak(const Streak& streak, int today);
 
-/// Today's board has been solved.
+/// Today's board has been solved, or a later day's has (the clock set back, or a flight
+/// westward over the date line): a win today would count nothing, so the menu says solved.
 inline bool SolvedOn(const Streak& streak, int today) {
-    return streak.lastSolved == today;
+    return streak.lastSolved != kNeverSolved && today <= streak.lastSolved;
 }
 
 }  // namespace daily

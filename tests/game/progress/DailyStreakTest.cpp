@@ -38,6 +38,8 @@ TEST(DailyStreak, SolvesCountByTheDayBefore) {
         EXPECT_EQ(s.after, c.after) << c.what;
         EXPECT_EQ(s.counted, c.counted) << c.what;
         EXPECT_EQ(s.reward, c.reward) << c.what;
+        // The menu's "SOLVED" line tells the player whether a win today would count.
+        EXPECT_EQ(daily::SolvedOn(c.before, c.today), !c.counted) << c.what;
     }
 }
 
