@@ -125,6 +125,26 @@ TEST_F(DailyFlowTest, DailyOpensTheDaysBoardFreeAndItsWinPaysAndCountsTheStreak)
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 12);
 }
 
+// A board opened before midnight and won after it counts for the day it was dealt for: the
+// new day's board still pays, and the streak reads as kept.
+TEST_F(DailyFlowTest, ABoardWonAfterMidnightCountsForItsOwnDay) {
+    eng::WallClock::Set(*eng::LocalTime::To({2027, 3, 10, 23, 59, 0}));
+    ResourceManager::SetCoins(100);
+    OpenMenu();
+    OpenDaily(day_);
+    eng::WallClock::Advance(2min);
+    WinAndOpenDailyPanel();
+    EXPECT_EQ(ResourceManager::DailyStreak(), (daily::Streak{1, day_, 1}));
+    EXPECT_EQ(ResourceManager::Coins(), 150);
+
+    BackToMenu();
+    EXPECT_EQ(DailyLine(), "STREAK 1 - KEEP IT UP");
+    OpenDaily(day_ + 1);
+    WinAndOpenDailyPanel();
+    EXPECT_EQ(ResourceManager::DailyStreak(), (daily::Streak{2, day_ + 1, 2}));
+    EXPECT_EQ(ResourceManager::Coins(), 210);
+}
+
 // RESET on the daily board deals it again without a heart, and the pause panel's MENU leaves
 // without the question about a heart spent (none was).
 TEST_F(DailyFlowTest, ResetAndLeavingTheDailyCostNoHeart) {
