@@ -1,5 +1,6 @@
 #include "game/panels/DailyCompletePanel.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
 #include "game/panels/LevelCompletePanel.h"
@@ -22,6 +23,15 @@ void DailyCompletePanel::Awake() {
     if (rewardText) rewardText->SetText("+" + std::to_string(solve.reward));
     if (rewardBand) rewardBand->SetActive(solve.counted);
     if (noteText) noteText->SetText(solve.counted ? kComeBack : kSolvedBefore);
+    // Without the band the note moves up to the middle of the room the two took, so no
+    // hole is left between BEST and the note.
+    eng::GameObject* noteBox = gameObject()->Find("Note");
+    if (!solve.counted && noteBox && rewardBand) {
+        auto* note = noteBox->GetComponent<eng::ui::RectTransform>();
+        auto* band = rewardBand->GetComponent<eng::ui::RectTransform>();
+        if (note && band)
+            note->SetAnchoredPosition((note->AnchoredPosition() + band->AnchoredPosition()) * 0.5f);
+    }
 }
 
 void DailyCompletePanel::OnClickMenu() {
