@@ -133,9 +133,10 @@ int main(int argc, char** argv) {
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
         eng::sdl::SdlBackend backend(opt.backend);
-        // The transfer library loads on a thread of its own while the first scene is built:
-        // after the backend, which sets SDL's variables in the environment the library reads.
-        eng::WebRequest::GlobalInit();
+        // The transfer library loads on a thread of its own when the first request needs it
+        // (most runs make none): after the backend, which sets SDL's variables in the
+        // environment the library reads.
+        eng::WebRequest::LoadLibraryOnFirstRequest();
         // A headless run has no window to show the icon on.
         if (!opt.backend.headless) backend.SetWindowIcon(art::AppIcon(128));
         const int code = RunGame(backend, opt);

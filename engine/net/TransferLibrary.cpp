@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -76,18 +77,24 @@ Loaded Load(const std::string& file) {
     return r;
 }
 
-Loaded LoadOurs() {
-    return Load(TUBESORT_CURL_LIBRARY);
-}
-
 // Never destroyed: a loading thread may still be running when the program ends.
 struct Loader {
     std::once_flag started;
     std::shared_future<Loaded> loaded;
+    std::atomic<bool> settled{false};
+    std::atomic<bool> onFirstRequest{false};
 };
 Loader& TheLoader() {
     static auto* loader = new Loader;
     return *loader;
+}
+
+Loaded LoadOurs() {
+    return Load(TUBESORT_CURL_LIBRARY);
+}
+
+void MarkSettled() {
+    TheLoader().settled.store(true, std::memory_order_release);
 }
 
 }  // namespace
@@ -98,11 +105,27 @@ void TransferLibrary::StartLoading() {
         auto task = std::make_shared<std::packaged_task<Loaded()>>(LoadOurs);
         l.loaded = task->get_future().share();
         try {
-            std::thread([task] { (*task)(); }).detach();
+            std::thread([task] {
+                (*task)();
+                MarkSettled();
+            }).detach();
         } catch (const std::system_error&) {
             (*task)();  // no thread to spare: load it here
+            MarkSettled();
         }
     });
+}
+
+bool TransferLibrary::Settled() {
+    return TheLoader().settled.load(std::memory_order_acquire);
+}
+
+void TransferLibrary::SetLoadOnFirstRequest(bool inBackground) {
+    TheLoader().onFirstRequest.store(inBackground, std::memory_order_relaxed);
+}
+
+bool TransferLibrary::LoadsOnFirstRequest() {
+    return TheLoader().onFirstRequest.load(std::memory_order_relaxed);
 }
 
 const TransferLibrary* TransferLibrary::Get(std::string* why) {
@@ -112,6 +135,7 @@ const TransferLibrary* TransferLibrary::Get(std::string* why) {
         std::promise<Loaded> done;
         loader.loaded = done.get_future().share();
         done.set_value(LoadOurs());
+        MarkSettled();
     });
     const Loaded& l = loader.loaded.get();
     if (!l.error.empty()) {

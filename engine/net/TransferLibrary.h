@@ -8,7 +8,8 @@ namespace eng::net {
 
 /// The transfer library's functions. The program does not link the library: with the thirty
 /// libraries it pulls in it would cost a start a third of its time, for requests that come
-/// later if at all. It is loaded on a thread of its own at start and found by name.
+/// later if at all. It is found by name and loaded on a thread of its own, in the game only
+/// when the first request needs it: most runs make none and never map it.
 struct TransferLibrary {
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_cleanup) easy_cleanup;
@@ -36,6 +37,12 @@ struct TransferLibrary {
     /// library's set-up registers) while the load may still run: the game ends with _Exit.
     /// Nor may it change the environment meanwhile, which the library's set-up reads.
     static void StartLoading();
+    /// Whether a load has ended, ready or failed: Get() would not wait. Never waits itself.
+    static bool Settled();
+    /// In the game the first request starts the load on its own thread and waits for it
+    /// frame by frame (see WebRequest); elsewhere (tests, tools) it loads on the caller's.
+    static void SetLoadOnFirstRequest(bool inBackground);
+    static bool LoadsOnFirstRequest();
     /// The library, set up and ready, once loaded (waits for a load under way, or loads it
     /// here if none was started); null when it cannot be loaded, with the reason in `why`.
     static const TransferLibrary* Get(std::string* why = nullptr);

@@ -16,6 +16,7 @@ struct WebRequest::Shared {
     std::string method, url, body;
     std::vector<std::pair<std::string, std::string>> headers;
     bool sent = false;                   // main thread only
+    bool waitingForLibrary = false;      // main thread only: sent, not started until it loads
     std::atomic<bool> cancelled{false};  // set by the main thread, read by the worker
     std::atomic<bool> done{false};       // set once `response` is final
     WebResponse response;                // the worker's until `done`, then the main thread's
@@ -246,22 +247,22 @@ const WebResponse& WebRequest::Response() const {
     return shared_->response;
 }
 
-WebRequest::SendAwaiter WebRequest::SendWebRequest() {
-    Shared& s = *shared_;
-    if (s.sent) return SendAwaiter{this};
-    s.sent = true;
+namespace {
+
+/// Checks the request and hands it to a worker, or finishes it at once with why not.
+void StartSending(const std::shared_ptr<WebRequest::Shared>& shared) {
+    WebRequest::Shared& s = *shared;
     std::string refused = CheckBeforeSending(s);
     if (refused.empty()) {
-        GlobalInit();
         Workers& w = TheWorkers();
         {
             std::lock_guard lock(w.mutex);
             std::erase_if(w.live, [](auto& weak) { return weak.expired(); });
-            w.live.push_back(shared_);
+            w.live.push_back(shared);
             ++w.running;
         }
         try {
-            std::thread(RunWorker, shared_).detach();
+            std::thread(RunWorker, shared).detach();
         } catch (const std::system_error& e) {
             std::lock_guard lock(w.mutex);
             --w.running;
@@ -271,6 +272,22 @@ WebRequest::SendAwaiter WebRequest::SendWebRequest() {
     if (!refused.empty()) {
         s.response.error = std::move(refused);
         s.done.store(true, std::memory_order_release);
+    }
+}
+
+}  // namespace
+
+WebRequest::SendAwaiter WebRequest::SendWebRequest() {
+    Shared& s = *shared_;
+    if (s.sent) return SendAwaiter{this};
+    s.sent = true;
+    // The address check needs the library too: rather than load it here, on the main thread,
+    // the request waits for it frame by frame (see the awaiter).
+    if (net::TransferLibrary::LoadsOnFirstRequest() && !net::TransferLibrary::Settled()) {
+        GlobalInit();
+        s.waitingForLibrary = true;
+    } else {
+        StartSending(shared_);
     }
     return SendAwaiter{this};
 }
@@ -282,7 +299,19 @@ bool WebRequest::SendAwaiter::await_ready() const noexcept {
 }
 
 void WebRequest::SendAwaiter::await_suspend(Routine::Handle h) const {
-    WaitUntil wait{[s = request->shared_] { return s->done.load(std::memory_order_acquire); }};
+    WaitUntil wait{[s = request->shared_] {
+        if (s->waitingForLibrary) {
+            if (!net::TransferLibrary::Settled()) return false;
+            s->waitingForLibrary = false;
+            if (!s->cancelled) {
+                StartSending(s);
+            } else {
+                s->response.error = "the web request was cancelled";
+                s->done.store(true, std::memory_order_release);
+            }
+        }
+        return s->done.load(std::memory_order_acquire);
+    }};
     wait.await_suspend(h);
 }
 
@@ -315,6 +344,10 @@ bool WebRequest::IsAllowedAddress(const std::string& url, std::string* whyNot) {
 
 void WebRequest::GlobalInit() {
     net::TransferLibrary::StartLoading();
+}
+
+void WebRequest::LoadLibraryOnFirstRequest() {
+    net::TransferLibrary::SetLoadOnFirstRequest(true);
 }
 
 int WebRequest::RunningWorkers() {

@@ -82,6 +82,10 @@ public:
     /// check) loads the library itself. The program calls it once its backend is made; see
     /// TransferLibrary::StartLoading for what the program may not do meanwhile.
     static void GlobalInit();
+    /// The game's way: nothing is loaded at start; the first request starts the load on a
+    /// thread of its own and waits for it frame by frame, so the main thread never waits on
+    /// it. Call it once the backend is made (see TransferLibrary::StartLoading).
+    static void LoadLibraryOnFirstRequest();
     /// Workers still running, cancelled ones included.
     static int RunningWorkers();
     /// Cancels every request in flight and waits up to `grace` for their workers to end;

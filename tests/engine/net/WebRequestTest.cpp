@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/TransferLibrary.h"
 #include "support/NetFixture.h"
 
 namespace {
@@ -234,6 +235,45 @@ TEST_F(WebRequestTest, ClosingTheAppCancelsRequestsStillInFlight) {
     TearDownApp();
     EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0) << "a cancel wakes the worker at once";
     BootApp();
+}
+
+// The game's way: the library is loaded for the first requests on a thread of their own, and
+// the main thread only ever looks whether it is there yet.
+TEST_F(WebRequestTest, TheFirstRequestsWaitFrameByFrameForTheLibraryThenGoOrAreRefused) {
+    eng::net::TransferLibrary::SetLoadOnFirstRequest(true);
+    ASSERT_FALSE(eng::net::TransferLibrary::Settled()) << "nothing is loaded before a request";
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.body = "ok";
+        return r;
+    });
+    Fetcher* allowed = NewFetcher();
+    Fetcher* refused = NewFetcher();
+    allowed->Fetch("GET", server.Url("/first"));
+    refused->Fetch("GET", "ftp://127.0.0.1/x");
+    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0)
+        << "the send returns at once, before the library is there to check the address";
+    ASSERT_TRUE(StepUntilReal([&] { return allowed->got && refused->got; }));
+    EXPECT_TRUE(eng::net::TransferLibrary::Settled());
+    EXPECT_TRUE(allowed->got->success) << allowed->got->error;
+    EXPECT_EQ(allowed->got->text, "ok");
+    EXPECT_FALSE(refused->got->success);
+    EXPECT_NE(refused->got->error.find("is not an http or https address"), std::string::npos)
+        << refused->got->error;
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    // Once it is there, a request starts inside its send, as anywhere else.
+    LoopbackHttpServer slow([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.never = true;
+        return r;
+    });
+    Fetcher* later = NewFetcher();
+    later->Fetch("GET", slow.Url("/later"));
+    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 1);
+    eng::DestroyImmediate(later->gameObject());
+    EXPECT_TRUE(WorkersEnd());
+    eng::net::TransferLibrary::SetLoadOnFirstRequest(false);
 }
 
 }  // namespace
