@@ -5,6 +5,10 @@
 #include <string>
 #include <tuple>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/AutoplayRun.h"
 #include "cli/CommandLine.h"
 #include "engine/core/DataDir.h"
@@ -129,6 +133,13 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Before any thread: by default every worker that paints art gets a heap of its own, and
+    // the freed pictures it leaves there stay resident (the loop keeps freed memory for
+    // reuse), 8 MB on a large board. Two heaps shared by all threads hold them once; the
+    // painting spends its time in the pixels, not in the allocator.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     Options opt = Parse(argc, argv);
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
