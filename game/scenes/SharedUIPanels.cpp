@@ -31,8 +31,9 @@ constexpr int kSwitchPixels = 150;
 std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind off) {
     const int glyph = kSwitchPixels * 62 / 100;
     auto draw = [glyph](art::ButtonColor color, art::GlyphKind kind) {
-        return CachedSprite(
-            "switch/" + std::to_string(int(color)) + "/" + std::to_string(int(kind)), [&] {
+        return DeferredSprite(
+            "switch/" + std::to_string(int(color)) + "/" + std::to_string(int(kind)),
+            kSwitchPixels, kSwitchPixels, [=] {
                 return Composite(art::RoundButton(color, kSwitchPixels), art::Glyph(kind, glyph),
                                  -kSwitchPixels / 25);
             });
