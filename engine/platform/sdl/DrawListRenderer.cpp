@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/ui/Text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng::sdl {
 namespace {
@@ -16,6 +21,97 @@ SDL_FRect ToSdl(RectF r) {
 }
 
 }  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures,
+                                   LabelCache& labels)
+    : renderer_(renderer), textures_(textures), labels_(labels) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool BlendFill(SDL_Surface* surface, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const Uint32 format = surface->format->format;
+    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect whole{0, 0, surface->w, surface->h}, area;
+    if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
+    // x / 255 rounded down, for x up to 255 * 255, without a division the loop cannot spread
+    // over vector lanes.
+    const auto mul = [](unsigned x, unsigned y) {
+        const unsigned p = x * y;
+        return (p + (p >> 8) + 1) >> 8;
+    };
+    const unsigned inva = 255u - a;
+    const unsigned ar = mul(r, a), ag = mul(g, a), ab = mul(b, a), aa = withAlpha ? a : 0;
+    const Uint32 keep = withAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+#if defined(__SSE2__)
+    // Four pixels at a time, each byte widened to 16 bits (255 * 255 still fits).
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
+                  scale = _mm_set1_epi16(short(inva)),
+                  add = _mm_setr_epi16(short(ab), short(ag), short(ar), short(aa), short(ab),
+                                       short(ag), short(ar), short(aa)),
+                  mask = _mm_set1_epi32(int(keep));
+    const auto blend = [&](__m128i half) {
+        const __m128i p = _mm_mullo_epi16(half, scale);
+        const __m128i rounded = _mm_add_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), one);
+        return _mm_add_epi16(_mm_srli_epi16(rounded, 8), add);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                std::ptrdiff_t(y) * surface->pitch) + area.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.w; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = blend(_mm_unpacklo_epi8(four, zero)),
+                          hi = blend(_mm_unpackhi_epi8(four, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_and_si128(_mm_packus_epi16(lo, hi), mask));
+        }
+#endif
+        for (; x < area.w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 pa = mul(inva, p >> 24) + aa, pr = mul(inva, (p >> 16) & 0xFF) + ar,
+                         pg = mul(inva, (p >> 8) & 0xFF) + ag, pb = mul(inva, p & 0xFF) + ab;
+            row[x] = ((pa << 24) | (pr << 16) | (pg << 8) | pb) & keep;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+bool DrawListRenderer::BlendFillInWindow(RectF r, Color color) {
+    // The software renderer draws into the window's surface when no texture is its target;
+    // its own blended fill goes pixel by pixel with a division per channel, and the veil under
+    // a panel covers the whole window (8 ms of a frame at 1080 x 1920).
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (!window || sx != 1 || sy != 1) return false;
+    // Whatever the renderer still holds queued lands first, in the surface it draws into.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return false;
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    // Whole pixels already; cut the way SDL cuts a float rectangle to its pixels.
+    SDL_Rect rect{view.x + int(r.x), view.y + int(r.y), std::max(1, int(r.w)),
+                  std::max(1, int(r.h))};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        clip.x += view.x;
+        clip.y += view.y;
+        if (!SDL_IntersectRect(&rect, &clip, &rect)) return true;
+    }
+    SDL_Rect inView{view.x, view.y, view.w, view.h};
+    if (!SDL_IntersectRect(&rect, &inView, &rect)) return true;
+    return BlendFill(surface, rect, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+}
 
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
     if (clip == clip_) return;
@@ -210,6 +306,9 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
                 DrawSprite(c);
                 break;
             case DrawCommand::Kind::Fill:
+                if (c.angle == 0 && c.color.a < 1.f &&
+                    BlendFillInWindow(PixelPlacement(c.dst), c.color))
+                    break;
                 if (c.angle == 0) {
                     // A plain fill: no texture to stretch, and no blending when it is opaque.
                     SDL_SetRenderDrawBlendMode(

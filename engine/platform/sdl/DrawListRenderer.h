@@ -10,10 +10,14 @@ namespace eng::sdl {
 
 /// Executes a DrawList on an SDL renderer (its current target), with the texture and label
 /// caches. All placement was decided when the list was built; this only draws.
+/// Blends `a` parts of (r, g, b) into the 32-bit pixels of `rect` (clipped to the surface),
+/// with the very sums SDL's own blended fill uses, so the pixels are the same. The surface is
+/// ARGB8888 (alpha blended too) or RGB888 (the top byte stays zero). False for other formats.
+bool BlendFill(SDL_Surface* surface, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels)
-        : renderer_(renderer), textures_(textures), labels_(labels) {}
+    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels);
 
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
     /// the rest of the target keeps what it shows.
@@ -30,8 +34,12 @@ private:
     /// Draws the pieces [first, end) as one composite; false when there is none to be had.
     bool DrawSliced(const DrawList& list, std::size_t first, std::size_t end);
     void DrawText(const DrawCommand& c);
+    /// A see-through fill blended straight into the window's pixels; false when the renderer
+    /// does not draw into a surface this can reach (then SDL fills it).
+    bool BlendFillInWindow(RectF r, Color color);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     TextureCache& textures_;
     LabelCache& labels_;
     int clip_ = -1;
