@@ -156,6 +156,45 @@ TEST_F(UiPixels, ASlicedPanelShowsItsPiecesAsOnePictureTintedOnce) {
     EXPECT_TRUE(Near(PixelAt(880, 770), {255, 128, 128, 255})) << "the corner moved with the edge";
 }
 
+// A panel growing through new sizes frame after frame (popping in) is drawn in its pieces:
+// putting it together would make, and keep, one picture a frame. Once it rests it is put
+// together at its size.
+TEST_F(UiPixels, AGrowingPanelIsDrawnInPiecesAndPutTogetherOnceAtRest) {
+    eng::Image art(90, 90);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const bool edge = x < 30 || x >= 60 || y < 30 || y >= 60;
+            art.At(x, y) = edge ? eng::Rgba8{0, 255, 0, 255} : eng::Rgba8{0, 0, 255, 255};
+        }
+    auto* go = eng::ui::CreateUiObject("panel", root);
+    auto* rect = go->GetComponent<eng::ui::RectTransform>();
+    rect->Place({0.5f, 0.5f}, {0, 0}, {300, 200});
+    auto* panel = go->AddComponent<eng::ui::Image>();
+    panel->SetSprite(eng::Sprite::Create(std::move(art), {.border = {30, 30, 30, 30}}));
+    panel->SetType(eng::ui::ImageType::Sliced);
+    cam->SetBackgroundColor(eng::Color::FromBytes(255, 255, 255));
+    Frame();
+    const auto made = backend->Textures().Uploads();
+    for (int step = 1; step <= 6; ++step) {
+        rect->Place({0.5f, 0.5f}, {0, 0}, {300.f + 50.f * float(step), 200.f + 30.f * float(step)});
+        Frame();
+        EXPECT_TRUE(Near(PixelAt(540, 960), {0, 0, 255, 255})) << "step " << step;
+        EXPECT_TRUE(Near(PixelAt(540 - 150 - 25 * step + 10, 960), {0, 255, 0, 255}))
+            << "the edge at step " << step;
+    }
+    EXPECT_LE(backend->Textures().Uploads(), made + 1) << "a picture for every size it passed";
+    const auto moving = backend->Textures().Uploads();
+    // At rest, drawn again (a still screen is not drawn at all): a new tint, same size.
+    panel->SetColor({1, 1, 1, 0.5f});
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), moving + 1) << "put together once it rests";
+    panel->SetColor({1, 1, 1, 1});
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), moving + 1);
+    EXPECT_TRUE(Near(PixelAt(540, 960), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(540 - 300 + 10, 960), {0, 255, 0, 255}));
+}
+
 TEST_F(UiPixels, APressedButtonLooksDarkerWhileHeld) {
     auto* b = Box({0, 0}, {300, 300}, {1, 1, 1, 1});
     b->AddComponent<eng::ui::Button>();

@@ -149,6 +149,16 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
         if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
             SDL_GetRenderTarget(renderer_))
             return nullptr;
+        Missed& m = missed_[sprite.Id()];
+        if (m.frame != frame_) {
+            m.before = m.frame + 1 == frame_ ? std::move(m.keys) : std::vector<CompositeKey>{};
+            m.keys.clear();
+            m.frame = frame_;
+        }
+        m.keys.push_back(key);
+        // Shown at a new size in the frame before too, and not at this one: still moving.
+        if (!m.before.empty() && std::find(m.before.begin(), m.before.end(), key) == m.before.end())
+            return nullptr;
         TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, width, height));
         if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) return nullptr;
@@ -265,6 +275,7 @@ void TextureCache::Purge() {
     std::erase_if(composites_, [this](const auto& kv) {
         return kv.second.owner.expired() || kv.second.lastUsed + kUnusedFrames < frame_;
     });
+    std::erase_if(missed_, [this](const auto& kv) { return kv.second.frame + 1 < frame_; });
     // Sizes the screen has left behind: the one drawn last always stays.
     for (auto& [id, e] : entries_) {
         if (e.renditions.size() < 2) continue;

@@ -60,7 +60,9 @@ public:
     /// A sliced picture put together at one size (its pieces copied into one texture), so a
     /// panel is one copy a frame instead of nine stretched ones. Made by `make`, which draws
     /// into the texture while it is the render target, the first time this sprite is shown
-    /// at this size and border scale; null when the renderer cannot draw into a texture.
+    /// at this size and border scale; null when the renderer cannot draw into a texture, or
+    /// when the sprite is passing through sizes (it was shown at another new size in the
+    /// frame before): an animated panel would otherwise make and keep a picture a frame.
     SDL_Texture* Composite(const Sprite& sprite, int width, int height, float borderScale,
                            const std::function<void()>& make);
     /// Forgets the composites (the renderer lost what was drawn into textures).
@@ -151,7 +153,16 @@ private:
         std::weak_ptr<const Sprite> owner;
         std::uint64_t lastUsed = 0;
     };
-    std::map<std::tuple<std::uint64_t, int, int, float>, Assembled> composites_;
+    using CompositeKey = std::tuple<std::uint64_t, int, int, float>;
+    std::map<CompositeKey, Assembled> composites_;
+    // The sizes a sprite was last shown at without a composite, and in which frame: a panel
+    // that grows or shrinks through new sizes frame after frame is drawn in pieces meanwhile.
+    struct Missed {
+        std::uint64_t frame = 0;
+        std::vector<CompositeKey> keys;    // in that frame
+        std::vector<CompositeKey> before;  // in the frame before it
+    };
+    std::unordered_map<std::uint64_t, Missed> missed_;
     BackgroundTask<Painted> batch_;
 };
 
