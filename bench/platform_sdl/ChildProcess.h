@@ -85,10 +85,23 @@ inline double CpuSeconds(pid_t pid) {
 
 struct Ended {
     bool ok = false;       ///< exited with status 0
-    double peakRssMb = 0;  ///< the child's peak resident memory
+    double peakRssMb = 0;  ///< the child's peak resident memory (see WaitWatchingMemory)
 };
 
-/// Waits for the child to end.
+/// The running child's peak resident memory so far in MB, from its own memory map (-1 when
+/// unreadable). The kernel keeps this peak per address space, so it starts again at the exec.
+inline double PeakResidentMb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return -1;
+}
+
+/// Waits for the child to end. Its peak memory is the kernel's figure, which also counts the
+/// memory of this process at the moment it started the child (a spawned child shares it until
+/// its exec): use WaitWatchingMemory where the child's own peak matters.
 inline Ended Wait(Child& c) {
     if (c.out >= 0) {
         close(c.out);
@@ -98,6 +111,29 @@ inline Ended Wait(Child& c) {
     rusage use{};
     if (wait4(c.pid, &status, 0, &use) != c.pid) return {};
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, double(use.ru_maxrss) / 1024.0};
+}
+
+/// Waits for the child to end, reading its own peak memory every millisecond meanwhile. The
+/// peak only ever grows while the program runs, so the last reading before it exits is its
+/// peak (the ending frees memory, it does not take more).
+inline Ended WaitWatchingMemory(Child& c) {
+    double peak = -1;
+    for (;;) {
+        const double now = PeakResidentMb(c.pid);
+        if (now > peak) peak = now;
+        int status = 0;
+        const pid_t done = waitpid(c.pid, &status, WNOHANG);
+        if (done == c.pid) {
+            Ended end = {WIFEXITED(status) && WEXITSTATUS(status) == 0, peak};
+            if (c.out >= 0) {
+                close(c.out);
+                c.out = -1;
+            }
+            return end;
+        }
+        if (done < 0) return {};
+        usleep(1000);
+    }
 }
 
 }  // namespace bench

@@ -134,7 +134,7 @@ void BM_PeakRss_HeadlessLevel549(benchmark::State& state) {
                                          "--data-dir", dir.string()};
         args.insert(args.end(), kTapPlay.begin(), kTapPlay.end());
         bench::Child child = bench::Spawn(args, {}, false);
-        end = child.Started() ? bench::Wait(child) : bench::Ended{};
+        end = child.Started() ? bench::WaitWatchingMemory(child) : bench::Ended{};
         if (!end.ok) {
             state.SkipWithError("could not run the game");
             return;
