@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoredValue.h"
-#include "game/rules/DailyPuzzle.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/DailyPuzzle.h"
 
 namespace {
 /// The stored value of `k` kept within [lo, hi] for play, with a warning the first time a run
@@ -33,6 +33,22 @@ eng::StoreOp Add(keys::IntKey k, int amount, int lo, int hi) {
     op.def = k.def;
     op.lo = lo;
     op.hi = hi;
+    return op;
+}
+
+eng::StoreOp AtLeast(std::string key, int floor, int def) {
+    eng::StoreOp op;
+    op.kind = eng::StoreOp::Kind::AtLeast;
+    op.key = std::move(key);
+    op.amount = floor;
+    op.def = def;
+    return op;
+}
+
+eng::StoreOp SetInt(std::string key, int value) {
+    eng::StoreOp op;
+    op.key = std::move(key);
+    op.value.v = std::int64_t{value};
     return op;
 }
 }  // namespace
@@ -110,15 +126,6 @@ int ResourceManager::GetCompletedLevel() {
 
 namespace {
 
-eng::StoreOp AtLeast(std::string key, int floor, int def) {
-    eng::StoreOp op;
-    op.kind = eng::StoreOp::Kind::AtLeast;
-    op.key = std::move(key);
-    op.amount = floor;
-    op.def = def;
-    return op;
-}
-
 // Progress never goes back, even when another instance completed a higher level meanwhile,
 // and a higher value stored in another kind stays.
 eng::StoreOp Progress(int lvl) {
@@ -141,17 +148,15 @@ void ResourceManager::RecordWin(int lvl, int stars) {
 }
 
 void ResourceManager::RecordSkip(int lvl) {
-    eng::StoreOp skipped;
-    skipped.key = LevelKey(keys::LevelSkipped, lvl);
-    skipped.value.v = std::int64_t{1};
-    eng::SettingsStore::Current().Change({Progress(lvl), skipped});
+    eng::SettingsStore::Current().Change(
+        {Progress(lvl), SetInt(LevelKey(keys::LevelSkipped, lvl), 1)});
 }
 
 int ResourceManager::LevelStars(int no) {
     const int stars = PrefManager::GetInt(LevelKey(keys::LevelStars, no), 0);
     if (stars >= 1) return std::min(stars, 3);
     return PrefManager::GetInt(LevelKey(keys::LevelSkipped, no), 0) == 1 ? kStarsSkipped
-                                                                        : kStarsNone;
+                                                                         : kStarsNone;
 }
 
 namespace {
@@ -159,13 +164,6 @@ namespace {
 int DateNumber(int day) {
     const daily::Date d = daily::FromDayNumber(day);
     return d.year * 10000 + d.month * 100 + d.day;
-}
-
-eng::StoreOp SetInt(keys::IntKey k, int value) {
-    eng::StoreOp op;
-    op.key = k.name;
-    op.value.v = std::int64_t{value};
-    return op;
 }
 
 }  // namespace
@@ -190,8 +188,8 @@ daily::Solve ResourceManager::RecordDailyWin(int today) {
     const daily::Solve solve = daily::SolveOn(DailyStreak(), today);
     if (!solve.counted) return solve;
     eng::SettingsStore::Current().Change({
-        SetInt(keys::DailyStreak, solve.after.current),
-        SetInt(keys::DailyLastSolved, DateNumber(today)),
+        SetInt(keys::DailyStreak.name, solve.after.current),
+        SetInt(keys::DailyLastSolved.name, DateNumber(today)),
         AtLeast(keys::DailyBestStreak.name, solve.after.best, keys::DailyBestStreak.def),
         Add(keys::TotalCoins, solve.reward, INT_MIN, INT_MAX),
         Add(keys::Coins, solve.reward, 0, INT_MAX),
