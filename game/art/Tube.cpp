@@ -52,7 +52,7 @@ struct Geo {
 };
 
 struct LookColors {
-    Color glassEdge, glassMid, wall, rimTop, rimBottom, outline;
+    Color glassEdge, glassMid, wall, outline;
     float outlineAlpha;
 };
 
@@ -201,8 +201,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {Color::White(0.34f),
                        Color::White(0.12f),
                        Color::White(0.78f),
-                       {},
-                       {},
                        ui::kInk,
                        0.3f});
             Rim(cv, g, Color::White(0.98f), Color::Hex(0xD6E6FA, 0.95f), ui::kInk.WithAlpha(0.35f));
@@ -213,8 +211,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {tint.Lighter(0.4f).WithAlpha(0.6f),
                        tint.Lighter(0.6f).WithAlpha(0.38f),
                        tint.Lighter(0.55f).WithAlpha(0.92f),
-                       {},
-                       {},
                        Color::Hex(0x1D6C86),
                        0.4f});
             Rim(cv, g, tint.Lighter(0.5f), tint.Darker(0.1f), Color::Hex(0x1D6C86, 0.6f));
@@ -226,8 +222,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {Color::Hex(0xFFF3DC, 0.38f),
                        Color::Hex(0xFFF3DC, 0.14f),
                        Color::Hex(0xFFF6E6, 0.8f),
-                       {},
-                       {},
                        Color::Hex(0x5A3418),
                        0.35f});
             Rim(cv, g, Color::Hex(0xE0A566), Color::Hex(0x9A6232), Color::Hex(0x5A3418, 0.85f));
@@ -258,8 +252,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {Color::Hex(0xFFF1C2, 0.36f),
                        Color::Hex(0xFFF1C2, 0.12f),
                        Color::Hex(0xFFF5D6, 0.8f),
-                       {},
-                       {},
                        deep.Darker(0.4f),
                        0.35f});
             Rim(cv, g, gold.Lighter(0.35f), deep, deep.Darker(0.45f).WithAlpha(0.85f));
@@ -271,8 +263,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {rose.WithAlpha(0.5f),
                        rose.Lighter(0.5f).WithAlpha(0.22f),
                        rose.Lighter(0.3f).WithAlpha(0.9f),
-                       {},
-                       {},
                        Color::Hex(0xA3285E),
                        0.45f});
             Rim(cv, g, rose.Lighter(0.55f), rose.Darker(0.1f), Color::Hex(0xA3285E, 0.7f));
@@ -284,8 +274,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {ice.WithAlpha(0.55f),
                        ice.Lighter(0.5f).WithAlpha(0.2f),
                        ice.Lighter(0.4f).WithAlpha(0.92f),
-                       {},
-                       {},
                        Color::Hex(0x3A87B5),
                        0.45f});
             Frost(cv, g);
@@ -298,8 +286,6 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
                       {night.WithAlpha(0.62f),
                        night.Lighter(0.2f).WithAlpha(0.4f),
                        night.Lighter(0.35f).WithAlpha(0.95f),
-                       {},
-                       {},
                        Color::Hex(0x0E0B2E),
                        0.6f});
             Sparkles(cv, g, Color::Hex(0xFFF3C4, 0.85f));
