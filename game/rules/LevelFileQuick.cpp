@@ -18,11 +18,11 @@ public:
         bool levels = false;
         const bool ok = Object([&](std::string_view key) {
             if (key != "levels") return Skip(0);
-            if (levels) return false;
-            levels = true;
-            return Array([&] {
-                group.levels.emplace_back();
-                return ReadLevel(group.levels.back());
+            return Once(levels, [&] {
+                return Array([&] {
+                    group.levels.emplace_back();
+                    return ReadLevel(group.levels.back());
+                });
             });
         });
         Space();
@@ -34,22 +34,25 @@ private:
     // Nothing in the shipped files comes near this; deeper notes go to the full reader.
     static constexpr int kMaxDepth = 16;
 
+    // A member the game reads appears once; a second copy goes to the full reader.
+    template <typename Read>
+    static bool Once(bool& seen, Read read) {
+        if (seen) return false;
+        seen = true;
+        return read();
+    }
+
     bool ReadLevel(Level& level) {
         bool no = false, map = false;
         const bool read = Object([&](std::string_view key) {
-            if (key == "no") {
-                if (no) return false;
-                no = true;
-                return Small(level.no);
-            }
-            if (key == "map") {
-                if (map) return false;
-                map = true;
-                return Array([&] {
-                    level.map.emplace_back();
-                    return ReadColumn(level.map.back());
+            if (key == "no") return Once(no, [&] { return Small(level.no); });
+            if (key == "map")
+                return Once(map, [&] {
+                    return Array([&] {
+                        level.map.emplace_back();
+                        return ReadColumn(level.map.back());
+                    });
                 });
-            }
             return Skip(0);
         });
         return read && no && map;
@@ -59,15 +62,15 @@ private:
         bool values = false;
         const bool read = Object([&](std::string_view key) {
             if (key != "values") return Skip(0);
-            if (values) return false;
-            values = true;
-            return Array([&] {
-                int id = 0;
-                if (!Small(id) || id < 0 || id >= kBallLookCount ||
-                    column.values.size() >= std::size_t(kHolderCapacity))
-                    return false;
-                column.values.push_back(id);
-                return true;
+            return Once(values, [&] {
+                return Array([&] {
+                    int id = 0;
+                    if (!Small(id) || id < 0 || id >= kBallLookCount ||
+                        column.values.size() >= std::size_t(kHolderCapacity))
+                        return false;
+                    column.values.push_back(id);
+                    return true;
+                });
             });
         });
         return read && values;

@@ -57,6 +57,7 @@ TEST(QuickLevelRead, ReadsOnlyWhatItIsSureOfAndLeavesTheRestToTheFullReader) {
         {"a fractional level number", R"({"levels":[{"no":1.0,"map":[]}]})", false},
         {"a level number as text", R"({"levels":[{"no":"1","map":[]}]})", false},
         {"no written twice", R"({"levels":[{"no":1,"no":2,"map":[]}]})", false},
+        {"map written twice", R"({"levels":[{"no":1,"map":[],"map":[{"values":[1]}]}]})", false},
         {"levels written twice", R"({"levels":[],"levels":[{"no":1,"map":[]}]})", false},
         {"values written twice", R"({"levels":[{"no":1,"map":[{"values":[1],"values":[]}]}]})",
          false},
