@@ -162,6 +162,11 @@ void Sparkles(Canvas& cv, const Geo& g, Color tint) {
     }
 }
 
+// Any look number names a look: they wrap around, negative ones too.
+int WrapLook(int look) {
+    return ((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount();
+}
+
 }  // namespace
 
 TubeSize TubeSizeForBall(int ballDiameterPx) {
@@ -189,13 +194,13 @@ const char* TubeLookName(int look) {
     static constexpr const char* kNames[] = {"Clear glass", "Frosted glass", "Wooden rack",
                                              "Neon",        "Golden",        "Rose glass",
                                              "Ice crystal", "Midnight"};
-    return kNames[((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount()];
+    return kNames[WrapLook(look)];
 }
 
 eng::Image Tube(int look, int widthPx, int heightPx) {
     Canvas cv(widthPx, heightPx);
     const Geo g(widthPx, heightPx);
-    switch (TubeLook(((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount())) {
+    switch (TubeLook(WrapLook(look))) {
         case TubeLook::ClearGlass:
             GlassBody(cv, g,
                       {Color::White(0.34f),
@@ -302,7 +307,7 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
 eng::Image TubeGloss(int look, int widthPx, int heightPx) {
     Canvas cv(widthPx, heightPx);
     const Geo g(widthPx, heightPx);
-    const int k = ((look % TubeLookCount()) + TubeLookCount()) % TubeLookCount();
+    const int k = WrapLook(look);
     // Frosted glass scatters light: wider, dimmer streaks. Neon glass is dark: thin ones.
     const float soft = k == int(TubeLook::FrostedGlass) ? 0.09f : 0.04f;
     const float alpha = k == int(TubeLook::Neon) ? 0.3f : 0.5f;
