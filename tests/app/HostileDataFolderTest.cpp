@@ -124,11 +124,6 @@ std::string Stored(const fs::path& file, const std::string& key) {
     return v;
 }
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 class HostileDataFolderTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -239,7 +234,7 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
         EXPECT_EQ(Economy(r.out, "start: "), row.start) << r.out;
         EXPECT_NE(r.out.find("progress not saved"), std::string::npos) << r.out;
         if (fs::exists(outside / "victim")) {
-            EXPECT_EQ(ReadAll(outside / "victim"), "keep");
+            EXPECT_EQ(ReadWholeFile(outside / "victim"), "keep");
         }
         if (std::string(row.start) == "30 100 5") {
             EXPECT_EQ(Stored(dir / "settings.db", "All_Level_Complete"), "30");
@@ -264,8 +259,8 @@ TEST_F(HostileDataFolderTest, LinksAndAFifoInTheFolderNeitherRedirectNorHangTheG
     Outcome r = Program(dir, {"--autoplay", "2"}, 0, 120);
     ExpectCleanEnd(r);
     EXPECT_EQ(Economy(r.out, "levels won"), "2 45 3") << r.out;
-    EXPECT_EQ(ReadAll(outside / "log"), "keep");
-    EXPECT_EQ(ReadAll(outside / "reports"), "keep");
+    EXPECT_EQ(ReadWholeFile(outside / "log"), "keep");
+    EXPECT_EQ(ReadWholeFile(outside / "reports"), "keep");
 
     // The cache folder itself a link: nothing is written where it points.
     fs::rename(dir / "cache", root / "old-cache");

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/frame/App.h"
@@ -18,6 +20,12 @@ inline std::filesystem::path FreshTestFolder(const std::string& tag) {
     auto dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     return dir;
+}
+
+/// All the bytes of `file` (empty when it cannot be read).
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// `Base` (an EngineTest) booted on a player data folder of its own, so that what one run of

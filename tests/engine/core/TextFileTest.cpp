@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +32,7 @@ TEST_F(TextFileTest, PastItsLimitTheFileStartsAgainKeepingOneOldCopy) {
     EXPECT_EQ(fs::file_size(f), 500u) << "35 lines: three files of 10, the last of 5";
     EXPECT_EQ(fs::file_size(dir / "reports.jsonl.1"), 1000u);
     EXPECT_FALSE(fs::exists(dir / "reports.jsonl.1.1"));
-    EXPECT_EQ(Read(f).substr(0, 100), line + "\n") << "whole lines only";
+    EXPECT_EQ(ReadWholeFile(f).substr(0, 100), line + "\n") << "whole lines only";
 }
 
 TEST_F(TextFileTest, ALinkOrAFifoInItsPlaceIsRefusedWithoutWaiting) {
@@ -45,7 +40,7 @@ TEST_F(TextFileTest, ALinkOrAFifoInItsPlaceIsRefusedWithoutWaiting) {
     { std::ofstream(target) << "keep\n"; }
     fs::create_symlink(target, dir / "linked.log");
     EXPECT_FALSE(eng::AppendLine(dir / "linked.log", "line"));
-    EXPECT_EQ(Read(target), "keep\n");
+    EXPECT_EQ(ReadWholeFile(target), "keep\n");
     ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0644), 0);
     EXPECT_FALSE(eng::AppendLine(dir / "fifo.log", "line")) << "and returns at once";
 }
