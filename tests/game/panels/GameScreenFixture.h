@@ -12,6 +12,7 @@
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/rules/Solver.h"
+#include "game/ui/PopUpPanel.h"
 
 class GameScreenTest : public MenuTest {
 protected:
@@ -85,6 +86,13 @@ protected:
         return go ? go->GetComponent<eng::ui::Button>() : nullptr;
     }
     void TapScreenButton(const std::string& path) { Tap(ScreenButton(path)); }
+    /// Skips the open level: the skip button, then yes once the question is fully open.
+    void SkipLevel() {
+        TapScreenButton("GamePlayPanel/SkipButton");
+        PopUpPanel& ask = *SharedUIManager::PopUpPanel();
+        ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
+        TapInRow(ask._buttons[1].Get());
+    }
 
     static bool OfferShows(const std::string& title) {
         return Offer().gameObject()->ActiveSelf() && Offer().data && Offer().data->Title == title;

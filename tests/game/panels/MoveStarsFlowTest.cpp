@@ -98,10 +98,7 @@ TEST_F(MoveStarsFlowTest, AShortestWinEarnsThreeStarsAndAWanderingOneFewerWhileT
 TEST_F(MoveStarsFlowTest, ASkippedLevelShowsAsSkippedOnTheGridNotAsWon) {
     ResourceManager::CompleteLevel(4);
     Play(5);
-    TapScreenButton("GamePlayPanel/SkipButton");
-    PopUpPanel& ask = *SharedUIManager::PopUpPanel();
-    ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
-    TapInRow(ask._buttons[1].Get());
+    SkipLevel();
     ASSERT_TRUE(ReachGame(6));
     EXPECT_EQ(ResourceManager::LevelStars(5), kStarsSkipped);
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 5);

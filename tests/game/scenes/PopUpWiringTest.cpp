@@ -121,10 +121,7 @@ TEST_F(RatingPromptTest, LaterPutsItOffForFiftyWins) {
 TEST_F(RatingPromptTest, SkippingALevelIsNoWin) {
     Counters::SetTOTAL_GAME_COUNT(4);
     Play(3);
-    TapScreenButton("GamePlayPanel/SkipButton");
-    auto& ask = *SharedUIManager::PopUpPanel();
-    ASSERT_TRUE(StepUntil([&] { return ask.CurrentShowState() == ShowState::Show; }));
-    TapInRow(ask._buttons[1].Get());
+    SkipLevel();
     ASSERT_TRUE(ReachGame(4));
     EXPECT_EQ(Counters::TOTAL_GAME_COUNT(), 4);
     EXPECT_FALSE(Rating().Showing());
