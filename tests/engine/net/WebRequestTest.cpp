@@ -241,6 +241,10 @@ TEST_F(WebRequestTest, ClosingTheAppCancelsRequestsStillInFlight) {
 // the main thread only ever looks whether it is there yet.
 TEST_F(WebRequestTest, TheFirstRequestsWaitFrameByFrameForTheLibraryThenGoOrAreRefused) {
     eng::net::TransferLibrary::SetLoadOnFirstRequest(true);
+    // Back to loading at once however the test ends, so the tests after it see the usual way.
+    struct LoadAtOnceAfter {
+        ~LoadAtOnceAfter() { eng::net::TransferLibrary::SetLoadOnFirstRequest(false); }
+    } loadAtOnceAfter;
     ASSERT_FALSE(eng::net::TransferLibrary::Settled()) << "nothing is loaded before a request";
     LoopbackHttpServer server([](const auto&) {
         LoopbackHttpServer::Reply r;
@@ -273,7 +277,6 @@ TEST_F(WebRequestTest, TheFirstRequestsWaitFrameByFrameForTheLibraryThenGoOrAreR
     EXPECT_EQ(eng::WebRequest::RunningWorkers(), 1);
     eng::DestroyImmediate(later->gameObject());
     EXPECT_TRUE(WorkersEnd());
-    eng::net::TransferLibrary::SetLoadOnFirstRequest(false);
 }
 
 }  // namespace
