@@ -105,17 +105,37 @@ const eng::SpritePtr& MarkerSprite() {
     return sprite;
 }
 
+/// Whether any key this component answers to went down this frame (Z of Ctrl+Z included).
+bool AnyKeyDown() {
+    static constexpr KeyCode kKeys[] = {
+        KeyCode::Back,    KeyCode::Space,     KeyCode::Return,    KeyCode::Backspace, KeyCode::Z,
+        KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow};
+    for (KeyCode k : kKeys)
+        if (Input::GetKeyDown(k)) return true;
+    for (int digit = 0; digit <= 9; ++digit)
+        if (Input::GetKeyDown(KeyCode(int(KeyCode::Alpha0) + digit))) return true;
+    return false;
+}
+
 }  // namespace
 
 void DesktopKeys::Update() {
-    const bool back = Input::GetKeyDown(KeyCode::Back);
-    const bool confirm = Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return);
     LevelManager* board = LevelManager::Instance();
     if (board != board_.Get()) {  // a new level: no marker yet
         board_ = board;
         cursor_ = -1;
         marker_ = nullptr;
     }
+    // Most frames press none of these keys: the panels are not looked through then, and a
+    // marker only keeps under its tube (the board may have been laid out again).
+    if (!AnyKeyDown()) {
+        if (board && marker_ && board->CurrentState() == LevelManager::State::Playing &&
+            eng::SceneManager::ActiveSceneName() == "Main")
+            PlaceMarker(*board);
+        return;
+    }
+    const bool back = Input::GetKeyDown(KeyCode::Back);
+    const bool confirm = Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return);
     // Nothing answers while the loading cover is over the screen.
     if (::LoadingPanel* cover = SharedUIManager::LoadingPanel(); cover && cover->Showing()) return;
     if (PanelKeys(back, confirm)) return;

@@ -1,5 +1,7 @@
 // The keyboard plays the game through its buttons: Esc, Space/Enter, Ctrl+Z and Backspace,
 // the digit keys and the arrows.
+#include <cmath>
+
 #include "engine/core/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/ads/AdsManager.h"
@@ -112,6 +114,21 @@ TEST_F(DesktopKeysTest, ZeroIsTheTenthTubeAndArrowsWithEnterWalkBothRows) {
     Key(KeyCode::LeftArrow);
     Key(KeyCode::Return);
     EXPECT_EQ(Lifted(), 8);
+}
+
+// Between key presses the marker stays under its tube when the board is laid out again.
+TEST_F(DesktopKeysTest, TheMarkerKeepsUnderItsTubeWhenAnotherTubeIsAdded) {
+    PlayBoard({{0, 1}, {1, 0}, {}}, 4);
+    Key(KeyCode::RightArrow);  // the marker on the first tube
+    Key(KeyCode::RightArrow);
+    eng::GameObject* marker = World().Find("KeyMarker");
+    ASSERT_NE(marker, nullptr);
+    const float before = Board().Holders()[1]->transform().Position().x;
+    Board().AddEmptyHolder();
+    Step(2);
+    const float after = Board().Holders()[1]->transform().Position().x;
+    ASSERT_GT(std::abs(after - before), 1e-3f) << "the row should have moved";
+    EXPECT_NEAR(marker->transform().Position().x, after, 1e-4f);
 }
 
 TEST_F(DesktopKeysTest, EnterPressesGotItAndContinueAndLeavesOffersToThePointer) {
