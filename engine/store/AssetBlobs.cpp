@@ -97,32 +97,38 @@ std::optional<SoundData> DecodeSound(std::span<const std::byte> bytes) {
     return sound;
 }
 
+namespace {
+
+// A value read back from the cache, or made and stored for the next start. Nothing to gain
+// from storing an empty value, and it would never decode.
+template <class T, class Decode, class EncodeFn, class Keep>
+T LoadOrMake(const BlobCache& cache, std::string_view key, std::string_view stamp,
+             const std::function<T()>& make, Decode decode, EncodeFn encode, Keep worthKeeping) {
+    if (auto bytes = cache.Load(key, stamp))
+        if (auto value = decode(*bytes)) return std::move(*value);
+    T value = make();
+    if (worthKeeping(value)) cache.Store(key, stamp, encode(value));
+    return value;
+}
+
+}  // namespace
+
 Image CachedImage(const BlobCache& cache, std::string_view key, std::string_view stamp,
                   const std::function<Image()>& make) {
-    if (auto bytes = cache.Load(key, stamp))
-        if (auto image = DecodeImage(*bytes)) return std::move(*image);
-    Image image = make();
-    // Nothing to gain from storing an empty picture, and it would never decode.
-    if (!image.Empty()) cache.Store(key, stamp, EncodeImage(image));
-    return image;
+    return LoadOrMake(cache, key, stamp, make, DecodeImage, EncodeImage,
+                      [](const Image& image) { return !image.Empty(); });
 }
 
 PackedImage CachedPacked(const BlobCache& cache, std::string_view key, std::string_view stamp,
                          const std::function<PackedImage()>& make) {
-    if (auto bytes = cache.Load(key, stamp))
-        if (auto image = DecodePacked(*bytes)) return std::move(*image);
-    PackedImage image = make();
-    if (!image.Empty()) cache.Store(key, stamp, EncodePacked(image));
-    return image;
+    return LoadOrMake(cache, key, stamp, make, DecodePacked, EncodePacked,
+                      [](const PackedImage& image) { return !image.Empty(); });
 }
 
 SoundData CachedSound(const BlobCache& cache, std::string_view key, std::string_view stamp,
                       const std::function<SoundData()>& make) {
-    if (auto bytes = cache.Load(key, stamp))
-        if (auto sound = DecodeSound(*bytes)) return std::move(*sound);
-    SoundData sound = make();
-    if (sound.sampleRate > 0) cache.Store(key, stamp, EncodeSound(sound));
-    return sound;
+    return LoadOrMake(cache, key, stamp, make, DecodeSound, EncodeSound,
+                      [](const SoundData& sound) { return sound.sampleRate > 0; });
 }
 
 }  // namespace eng
