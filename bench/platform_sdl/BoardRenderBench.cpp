@@ -41,20 +41,17 @@ void LargestBoardFrame(benchmark::State& state, bool tutorialSeen) {
     state.counters["target_ms"] = width <= 540 ? 2.0 : 8.0;
     eng::SceneManager::Clear();
 }
+void WindowAndPhoneSizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+}
 void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     LargestBoardFrame(state, false);
 }
-BENCHMARK(BM_GameSceneLargestBoardFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneLargestBoardFrame)->Apply(WindowAndPhoneSizes);
 
 void BM_GameSceneLargestBoardFrameTutorialSeen(benchmark::State& state) {
     LargestBoardFrame(state, true);
 }
-BENCHMARK(BM_GameSceneLargestBoardFrameTutorialSeen)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneLargestBoardFrameTutorialSeen)->Apply(WindowAndPhoneSizes);
 
 }  // namespace
