@@ -11,6 +11,12 @@ RectF RectF::Intersect(RectF a, RectF b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+RectF RectF::Union(RectF a, RectF b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+
 namespace {
 
 float Snap(float v) {
@@ -45,12 +51,6 @@ RectF Reach(const FrameSignature::Item& it) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-RectF Union(RectF a, RectF b) {
-    if (a.w <= 0 || a.h <= 0) return b;
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
-}
-
 }  // namespace
 
 std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
@@ -66,7 +66,7 @@ std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
         if (a == b) continue;
         if (a.kind == DrawCommand::Kind::Text || b.kind == DrawCommand::Kind::Text)
             return std::nullopt;
-        damage = Union(damage, Union(Reach(a), Reach(b)));
+        damage = RectF::Union(damage, RectF::Union(Reach(a), Reach(b)));
     }
     damage = RectF::Intersect(damage, {0, 0, float(after.width), float(after.height)});
     // Past half the screen, drawing it all costs about the same and is simpler to get right.

@@ -21,6 +21,8 @@ struct RectF {
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     /// The overlap of two rectangles (zero-sized when they do not meet).
     static RectF Intersect(RectF a, RectF b);
+    /// The smallest rectangle holding both; an empty `a` adds nothing.
+    static RectF Union(RectF a, RectF b);
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 

@@ -222,12 +222,8 @@ bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::
     if (head.angle != 0 || head.flipX || head.flipY) return false;
     // The pieces meet on whole pixels; together they cover this rectangle.
     RectF bounds = PixelPlacement(head.dst);
-    for (std::size_t k = first + 1; k < end; ++k) {
-        const RectF d = PixelPlacement(list.commands[k].dst);
-        const float x0 = std::min(bounds.x, d.x), y0 = std::min(bounds.y, d.y);
-        bounds = {x0, y0, std::max(bounds.XMax(), d.XMax()) - x0,
-                  std::max(bounds.YMax(), d.YMax()) - y0};
-    }
+    for (std::size_t k = first + 1; k < end; ++k)
+        bounds = RectF::Union(bounds, PixelPlacement(list.commands[k].dst));
     SDL_Texture* t = textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h),
                                          head.artScale, [&] {
         for (std::size_t k = first; k < end; ++k) {
