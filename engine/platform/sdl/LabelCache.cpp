@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kLabelLook = "labels-1";
 
 SDL_Color ToSdl(Color c) {
-    auto q = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-    return {q(c.r), q(c.g), q(c.b), 255};
+    return {TintByte(c.r), TintByte(c.g), TintByte(c.b), 255};
 }
 
 int WrapAlign(TextAnchor a) {
@@ -173,12 +172,13 @@ LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth
     Font(text.Bold(), px, 0);  // the font files are known from here on
     // A later start reads the labels it showed before instead of rendering them again.
     auto byte = [](float v) { return std::to_string(TintByte(v)); };
-    const Color c = text.GetColor(), oc = text.OutlineColor();
+    auto colour = [&](Color c) {
+        return byte(c.r) + "," + byte(c.g) + "," + byte(c.b) + "," + byte(c.a);
+    };
     const std::string key = "label/" + std::to_string(px) + "/" + std::to_string(wrapWidth) +
                             "/" + (text.Bold() ? "b" : "r") + std::to_string(int(text.Alignment())) +
-                            "/" + byte(c.r) + "," + byte(c.g) + "," + byte(c.b) + "," + byte(c.a) +
-                            "/" + std::to_string(outline) + ":" + byte(oc.r) + "," + byte(oc.g) +
-                            "," + byte(oc.b) + "," + byte(oc.a) + "/" + std::to_string(dx) + "," +
+                            "/" + colour(text.GetColor()) + "/" + std::to_string(outline) + ":" +
+                            colour(text.OutlineColor()) + "/" + std::to_string(dx) + "," +
                             std::to_string(dy) + ":" + byte(text.ShadowAlpha()) + "/" +
                             text.GetText();
     const std::string stamp = std::string(kLabelLook) + "|" + regular_ + "|" + bold_;
