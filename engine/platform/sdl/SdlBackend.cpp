@@ -74,6 +74,7 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (accelerated_) partial_ = PartialPresent::Find(renderer_.get());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(renderer_.get());
     labels_ = std::make_unique<LabelCache>(renderer_.get());
@@ -88,12 +89,14 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
             Audio::SetBackend(std::make_unique<SdlAudio>());
     }
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
-              accelerated_ ? " (accelerated)" : " (software)");
+              accelerated_ ? " (accelerated)" : " (software)",
+              partial_ ? ", GL on the CPU: shows only what changed" : "");
 }
 
 SdlBackend::~SdlBackend() {
     if (options_.audio) Audio::SetBackend(nullptr);
     executor_.reset();
+    partial_.reset();
     labels_.reset();
     textures_.reset();
     canvas_.reset();
@@ -132,6 +135,7 @@ void SdlBackend::RefreshScreenSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &pixelW_, &pixelH_);
     Screen::SetSize(pixelW_, pixelH_);
     shownValid_ = false;
+    swapNext_ = true;
 }
 
 float SdlBackend::PixelRatio() const {
@@ -162,9 +166,10 @@ void SdlBackend::Render() {
     // source pixels once clipped, and drop a part that maps to less than one source pixel
     // altogether (a panel's stretched middle over a moving pointer left a hole), so it draws
     // whole frames.
-    SDL_Texture* canvas = accelerated_ ? Canvas() : nullptr;
+    // A driver that shows part of the back buffer keeps the frame there instead.
+    SDL_Texture* canvas = accelerated_ && !partial_ ? Canvas() : nullptr;
     std::optional<RectF> damage;
-    if (shownValid_ && canvas && pendingShots_.empty())
+    if (shownValid_ && (canvas || partial_) && pendingShots_.empty())
         damage = FrameSignature::Damage(shown_, signature_);
     if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
     executor_->Execute(list_, damage ? &*damage : nullptr);
@@ -203,7 +208,18 @@ SDL_Texture* SdlBackend::Canvas() {
 void SdlBackend::Present() {
     if (skipped_) return;
     ++framesDrawn_;
-    SDL_RenderPresent(renderer_.get());
+    if (partial_ && !swapNext_) {
+        if (!partial_->Show(renderer_.get(), lastDamage_, pixelW_, pixelH_)) {
+            Log::Warning("the display refused to show part of a frame: frames are swapped whole");
+            partial_.reset();
+            shownValid_ = false;
+        }
+    } else {
+        SDL_RenderPresent(renderer_.get());
+        // The driver takes a new window size at a swap, and leaves the back buffer undefined.
+        if (partial_) shownValid_ = false;
+        swapNext_ = false;
+    }
     // The start-up benchmark times process start to this moment, apart from shut-down.
     if (!presented_ && EnvSet("TUBESORT_REPORT_FIRST_FRAME")) {
         std::fputs("first frame presented\n", stdout);

@@ -8,6 +8,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/platform/sdl/DrawListRenderer.h"
 #include "engine/platform/sdl/LabelCache.h"
+#include "engine/platform/sdl/PartialPresent.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
@@ -102,6 +103,11 @@ private:
     // drawn into this picture, which holds it, and copied to the screen.
     TexturePtr canvas_;
     int canvasW_ = 0, canvasH_ = 0;
+    // Or, where the driver can show part of its back buffer, the back buffer holds the frame
+    // and only the damage is shown (no canvas).
+    // The driver sees a new window size only at a swap, so the frame after one is swapped.
+    std::unique_ptr<PartialPresent> partial_;
+    bool swapNext_ = true;
     RectF lastDamage_;
     bool skipped_ = false;
     std::uint64_t framesDrawn_ = 0;
