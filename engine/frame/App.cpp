@@ -1,5 +1,7 @@
 #include "engine/frame/App.h"
 
+#include <utility>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -55,11 +57,25 @@ bool App::HasCurrent() {
 }
 
 void App::Frame(double unscaledDelta, const std::function<void()>& render) {
+    // Each piece is taken out before it runs: one that throws is not run again, and the
+    // pieces after it still run at the next frame.
+    while (!afterFirstFrame_.empty() && world_.Timing().frameCount >= 1) {
+        std::function<void()> work = std::move(afterFirstFrame_.front());
+        afterFirstFrame_.erase(afterFirstFrame_.begin());
+        work();
+    }
     world_.Step(unscaledDelta, render);
     // Writes the file refused are tried again here, between frames, once per frame at most.
     store_->Retry();
     SceneManager::ApplyPendingLoad();
     Input::EndFrame();
+}
+
+void App::AfterFirstFrame(std::function<void()> work) {
+    if (world_.Timing().frameCount >= 2)
+        work();
+    else
+        afterFirstFrame_.push_back(std::move(work));
 }
 
 void App::RunFrames(int count) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/store/BlobCache.h"
@@ -41,6 +42,12 @@ public:
     void Frame(double unscaledDelta, const std::function<void()>& render = {});
     /// Runs `count` frames at the target frame rate (headless).
     void RunFrames(int count);
+    /// Runs `work` once the run's first frame has been drawn, at the start of the second
+    /// frame; at once when that has begun. Start-up work that the first frame does not show
+    /// waits here, so that the window shows something sooner. What `work` throws ends that
+    /// frame step with the error, as a failing scene build does (a component's failure is
+    /// only logged): a start-up that cannot go on still stops, just after its first frame.
+    void AfterFirstFrame(std::function<void()> work);
     /// Runs frames at the target frame rate until `done` holds (tested after each frame) or
     /// `maxFrames` have run; returns whether it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
@@ -53,6 +60,7 @@ private:
     World world_;
     std::unique_ptr<SettingsStore> store_;
     BlobCache cache_;
+    std::vector<std::function<void()>> afterFirstFrame_;
     bool quit_ = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-ResourceManager::ResourceManager() : ResourceManager(ShippedLevelTexts()) {}
+ResourceManager::ResourceManager(LevelRead read) : ResourceManager(ShippedLevelTexts(), read) {}
 
-ResourceManager::ResourceManager(std::vector<LevelText> modeLvlAssets)
-    : _catalogue(std::move(modeLvlAssets)) {}
+ResourceManager::ResourceManager(std::vector<LevelText> modeLvlAssets, LevelRead read)
+    : _catalogue(std::move(modeLvlAssets)), levelRead_(read) {}
 
 void ResourceManager::InitLevels() {
     _catalogue.InitLevels();

@@ -26,10 +26,18 @@ public:
     /// Number of entries the catalogue generator produces.
     static constexpr int kCatalogueSize = LevelCatalogue::kSize;
 
-    /// A store over the shipped level files.
-    ResourceManager();
+    /// When the store reads its level files.
+    enum class LevelRead {
+        AtWake,           ///< as it wakes, before anything can look a level up
+        AfterFirstFrame,  ///< once the run's first frame is drawn (App::AfterFirstFrame), for
+                          ///< a start whose first frames show no level; at wake without an app
+    };
+
+    /// A store over the shipped level files, read as `read` says.
+    explicit ResourceManager(LevelRead read = LevelRead::AtWake);
     /// A store over other level texts, position i holding the file of mode i (tests, tools).
-    explicit ResourceManager(std::vector<LevelText> modeLvlAssets);
+    explicit ResourceManager(std::vector<LevelText> modeLvlAssets,
+                             LevelRead read = LevelRead::AtWake);
 
     /// Parses every level text into `_modeAndLevels`. Called once by the store's
     /// initialisation, before any lookup; throws LevelFileError on a file that cannot be
@@ -114,7 +122,8 @@ public:
     void OnGameplayTimeReset();
 
 protected:
-    /// The instance's start-up, in order: the base's, the level files, the play clock.
+    /// The instance's start-up, in order: the base's, the level files (or their read queued
+    /// after the first frame), the play clock.
     void OnInit() override;
 
 public:
@@ -124,4 +133,5 @@ private:
     eng::WallClock::TimePoint startTime_ = eng::WallClock::Now();
 
     LevelCatalogue _catalogue;
+    LevelRead levelRead_ = LevelRead::AtWake;
 };

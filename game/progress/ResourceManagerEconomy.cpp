@@ -4,7 +4,9 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/frame/App.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoredValue.h"
 #include "game/progress/Keys.h"
@@ -227,6 +229,12 @@ void ResourceManager::OnGameplayTimeReset() {
 
 void ResourceManager::OnInit() {
     Singleton<ResourceManager>::OnInit();
-    InitLevels();
+    if (levelRead_ == LevelRead::AfterFirstFrame && eng::App::HasCurrent()) {
+        eng::App::Current().AfterFirstFrame([self = eng::Handle<ResourceManager>(this)] {
+            if (ResourceManager* store = self.Get()) store->InitLevels();
+        });
+    } else {
+        InitLevels();
+    }
     OnGameplayTimeReset();
 }

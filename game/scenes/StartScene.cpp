@@ -27,16 +27,16 @@ private:
     }
 };
 
-template <class Manager>
-void CreateUnlessPresent(const char* name) {
-    if (!Manager::Instance()) eng::GameObject::Create(name)->AddComponent<Manager>();
+template <class Manager, class... Args>
+void CreateUnlessPresent(const char* name, Args... args) {
+    if (!Manager::Instance()) eng::GameObject::Create(name)->AddComponent<Manager>(args...);
 }
 
 }  // namespace
 
-void CreateManagers() {
+void CreateManagers(ResourceManager::LevelRead levelRead) {
     // The resource store first: the others may read the economy as they wake.
-    CreateUnlessPresent<ResourceManager>("ResourceManager");
+    CreateUnlessPresent<ResourceManager>("ResourceManager", levelRead);
     // A shop catalogue that cannot be sold from stops start-up here, like a level file.
     ShopContent::LoadCatalogues();
     CreateUnlessPresent<Korvane::GameManager>("GameManager");
@@ -49,7 +49,8 @@ void CreateManagers() {
 }
 
 void Build() {
-    CreateManagers();
+    // The first frames show only the cover: the level files are read once the first is drawn.
+    CreateManagers(ResourceManager::LevelRead::AfterFirstFrame);
     eng::GameObject::Create("Start")->AddComponent<Starter>();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/rules/GameMode.h"
+#include "game/rules/LevelFile.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -22,11 +24,16 @@ std::string FileText(int mode, int count) {
     return text + "]}";
 }
 
-// The store is a component (it cannot be copied), so the helper hands out its own copy.
-std::unique_ptr<ResourceManager> StoreWithCounts(std::array<int, 4> counts) {
+std::vector<LevelText> TextsWithCounts(std::array<int, 4> counts) {
     std::vector<LevelText> texts;
     for (int m = 0; m < kGameModeCount; ++m)
         texts.push_back({std::string(LevelFileName(GameMode(m))), FileText(m, counts[m])});
+    return texts;
+}
+
+// The store is a component (it cannot be copied), so the helper hands out its own copy.
+std::unique_ptr<ResourceManager> StoreWithCounts(std::array<int, 4> counts) {
+    std::vector<LevelText> texts = TextsWithCounts(counts);
     auto store = std::make_unique<ResourceManager>(std::move(texts));
     store->InitLevels();
     return store;
@@ -73,6 +80,46 @@ TEST(ResourceManager, LookupsBeforeInitLevelsGiveTheEmptyLevel) {
     const ResourceManager store(std::vector<LevelText>{{"easy.json", FileText(0, 99)}});
     EXPECT_EQ(store.GetLevel(1), Level{});
     EXPECT_EQ(store.GetLevelMode(1), GameMode::Easy);
+}
+
+// The start of a run: the store wakes before the first frame and reads its files after it.
+class LevelReadAfterFirstFrame : public EngineTest {
+protected:
+    ResourceManager& Wake(std::vector<LevelText> texts) {
+        return *eng::GameObject::Create("ResourceManager")
+                    ->AddComponent<ResourceManager>(std::move(texts),
+                                                    ResourceManager::LevelRead::AfterFirstFrame);
+    }
+};
+
+TEST_F(LevelReadAfterFirstFrame, TheFilesAreReadAtTheStartOfTheSecondFrame) {
+    const ResourceManager& store = Wake(TextsWithCounts({99, 99, 99, 253}));
+    Step();
+    EXPECT_EQ(store.GetLevel(23), Level{});
+    Step();
+    EXPECT_EQ(store.GetLevel(23).no, 3);
+    EXPECT_EQ(store.GetLevelMode(23), GameMode::Expert);
+}
+
+TEST_F(LevelReadAfterFirstFrame, AFileThatCannotBePlayedStopsTheSecondFrameWithItsOwnMessage) {
+    std::vector<LevelText> texts = TextsWithCounts({99, 99, 99, 253});
+    texts[2].text = R"({"levels":[{"no":1,"map":[{"values":"red"}]}]})";
+    std::string expected;
+    try {
+        ParseLevelGroup(texts[2].text, texts[2].name);
+    } catch (const LevelFileError& e) {
+        expected = e.what();
+    }
+    ASSERT_NE(expected.find(texts[2].name), std::string::npos) << expected;
+    Wake(std::move(texts));
+    Step();
+    std::string got;
+    try {
+        Step();
+    } catch (const LevelFileError& e) {
+        got = e.what();
+    }
+    EXPECT_EQ(got, expected);
 }
 
 TEST(ResourceManager, LevelColumnsAndGroupsEnumerateTheirLists) {
