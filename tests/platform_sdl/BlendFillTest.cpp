@@ -5,36 +5,11 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <random>
-#include <vector>
 
-#include "engine/platform/sdl/DrawListRenderer.h"
+#include "engine/platform/sdl/SoftwareBlit.h"
+#include "platform_sdl/SurfacePixels.h"
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface Noise(Uint32 format, int w, int h, unsigned seed) {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    std::mt19937 rng(seed);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = rng();
-    }
-    return s;
-}
-
-std::vector<Uint32> Pixels(SDL_Surface* s) {
-    std::vector<Uint32> out;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        out.insert(out.end(), row, row + s->w);
-    }
-    return out;
-}
 
 struct Case {
     Uint32 format;
@@ -56,7 +31,8 @@ TEST(BlendFill, LeavesThePixelsOfSdlsOwnBlendedFill) {
         SCOPED_TRACE(testing::Message()
                      << SDL_GetPixelFormatName(c.format) << " rect " << c.rect.x << "," << c.rect.y
                      << " " << c.rect.w << "x" << c.rect.h << " alpha " << int(c.a));
-        Surface ours = Noise(c.format, 37, 23, seed), sdls = Noise(c.format, 37, 23, seed);
+        Surface ours = NoiseSurface(c.format, 37, 23, seed),
+                sdls = NoiseSurface(c.format, 37, 23, seed);
         ++seed;
         ASSERT_TRUE(eng::sdl::BlendFill(ours.get(), c.rect, c.r, c.g, c.b, c.a));
         SDL_Renderer* soft = SDL_CreateSoftwareRenderer(sdls.get());
@@ -66,24 +42,15 @@ TEST(BlendFill, LeavesThePixelsOfSdlsOwnBlendedFill) {
         SDL_RenderFillRect(soft, &c.rect);
         SDL_RenderFlush(soft);
         SDL_DestroyRenderer(soft);
-        const auto a = Pixels(ours.get()), b = Pixels(sdls.get());
-        int differing = 0, first = -1;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) {
-                if (first < 0) first = int(i);
-                ++differing;
-            }
-        EXPECT_EQ(differing, 0) << "first at pixel " << first << ": " << std::hex
-                                << (first >= 0 ? a[std::size_t(first)] : 0) << " against "
-                                << (first >= 0 ? b[std::size_t(first)] : 0);
+        EXPECT_TRUE(SameWords(ours.get(), sdls.get()));
     }
 }
 
 TEST(BlendFill, RefusesAFormatItCannotBlend) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
-    const auto before = Pixels(s.get());
+    const auto before = SurfaceWords(s.get());
     EXPECT_FALSE(eng::sdl::BlendFill(s.get(), {0, 0, 4, 4}, 1, 2, 3, 100));
-    EXPECT_EQ(Pixels(s.get()), before);
+    EXPECT_EQ(SurfaceWords(s.get()), before);
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 #include "engine/ui/Text.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace eng::sdl {
 namespace {
 
@@ -24,93 +20,75 @@ SDL_FRect ToSdl(RectF r) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures,
                                    LabelCache& labels)
-    : renderer_(renderer), textures_(textures), labels_(labels) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer), software_(DrawsInSoftware(renderer)), textures_(textures),
+      labels_(labels) {}
 
-bool BlendFill(SDL_Surface* surface, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-    const Uint32 format = surface->format->format;
-    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
-    if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
-    SDL_Rect whole{0, 0, surface->w, surface->h}, area;
-    if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
-    // x / 255 rounded down, for x up to 255 * 255, without a division the loop cannot spread
-    // over vector lanes.
-    const auto mul = [](unsigned x, unsigned y) {
-        const unsigned p = x * y;
-        return (p + (p >> 8) + 1) >> 8;
-    };
-    const unsigned inva = 255u - a;
-    const unsigned ar = mul(r, a), ag = mul(g, a), ab = mul(b, a), aa = withAlpha ? a : 0;
-    const Uint32 keep = withAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-#if defined(__SSE2__)
-    // Four pixels at a time, each byte widened to 16 bits (255 * 255 still fits).
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
-                  scale = _mm_set1_epi16(short(inva)),
-                  add = _mm_setr_epi16(short(ab), short(ag), short(ar), short(aa), short(ab),
-                                       short(ag), short(ar), short(aa)),
-                  mask = _mm_set1_epi32(int(keep));
-    const auto blend = [&](__m128i half) {
-        const __m128i p = _mm_mullo_epi16(half, scale);
-        const __m128i rounded = _mm_add_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), one);
-        return _mm_add_epi16(_mm_srli_epi16(rounded, 8), add);
-    };
-#endif
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                std::ptrdiff_t(y) * surface->pitch) + area.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= area.w; x += 4) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = blend(_mm_unpacklo_epi8(four, zero)),
-                          hi = blend(_mm_unpackhi_epi8(four, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                             _mm_and_si128(_mm_packus_epi16(lo, hi), mask));
-        }
-#endif
-        for (; x < area.w; ++x) {
-            const Uint32 p = row[x];
-            const Uint32 pa = mul(inva, p >> 24) + aa, pr = mul(inva, (p >> 16) & 0xFF) + ar,
-                         pg = mul(inva, (p >> 8) & 0xFF) + ag, pb = mul(inva, p & 0xFF) + ab;
-            row[x] = ((pa << 24) | (pr << 16) | (pg << 8) | pb) & keep;
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
-}
-
-bool DrawListRenderer::BlendFillInWindow(RectF r, Color color) {
-    // The software renderer draws into the window's surface when no texture is its target;
-    // its own blended fill goes pixel by pixel with a division per channel, and the veil under
-    // a panel covers the whole window (8 ms of a frame at 1080 x 1920).
-    if (!software_ || SDL_GetRenderTarget(renderer_)) return false;
+std::optional<DrawListRenderer::WindowPixels> DrawListRenderer::InWindow() {
+    // The software renderer draws into the window's surface when no texture is its target.
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return std::nullopt;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (!window || sx != 1 || sy != 1) return false;
+    if (!window || sx != 1 || sy != 1) return std::nullopt;
     // Whatever the renderer still holds queued lands first, in the surface it draws into.
-    if (SDL_RenderFlush(renderer_) != 0) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) return false;
-    SDL_Rect view;
-    SDL_RenderGetViewport(renderer_, &view);
-    // Whole pixels already; cut the way SDL cuts a float rectangle to its pixels.
-    SDL_Rect rect{view.x + int(r.x), view.y + int(r.y), std::max(1, int(r.w)),
-                  std::max(1, int(r.h))};
+    if (SDL_RenderFlush(renderer_) != 0) return std::nullopt;
+    WindowPixels w;
+    w.surface = SDL_GetWindowSurface(window);
+    if (!w.surface) return std::nullopt;
+    SDL_RenderGetViewport(renderer_, &w.view);
+    // What the renderer cuts its own drawing to: the clip rectangle inside the viewport.
+    w.clip = w.view;
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);
-        clip.x += view.x;
-        clip.y += view.y;
-        if (!SDL_IntersectRect(&rect, &clip, &rect)) return true;
+        clip.x += w.view.x;
+        clip.y += w.view.y;
+        if (!SDL_IntersectRect(&clip, &w.view, &w.clip)) w.clip = {0, 0, 0, 0};
     }
-    SDL_Rect inView{view.x, view.y, view.w, view.h};
-    if (!SDL_IntersectRect(&rect, &inView, &rect)) return true;
-    return BlendFill(surface, rect, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    return w;
+}
+
+bool DrawListRenderer::BlendFillInWindow(RectF r, Color color) {
+    // SDL's own blended fill goes pixel by pixel with a division per channel, and the veil
+    // under a panel covers the whole window (8 ms of a frame at 1080 x 1920).
+    const auto w = InWindow();
+    if (!w) return false;
+    // Whole pixels already; cut the way SDL cuts a float rectangle to its pixels.
+    SDL_Rect rect{w->view.x + int(r.x), w->view.y + int(r.y), std::max(1, int(r.w)),
+                  std::max(1, int(r.h))};
+    if (!SDL_IntersectRect(&rect, &w->clip, &rect)) return true;
+    return BlendFill(w->surface, rect, Byte(color.r), Byte(color.g), Byte(color.b),
+                     Byte(color.a));
+}
+
+bool DrawListRenderer::CopyInWindow(SDL_Texture* t, const SDL_Rect* src, SDL_FRect dst,
+                                    SDL_Color tint) {
+    // Only an unscaled copy of a picture whose pixels can be read (the texture cache makes
+    // them so for the software renderer); SDL scales the rest.
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (!software_ || SDL_QueryTexture(t, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect from = src ? *src : SDL_Rect{0, 0, tw, th};
+    if (from.x < 0 || from.y < 0 || from.x + from.w > tw || from.y + from.h > th ||
+        int(dst.w) != from.w || int(dst.h) != from.h)
+        return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &blend);
+    const auto w = InWindow();
+    if (!w) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    // The corner lands where SDL puts it: the viewport's offset added, then cut to a pixel.
+    const SDL_Point to{int(float(w->view.x) + dst.x), int(float(w->view.y) + dst.y)};
+    const bool done =
+        BlitPicture({static_cast<const Uint32*>(pixels), pitch, tw, th}, from, w->surface, to,
+                    w->clip, {blend, tint.r, tint.g, tint.b, tint.a});
+    SDL_UnlockTexture(t);
+    if (done) ++copiesInWindow_;
+    return done;
 }
 
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
@@ -146,9 +124,10 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         const RectF whole = PixelPlacement({dst.x, dst.y, dst.w, dst.h});
         dst = ToSdl(whole);
     }
-    if (c.angle == 0 && !flip)
-        SDL_RenderCopyF(renderer_, t, sp, &dst);
-    else
+    if (c.angle == 0 && !flip) {
+        const SDL_Color tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+        if (!CopyInWindow(t, sp, dst, tint)) SDL_RenderCopyF(renderer_, t, sp, &dst);
+    } else
         SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/platform/sdl/LabelCache.h"
+#include "engine/platform/sdl/SoftwareBlit.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
 
@@ -10,11 +12,6 @@ namespace eng::sdl {
 
 /// Executes a DrawList on an SDL renderer (its current target), with the texture and label
 /// caches. All placement was decided when the list was built; this only draws.
-/// Blends `a` parts of (r, g, b) into the 32-bit pixels of `rect` (clipped to the surface),
-/// with the very sums SDL's own blended fill uses, so the pixels are the same. The surface is
-/// ARGB8888 (alpha blended too) or RGB888 (the top byte stays zero). False for other formats.
-bool BlendFill(SDL_Surface* surface, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
-
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels);
@@ -22,6 +19,8 @@ public:
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
     /// the rest of the target keeps what it shows.
     void Execute(const DrawList& list, const RectF* damage = nullptr);
+    /// Pictures copied straight into the window's pixels rather than by SDL, since start.
+    std::uint64_t CopiesInWindow() const { return copiesInWindow_; }
 
 private:
     void SetClip(const DrawList& list, int clip);
@@ -37,6 +36,16 @@ private:
     /// A see-through fill blended straight into the window's pixels; false when the renderer
     /// does not draw into a surface this can reach (then SDL fills it).
     bool BlendFillInWindow(RectF r, Color color);
+    /// An unscaled, unturned copy of a picture drawn straight into the window's pixels, as
+    /// SDL would draw it; false when this cannot do it (then SDL draws it).
+    bool CopyInWindow(SDL_Texture* t, const SDL_Rect* src, SDL_FRect dst, SDL_Color tint);
+    /// The window's pixels when the renderer draws straight into them, with the viewport and
+    /// the rectangle its drawing is cut to; anything it still held queued is drawn first.
+    struct WindowPixels {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect view{}, clip{};
+    };
+    std::optional<WindowPixels> InWindow();
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -44,6 +53,7 @@ private:
     LabelCache& labels_;
     int clip_ = -1;
     const RectF* damage_ = nullptr;
+    std::uint64_t copiesInWindow_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -27,12 +27,21 @@ int Side(int v) {
 
 }  // namespace
 
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image) {
     // ARGB8888 is what window surfaces and SDL_ttf use: the software renderer blends it on its
     // fast path, while any other layout falls back to a generic blitter several times slower.
-    // The art is kept in that layout, so it goes up as it is.
-    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                   image.width, image.height));
+    // The art is kept in that layout, so it goes up as it is. The software renderer keeps a
+    // streaming texture's pixels in place of a static one's, and lets them be read, so the
+    // frame can copy them itself; an accelerated one would keep a second copy of them.
+    const int access =
+        DrawsInSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, image.width,
+                                   image.height));
     if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
     SDL_UpdateTexture(t.get(), nullptr, image.argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
@@ -166,6 +175,16 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         make();
+        if (DrawsInSoftware(renderer_)) {
+            // Put together, the picture moves into a texture whose pixels the frame can copy
+            // itself (see Upload); the same pixels.
+            PackedImage made{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                     made.argb.data(), width * 4) == 0) {
+                SDL_SetRenderTarget(renderer_, nullptr);
+                t = Upload(renderer_, made);
+            }
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);

@@ -36,6 +36,9 @@ struct SpriteTexture {
 /// again on a worker thread while the picture it has is drawn scaled; the new texture is used
 /// from the frame after it is ready. Each sprite keeps its few latest sizes (a window that goes
 /// back and forth between two shapes paints nothing twice).
+/// Whether the renderer draws in software (into a surface) rather than on the graphics card.
+bool DrawsInSoftware(SDL_Renderer* renderer);
+
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -94,7 +97,8 @@ public:
     /// a screenshot that must show the finished picture).
     void FinishPainting();
 
-    /// A texture holding `image` (straight alpha, linear filtering), uploaded as it is.
+    /// A texture holding `image` (straight alpha, linear filtering), uploaded as it is. On the
+    /// software renderer it is a streaming texture, whose pixels the frame reads to copy them.
     static TexturePtr Upload(SDL_Renderer* renderer, const PackedImage& image);
 
 private:
