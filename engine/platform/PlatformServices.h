@@ -38,6 +38,9 @@ public:
     /// only names it in the log.
     virtual std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
                                              const std::string& name) = 0;
+    /// Whether the renderer is still painting pictures on other threads for what the screen
+    /// does not show yet (a scene under the loading cover), so a cover may wait for them.
+    virtual bool ArtPending() const { return false; }
 };
 
 /// Records every request; draws and encodes nothing.
@@ -66,8 +69,12 @@ public:
         return std::nullopt;
     }
 
+    bool ArtPending() const override { return artPending; }
+
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> screenshots;
+    /// What ArtPending answers.
+    bool artPending = false;
     std::vector<std::filesystem::path> savedPngs;
     int vibrations = 0;
 

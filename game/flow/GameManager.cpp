@@ -37,11 +37,12 @@ void GameManager::LoadScene(std::string sceneName, bool showLoading, float loadi
     }
     cover->SetSpeed(loadingScreenSpeed);
     // The cover belongs to the shared UI, which outlives the load, so it is still there to
-    // close once the new scene has replaced the old one at the end of this frame.
+    // close once the new scene has replaced the old one at the end of this frame, and its
+    // pictures are ready to show.
     eng::Handle<::LoadingPanel> handle(cover);
     cover->Show(true, [handle, sceneName = std::move(sceneName)] {
         eng::SceneManager::LoadScene(sceneName);
-        if (auto* c = handle.Get()) c->Hide(true);
+        if (auto* c = handle.Get()) c->HideWhenReady();
     });
 }
 

@@ -144,17 +144,55 @@ TextureCache::FirstShow ShownSize(const DrawCommand& c) {
             int(std::lround(float(sprite.Height()) * scale))};
 }
 
+// The width, in the label's own pixels, that a wrapping label breaks its lines at.
+int WrapWidth(const DrawCommand& c) {
+    return c.textScale > 0 ? int(std::lround(c.dst.w / c.textScale)) : 0;
+}
+
 }  // namespace
 
-void DrawListRenderer::PaintFirstShows(const DrawList& list) {
+void DrawListRenderer::PaintFirstShows(const DrawList& list, std::size_t first) {
     std::vector<TextureCache::FirstShow> shows;
-    for (const DrawCommand& c : list.commands)
-        if (c.kind == DrawCommand::Kind::Sprite && c.sprite->Scalable() &&
-            !textures_.Has(*c.sprite) &&
-            std::none_of(shows.begin(), shows.end(),
+    bool underway = false;
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Sprite || !c.sprite->Scalable() ||
+            textures_.Has(*c.sprite))
+            continue;
+        // Readied on workers while hidden: those are waited for, not painted again.
+        if (textures_.Underway(*c.sprite)) {
+            underway = true;
+            continue;
+        }
+        if (std::none_of(shows.begin(), shows.end(),
                          [&](const auto& s) { return s.sprite == c.sprite; }))
             shows.push_back(ShownSize(c));
+    }
+    if (underway) textures_.FinishPainting();
     if (shows.size() >= 2) textures_.PaintFirstShows(shows);
+}
+
+bool DrawListRenderer::CoversFrame(const DrawList& list, const DrawCommand& c) const {
+    if (c.angle != 0 || c.clip >= 0 || c.color.a < 1 || c.kind == DrawCommand::Kind::Text)
+        return false;
+    const RectF at = PixelPlacement(c.dst);
+    if (at.x > 0 || at.y > 0 || at.XMax() < float(list.width) || at.YMax() < float(list.height))
+        return false;
+    return c.kind == DrawCommand::Kind::Fill || (c.slice < 0 && textures_.IsOpaque(*c.sprite));
+}
+
+void DrawListRenderer::PrepareHidden(const DrawList& list, std::size_t end) {
+    for (std::size_t i = 0; i < end; ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Sprite) {
+            const TextureCache::FirstShow shown = ShownSize(c);
+            textures_.Prepare(*c.sprite, shown.width, shown.height);
+        } else if (c.kind == DrawCommand::Kind::Text) {
+            labels_.Prepare(*c.text, c.textPixelSize, WrapWidth(c));
+        }
+    }
+    textures_.StartPainting();
+    labels_.StartRendering();
 }
 
 void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend) {
@@ -224,9 +262,8 @@ bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::
 
 void DrawListRenderer::DrawText(const DrawCommand& c) {
     const ui::Text& text = *c.text;
-    float scale = c.textScale;
-    int wrap = scale > 0 ? int(std::lround(c.dst.w / scale)) : 0;
-    LabelTexture lt = labels_.Get(text, c.textPixelSize, wrap);
+    const float scale = c.textScale;
+    LabelTexture lt = labels_.Get(text, c.textPixelSize, WrapWidth(c));
     if (!lt.texture || scale <= 0) return;
     // Alignment places the text's own box; the texture holds its shadow around it.
     float w = float(lt.textWidth) * scale, h = float(lt.textHeight) * scale;
@@ -241,19 +278,21 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
 void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     const Color bg = list.clearColor;
     damage_ = damage;
+    // Under a cover over the whole screen (a scene loading) nothing before the cover shows:
+    // it is not drawn, and what it will need is painted on workers meanwhile.
+    std::size_t first = list.commands.size();
+    while (first > 0 && !CoversFrame(list, list.commands[first - 1])) --first;
+    const bool covered = first > 0;
+    if (covered) {
+        --first;
+        PrepareHidden(list, first);
+    }
     // A screen shown for the first time: its pictures are painted on every core at once
     // rather than one after another as the list reaches them.
-    PaintFirstShows(list);
+    PaintFirstShows(list, first);
     clip_ = -2;
     SetClip(list, -1);
     // A backdrop that covers the whole frame makes clearing it first wasted work.
-    bool covered = false;
-    if (!list.commands.empty()) {
-        const DrawCommand& c = list.commands.front();
-        covered = c.kind == DrawCommand::Kind::Sprite && c.angle == 0 && c.color.a >= 1 &&
-                  c.dst.x <= 0 && c.dst.y <= 0 && c.dst.XMax() >= float(list.width) &&
-                  c.dst.YMax() >= float(list.height) && textures_.IsOpaque(*c.sprite);
-    }
     if (!covered) {
         // A clear background stays clear in a picture (icons); the window ignores alpha.
         SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), Byte(bg.a));
@@ -266,7 +305,7 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
             SDL_RenderClear(renderer_);
         }
     }
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         SetClip(list, c.clip);
         switch (c.kind) {

@@ -25,7 +25,13 @@ public:
 private:
     void SetClip(const DrawList& list, int clip);
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
-    void PaintFirstShows(const DrawList& list);
+    /// Paints the pictures of the commands from `first` on that have none yet, side by side.
+    void PaintFirstShows(const DrawList& list, std::size_t first);
+    /// Whether `c` puts opaque pixels on the whole frame, so nothing drawn before it shows.
+    bool CoversFrame(const DrawList& list, const DrawCommand& c) const;
+    /// Readies on workers the pictures and labels of the commands before `end`, which the
+    /// frame hides: they are painted for when they show instead of being drawn unseen.
+    void PrepareHidden(const DrawList& list, std::size_t end);
     /// `blend` overrides the blend mode the picture would be drawn with.
     void DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend = std::nullopt);
     /// The end of the run of a sliced picture's pieces that starts at `first`.

@@ -1,10 +1,15 @@
 #include "engine/platform/sdl/LabelCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <string>
-#include <cmath>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/Errors.h"
@@ -99,6 +104,14 @@ SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wr
     return SurfacePtr(TTF_RenderUTF8_Blended(font, s.c_str(), c));
 }
 
+// Opening and closing fonts goes through the one FreeType library SDL_ttf keeps for the
+// process, which is not safe to do from two threads at once; a font once open is used by one
+// thread at a time and needs no lock.
+std::mutex& FontLibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 LabelCache::LabelCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -107,111 +120,283 @@ LabelCache::LabelCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // Asking fontconfig costs several milliseconds (it reads its whole configuration); it runs
     // beside the rest of start-up and is waited for only when the first label is drawn.
     fontFiles_ = std::async(std::launch::async, [] {
-        return std::pair{FontLocator::Find(false), FontLocator::Find(true)};
+        return std::pair{ReadFontFile(FontLocator::Find(false)),
+                         ReadFontFile(FontLocator::Find(true))};
     });
 }
 
 LabelCache::~LabelCache() {
+    // The workers' fonts are closed only once no worker renders with them.
+    batch_.RequestStop();
+    batch_ = {};
     entries_.clear();
+    fonts_.reset();
+    shelf_.idle.clear();
+}
+
+// The whole file in memory, or no bytes when it cannot be read (opening the font by its path
+// then says why).
+LabelCache::FontFile LabelCache::ReadFontFile(std::string path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return {std::move(path), nullptr};
+    if (bytes.empty()) return {std::move(path), nullptr};
+    return {std::move(path), std::make_shared<const std::string>(std::move(bytes))};
+}
+
+LabelCache::Fonts::~Fonts() {
+    std::lock_guard lock(FontLibraryLock());
     fonts_.clear();
 }
 
-TTF_Font* LabelCache::Font(bool bold, int px, int outline) {
+TTF_Font* LabelCache::Fonts::Get(bool bold, int px, int outline) {
     auto key = std::make_tuple(bold, px, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
-    if (fontFiles_.valid()) std::tie(regular_, bold_) = fontFiles_.get();
-    const std::string& file = bold ? bold_ : regular_;
-    FontPtr f(TTF_OpenFont(file.c_str(), px));
-    if (!f) throw EngineError("could not open font '" + file + "': " + TTF_GetError());
+    const FontFile& file = bold ? bold_ : regular_;
+    std::lock_guard lock(FontLibraryLock());
+    FontPtr f(
+        file.bytes
+            ? TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes->data(), int(file.bytes->size())), 1, px)
+            : TTF_OpenFont(file.path.c_str(), px));
+    if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());
     TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(f.get(), outline);
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
-PackedImage LabelCache::Paint(const ui::Text& text, int px, int wrapWidth, int outline, int dx,
-                              int dy) {
-    ++paints_;
-    TTF_Font* font = Font(text.Bold(), px, 0);
-    TTF_SetFontWrappedAlign(font, WrapAlign(text.Alignment()));
-    SurfacePtr fill = RenderLines(font, text.GetText(), ToSdl(text.GetColor()), wrapWidth);
+void LabelCache::KnowFontFiles() {
+    if (!fontFiles_.valid()) return;
+    std::tie(shelf_.regular, shelf_.bold) = fontFiles_.get();
+    regular_ = shelf_.regular.path;
+    bold_ = shelf_.bold.path;
+    fonts_ = std::make_unique<Fonts>(shelf_.regular, shelf_.bold);
+}
+
+PackedImage LabelCache::Paint(Fonts& fonts, const Look& look) {
+    const TextAnchor anchor = TextAnchor(look.alignment);
+    TTF_Font* font = fonts.Get(look.bold, look.pixelSize, 0);
+    TTF_SetFontWrappedAlign(font, WrapAlign(anchor));
+    SurfacePtr fill = RenderLines(font, look.text, ToSdl(look.color), look.wrapWidth);
     if (!fill) return {};
     SurfacePtr out;
-    if (outline > 0) {
-        TTF_Font* of = Font(text.Bold(), px, outline);
-        TTF_SetFontWrappedAlign(of, WrapAlign(text.Alignment()));
-        out = RenderLines(of, text.GetText(), ToSdl(text.OutlineColor()),
-                          wrapWidth > 0 ? wrapWidth + 2 * outline : 0);
+    if (look.outline > 0) {
+        TTF_Font* of = fonts.Get(look.bold, look.pixelSize, look.outline);
+        TTF_SetFontWrappedAlign(of, WrapAlign(anchor));
+        out = RenderLines(of, look.text, ToSdl(look.outlineColor),
+                          look.wrapWidth > 0 ? look.wrapWidth + 2 * look.outline : 0);
         if (out) {
             SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
-            SDL_Rect at{outline, outline, fill->w, fill->h};
+            SDL_Rect at{look.outline, look.outline, fill->w, fill->h};
             SDL_BlitSurface(fill.get(), nullptr, out.get(), &at);
         }
     }
     SDL_Surface* s = out ? out.get() : fill.get();
     SurfacePtr shadowed;
-    if (dx != 0 || dy != 0) {
-        shadowed = WithShadow(s, dx, dy, text.ShadowAlpha());
+    if (look.dx != 0 || look.dy != 0) {
+        shadowed = WithShadow(s, look.dx, look.dy, look.shadowAlpha);
         if (!shadowed) return {};
         s = shadowed.get();
     }
     return Packed(s);
 }
 
-LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
-    ++renders_;
-    Entry e;
-    e.version = text.ShownVersion();
-    e.pixelSize = px;
-    e.wrapWidth = wrapWidth;
+LabelCache::Look LabelCache::LookOf(const ui::Text& text, int px, int wrapWidth) const {
+    Look look;
+    look.text = text.GetText();
+    look.bold = text.Bold();
+    look.alignment = int(text.Alignment());
+    look.color = text.GetColor();
+    look.outlineColor = text.OutlineColor();
+    look.pixelSize = px;
+    look.wrapWidth = wrapWidth;
     const float unit = float(px) / std::max(1.f, text.FontSize());
-    const int outline = int(std::lround(text.OutlineWidth() * unit));
-    int dx = int(std::lround(text.ShadowOffset().x * unit)),
-        dy = int(std::lround(text.ShadowOffset().y * unit));
-    if (text.ShadowAlpha() <= 0) dx = dy = 0;
-    Font(text.Bold(), px, 0);  // the font files are known from here on
-    // A later start reads the labels it showed before instead of rendering them again.
+    look.outline = int(std::lround(text.OutlineWidth() * unit));
+    look.shadowAlpha = text.ShadowAlpha();
+    if (look.shadowAlpha > 0) {
+        look.dx = int(std::lround(text.ShadowOffset().x * unit));
+        look.dy = int(std::lround(text.ShadowOffset().y * unit));
+    }
+    return look;
+}
+
+std::string LabelCache::CacheKey(const Look& look) {
     auto byte = [](float v) { return std::to_string(TintByte(v)); };
     auto colour = [&](Color c) {
         return byte(c.r) + "," + byte(c.g) + "," + byte(c.b) + "," + byte(c.a);
     };
-    const std::string key = "label/" + std::to_string(px) + "/" + std::to_string(wrapWidth) +
-                            "/" + (text.Bold() ? "b" : "r") + std::to_string(int(text.Alignment())) +
-                            "/" + colour(text.GetColor()) + "/" + std::to_string(outline) + ":" +
-                            colour(text.OutlineColor()) + "/" + std::to_string(dx) + "," +
-                            std::to_string(dy) + ":" + byte(text.ShadowAlpha()) + "/" +
-                            text.GetText();
-    const std::string stamp = std::string(kLabelLook) + "|" + regular_ + "|" + bold_;
-    const BlobCache none;
-    const BlobCache& cache = App::HasCurrent() ? App::Current().Cache() : none;
-    PackedImage image = CachedPacked(cache, key, stamp,
-                                     [&] { return Paint(text, px, wrapWidth, outline, dx, dy); });
+    return "label/" + std::to_string(look.pixelSize) + "/" + std::to_string(look.wrapWidth) + "/" +
+           (look.bold ? "b" : "r") + std::to_string(look.alignment) + "/" + colour(look.color) +
+           "/" + std::to_string(look.outline) + ":" + colour(look.outlineColor) + "/" +
+           std::to_string(look.dx) + "," + std::to_string(look.dy) + ":" + byte(look.shadowAlpha) +
+           "/" + look.text;
+}
+
+std::string LabelCache::Stamp() const {
+    return std::string(kLabelLook) + "|" + regular_ + "|" + bold_;
+}
+
+LabelCache::Entry LabelCache::Upload(const Look& look, std::uint64_t version,
+                                     const PackedImage& image) {
+    Entry e;
+    e.version = version;
+    e.pixelSize = look.pixelSize;
+    e.wrapWidth = look.wrapWidth;
+    e.lastUsed = frame_;
     if (image.Empty()) return e;
     e.texture = TextureCache::Upload(renderer_, image);
     e.width = image.width;
     e.height = image.height;
-    e.textX = std::max(0, -dx);
-    e.textY = std::max(0, -dy);
-    e.textWidth = image.width - std::abs(dx);
-    e.textHeight = image.height - std::abs(dy);
+    e.textX = std::max(0, -look.dx);
+    e.textY = std::max(0, -look.dy);
+    e.textWidth = image.width - std::abs(look.dx);
+    e.textHeight = image.height - std::abs(look.dy);
     return e;
+}
+
+LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
+    ++renders_;
+    KnowFontFiles();
+    const Look look = LookOf(text, px, wrapWidth);
+    // A later start reads the labels it showed before instead of rendering them again.
+    const BlobCache none;
+    const BlobCache& cache = App::HasCurrent() ? App::Current().Cache() : none;
+    const PackedImage image = CachedPacked(cache, CacheKey(look), Stamp(), [&] {
+        ++paints_;
+        return Paint(*fonts_, look);
+    });
+    return Upload(look, text.ShownVersion(), image);
+}
+
+namespace {
+
+// One entry per label and pixel size: a window going back and forth between two shapes
+// renders each label once per shape.
+std::uint64_t EntryKey(const ui::Text& text, int px) {
+    return text.Uid() << 16 | std::uint64_t(px & 0xffff);
+}
+
+}  // namespace
+
+bool LabelCache::Underway(std::uint64_t key, std::uint64_t version, int px, int wrap) const {
+    auto same = [&](const Order& o) {
+        return o.key == key && o.version == version && o.look.pixelSize == px &&
+               o.look.wrapWidth == wrap;
+    };
+    return std::any_of(queue_.begin(), queue_.end(), same) ||
+           std::any_of(rendering_.begin(), rendering_.end(), same);
 }
 
 LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
     if (text.GetText().empty()) return {};
     if (!text.Wrap()) wrapWidth = 0;
-    // One entry per label and pixel size: a window going back and forth between two shapes
-    // renders each label once per shape.
-    const std::uint64_t key = text.Uid() << 16 | std::uint64_t(px & 0xffff);
+    const std::uint64_t key = EntryKey(text, px);
+    auto fresh = [&](const Entry& e) {
+        return e.version == text.ShownVersion() && e.pixelSize == px && e.wrapWidth == wrapWidth;
+    };
     auto it = entries_.find(key);
-    if (it == entries_.end() || it->second.version != text.ShownVersion() ||
-        it->second.pixelSize != px || it->second.wrapWidth != wrapWidth) {
-        Entry e = Render(text, px, wrapWidth);
-        it = entries_.insert_or_assign(key, std::move(e)).first;
+    if (it == entries_.end() || !fresh(it->second)) {
+        // Being rendered on a worker already: waiting costs less than rendering it twice.
+        if (Underway(key, text.ShownVersion(), px, wrapWidth)) {
+            FinishRendering();
+            it = entries_.find(key);
+        }
+        if (it == entries_.end() || !fresh(it->second))
+            it = entries_.insert_or_assign(key, Render(text, px, wrapWidth)).first;
     }
     it->second.lastUsed = frame_;
     const Entry& e = it->second;
     return {e.texture.get(), e.width, e.height, e.textX, e.textY, e.textWidth, e.textHeight};
+}
+
+void LabelCache::Prepare(const ui::Text& text, int px, int wrapWidth) {
+    if (text.GetText().empty()) return;
+    if (!text.Wrap()) wrapWidth = 0;
+    const std::uint64_t key = EntryKey(text, px);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        const Entry& e = it->second;
+        if (e.version == text.ShownVersion() && e.pixelSize == px && e.wrapWidth == wrapWidth)
+            return;
+    }
+    if (Underway(key, text.ShownVersion(), px, wrapWidth)) return;
+    KnowFontFiles();
+    Order o{key, text.ShownVersion(), LookOf(text, px, wrapWidth), {}};
+    o.cacheKey = CacheKey(o.look);
+    queue_.push_back(std::move(o));
+}
+
+void LabelCache::StartRendering() {
+    if (queue_.empty() || batch_.Started()) return;
+    rendering_ = std::move(queue_);
+    queue_.clear();
+    std::vector<std::pair<Look, std::string>> work;
+    for (const Order& o : rendering_) work.emplace_back(o.look, o.cacheKey);
+    const BlobCache cache = App::HasCurrent() ? App::Current().Cache() : BlobCache();
+    // One core stays with the frames.
+    const int threads = std::max(1, Jobs::DefaultThreads() - 1);
+    batch_ = BackgroundTask<std::vector<PackedImage>>(
+        [this, work = std::move(work), cache, stamp = Stamp(), threads](std::stop_token stop) {
+            std::vector<PackedImage> out(work.size());
+            Jobs::ParallelFor(
+                work.size(),
+                [&](std::size_t i) {
+                    if (stop.stop_requested()) return;
+                    std::unique_ptr<Fonts> fonts;
+                    {
+                        std::lock_guard lock(shelf_.mutex);
+                        if (!shelf_.idle.empty()) {
+                            fonts = std::move(shelf_.idle.back());
+                            shelf_.idle.pop_back();
+                        }
+                    }
+                    if (!fonts) fonts = std::make_unique<Fonts>(shelf_.regular, shelf_.bold);
+                    try {
+                        out[i] = CachedPacked(cache, work[i].second, stamp, [&] {
+                            ++paints_;
+                            return Paint(*fonts, work[i].first);
+                        });
+                    } catch (const std::exception&) {
+                        // Left empty: the label is rendered again when it shows, which
+                        // reports what went wrong.
+                    }
+                    std::lock_guard lock(shelf_.mutex);
+                    shelf_.idle.push_back(std::move(fonts));
+                },
+                threads);
+            return out;
+        });
+}
+
+void LabelCache::TakeBatch(std::vector<PackedImage> images) {
+    for (std::size_t i = 0; i < rendering_.size() && i < images.size(); ++i) {
+        const Order& o = rendering_[i];
+        if (images[i].Empty()) continue;
+        // The label changed meanwhile and its new look is on screen already.
+        auto it = entries_.find(o.key);
+        if (it != entries_.end() && it->second.texture && it->second.version > o.version) continue;
+        ++renders_;
+        entries_.insert_or_assign(o.key, Upload(o.look, o.version, images[i]));
+    }
+    rendering_.clear();
+}
+
+void LabelCache::BeginFrame() {
+    if (auto images = batch_.Take()) TakeBatch(std::move(*images));
+    StartRendering();
+}
+
+void LabelCache::FinishRendering() {
+    while (Rendering()) {
+        StartRendering();
+        while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (auto images = batch_.Take()) TakeBatch(std::move(*images));
+    }
+}
+
+void LabelCache::WaitForRendering() const {
+    if (fontFiles_.valid()) fontFiles_.wait();
+    while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LabelCache::EndFrame() {

@@ -1,14 +1,21 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Jobs.h"
+#include "engine/core/Math.h"
 #include "engine/gfx/PackedImage.h"
 #include "engine/platform/sdl/SdlHandles.h"
+#include "engine/store/BlobCache.h"
 
 namespace eng::ui {
 class Text;
@@ -29,7 +36,9 @@ struct LabelTexture {
 /// label is one copy: a tinted second copy would take the renderer's slow blitter every frame.
 /// Rendered labels are kept in the running app's art cache (eng::BlobCache), keyed by their
 /// text and look, so a later start reads them back instead of rendering them again.
-/// Labels not drawn for a while are forgotten.
+/// Labels not drawn for a while are forgotten. Labels a frame hides (under a loading cover)
+/// are rendered on worker threads for when they show (Prepare), each thread with fonts of its
+/// own: an SDL_ttf font may be used by one thread at a time.
 class LabelCache {
 public:
     explicit LabelCache(SDL_Renderer* renderer);
@@ -40,16 +49,66 @@ public:
     /// The texture of `text` at `pixelSize`, broken into lines at `wrapWidth` pixels when the
     /// label wraps; empty for an empty label.
     LabelTexture Get(const ui::Text& text, int pixelSize, int wrapWidth);
+    /// Renders on a worker the label `text` will need at `pixelSize` and `wrapWidth` when it
+    /// shows, unless it has that texture already or it is being rendered. Call
+    /// StartRendering once the frame's hidden labels are all asked for.
+    void Prepare(const ui::Text& text, int pixelSize, int wrapWidth);
+    /// Hands the labels waiting to be rendered to workers.
+    void StartRendering();
+    /// Whether labels are waiting or being rendered on workers.
+    bool Rendering() const { return !queue_.empty() || batch_.Started(); }
+    /// Blocks until the labels handed to workers are rendered, then takes them in.
+    void FinishRendering();
+    /// Blocks until the font files are known and the batch on workers is rendered, leaving
+    /// it for the next BeginFrame.
+    void WaitForRendering() const;
+    /// Called once per frame before drawing: takes in the labels rendered on workers.
+    void BeginFrame();
     /// Called once per frame: drops labels that have not been drawn for some frames.
     void EndFrame();
     /// Labels rendered since start (a cache hit renders nothing).
     std::uint64_t RenderCount() const { return renders_; }
     std::size_t Size() const { return entries_.size(); }
     /// Labels rendered with the font since start (the others were read from the art cache).
-    std::uint64_t PaintCount() const { return paints_; }
+    std::uint64_t PaintCount() const { return paints_.load(); }
 
 private:
-    TTF_Font* Font(bool bold, int pixelSize, int outline);
+    /// Everything a label's picture depends on, copied from the label so that a worker can
+    /// render it while the game goes on.
+    struct Look {
+        std::string text;
+        bool bold = false;
+        int alignment = 0;
+        Color color, outlineColor;
+        int pixelSize = 0, wrapWidth = 0, outline = 0, dx = 0, dy = 0;
+        float shadowAlpha = 0;
+    };
+    /// A font file, and its bytes once read: fonts opened from memory read their glyphs
+    /// without a seek and a read of the file each (several threads would queue on those).
+    struct FontFile {
+        std::string path;
+        std::shared_ptr<const std::string> bytes;  // null when it could not be read
+    };
+    /// Fonts opened for one thread, by boldness, pixel size and outline.
+    class Fonts {
+    public:
+        Fonts(FontFile regular, FontFile bold)
+            : regular_(std::move(regular)), bold_(std::move(bold)) {}
+        ~Fonts();
+        Fonts(const Fonts&) = delete;
+        Fonts& operator=(const Fonts&) = delete;
+        TTF_Font* Get(bool bold, int pixelSize, int outline);
+
+    private:
+        FontFile regular_, bold_;
+        std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
+    };
+    /// Font sets for the workers, each lent to one thread at a time and kept for the next.
+    struct FontShelf {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<Fonts>> idle;
+        FontFile regular, bold;
+    };
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
@@ -58,16 +117,36 @@ private:
         int pixelSize = 0, wrapWidth = 0;
         std::uint64_t lastUsed = 0;
     };
+    struct Order {
+        std::uint64_t key = 0, version = 0;
+        Look look;
+        std::string cacheKey;
+    };
+
+    static FontFile ReadFontFile(std::string path);
+    /// The font files, known once fontconfig has answered.
+    void KnowFontFiles();
+    Look LookOf(const ui::Text& text, int pixelSize, int wrapWidth) const;
+    static std::string CacheKey(const Look& look);
+    std::string Stamp() const;
+    static PackedImage Paint(Fonts& fonts, const Look& look);
     Entry Render(const ui::Text& text, int pixelSize, int wrapWidth);
-    PackedImage Paint(const ui::Text& text, int pixelSize, int wrapWidth, int outline, int dx,
-                      int dy);
+    Entry Upload(const Look& look, std::uint64_t version, const PackedImage& image);
+    void TakeBatch(std::vector<PackedImage> images);
+    bool Underway(std::uint64_t key, std::uint64_t version, int pixelSize, int wrapWidth) const;
 
     SDL_Renderer* renderer_;
-    std::future<std::pair<std::string, std::string>> fontFiles_;  // until the first label
+    std::future<std::pair<FontFile, FontFile>> fontFiles_;  // until the first label
     std::string regular_, bold_;
-    std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
+    std::unique_ptr<Fonts> fonts_;  // the main thread's
+    FontShelf shelf_;
     std::unordered_map<std::uint64_t, Entry> entries_;  // by label id and pixel size
-    std::uint64_t frame_ = 0, renders_ = 0, paints_ = 0;
+    std::uint64_t frame_ = 0, renders_ = 0;
+    std::atomic<std::uint64_t> paints_{0};  // workers count theirs too
+    std::vector<Order> queue_;              // waiting for the next batch
+    std::vector<Order> rendering_;          // the batch under way
+    // Last, so that it is joined before the fonts it uses are closed.
+    BackgroundTask<std::vector<PackedImage>> batch_;
 };
 
 }  // namespace eng::sdl

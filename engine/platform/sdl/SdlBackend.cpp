@@ -153,6 +153,7 @@ void SdlBackend::Render() {
     if (++purge % 60 == 0) textures_->Purge();
     // A picture repainted at its new size changes the pixels of an unchanged list.
     if (textures_->BeginFrame()) shownValid_ = false;
+    labels_->BeginFrame();
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
     if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {

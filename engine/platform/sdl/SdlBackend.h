@@ -54,6 +54,15 @@ public:
     void Invalidate() { shownValid_ = false; }
     /// Whether the last Render drew (false: the frame on screen was still right).
     bool LastFrameDrawn() const { return !skipped_; }
+    /// Whether pictures or labels are still being painted on workers: those of a scene hidden
+    /// under a cover, readied for when the cover lifts, or repaints after a resize.
+    bool ArtPending() const { return textures_->Painting() || labels_->Rendering(); }
+    /// Blocks until the work of the workers that ArtPending reports is done (it is taken in
+    /// at the next Render).
+    void WaitForArt() const {
+        textures_->WaitForPainting();
+        labels_->WaitForRendering();
+    }
     /// Frames drawn and presented since start.
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
     /// The part of the screen the last drawn frame drew again (window pixels); the whole

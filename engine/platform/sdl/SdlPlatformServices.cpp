@@ -64,4 +64,8 @@ std::optional<Image> SdlPlatformServices::DecodeImage(const std::vector<std::uin
     return PngFile::Decode(bytes, name);
 }
 
+bool SdlPlatformServices::ArtPending() const {
+    return backend_.ArtPending();
+}
+
 }  // namespace eng::sdl

@@ -25,6 +25,7 @@ public:
     std::optional<Image> LoadImageFile(const std::filesystem::path& file) override;
     std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
                                      const std::string& name) override;
+    bool ArtPending() const override;
 
 private:
     SdlBackend& backend_;

@@ -101,6 +101,10 @@ int SdlRunner::Run() {
             std::fflush(stdout);
         }
         if (lastFrame) break;
+        // Fixed steps run back to back, far sooner than a window's frames: the pictures and
+        // fonts being readied on workers get the time between frames that a window leaves
+        // them, so what a run shows at a given frame does not depend on the machine's speed.
+        if (options_.fixedStep) backend_.WaitForArt();
         if (!options_.fixedStep) {
             // Sleep off what is left of the frame (with vsync the present has usually done
             // so) in the event queue: events are taken in as they come, the frame still

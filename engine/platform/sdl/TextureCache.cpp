@@ -102,6 +102,9 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, int width, int height) {
     }
     width = Side(width);
     height = Side(height);
+    // Readied on a worker while it was hidden and not in yet: wait for it rather than paint
+    // the same picture a second time here.
+    if (e.renditions.empty() && e.repainting) FinishPainting();
     Rendition* nearest = nullptr;
     int nearestGap = 0;
     for (Rendition& r : e.renditions) {
@@ -200,6 +203,24 @@ bool TextureCache::Has(const Sprite& sprite) const {
     return it != entries_.end() && !it->second.renditions.empty();
 }
 
+bool TextureCache::Underway(const Sprite& sprite) const {
+    auto it = entries_.find(sprite.Id());
+    return it != entries_.end() && it->second.renditions.empty() && it->second.repainting;
+}
+
+void TextureCache::Prepare(const Sprite& sprite, int width, int height) {
+    if (!sprite.Scalable()) {
+        Get(sprite);
+        return;
+    }
+    Entry& e = entries_[sprite.Id()];
+    if (e.owner.expired()) e.owner = sprite.weak_from_this();
+    if (!e.renditions.empty() || e.repainting) return;
+    e.repainting = true;
+    queue_.push_back(
+        {sprite.Id(), Side(width), Side(height), sprite.PaintAt(Side(width), Side(height))});
+}
+
 void TextureCache::PaintFirstShows(const std::vector<FirstShow>& shows) {
     std::vector<Sprite::PaintJob> jobs;
     for (const FirstShow& s : shows)
@@ -260,13 +281,16 @@ void TextureCache::TakeBatch(Painted painted) {
         if (it == entries_.end()) continue;  // cleared or purged meanwhile
         Entry& e = it->second;
         e.repainting = false;
-        if (!painted.failures[i].empty()) {
+        // A first picture readied for a hidden sprite that failed is painted again when the
+        // sprite shows, which reports the failure.
+        if (!painted.failures[i].empty() && !e.renditions.empty()) {
             // The picture it has stays on screen, scaled.
             Log::Error("repainting a picture at ", o.width, "x", o.height,
                        " failed: ", painted.failures[i]);
             continue;
         }
-        if (painted.images[i].Empty() || e.owner.expired()) continue;
+        if (painted.images[i].Empty() || !painted.failures[i].empty() || e.owner.expired())
+            continue;
         Add(e, std::move(painted.images[i]));
         arrived_ = true;
     }
@@ -286,6 +310,10 @@ void TextureCache::FinishPainting() {
         while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (auto painted = batch_.Take()) TakeBatch(std::move(*painted));
     }
+}
+
+void TextureCache::WaitForPainting() const {
+    while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void TextureCache::Purge() {

@@ -78,8 +78,18 @@ public:
     /// Paints, side by side on the machine's cores, the pictures of scalable sprites that have
     /// none yet (a screen shown for the first time), so that Get finds them ready.
     void PaintFirstShows(const std::vector<FirstShow>& shows);
+    /// Readies the picture of a sprite that the frame hides (under a cover over the whole
+    /// screen) for when it shows: a scalable sprite with no picture yet is painted at this size
+    /// on a worker, any other sprite is uploaded now. A sprite that already has a picture is
+    /// left to Get. Call StartPainting once the frame's hidden sprites are all asked for.
+    void Prepare(const Sprite& sprite, int width, int height);
+    /// Hands what waits to be painted to a worker now rather than at the next BeginFrame.
+    void StartPainting() { StartBatch(); }
     /// Whether the sprite has a texture of any size.
     bool Has(const Sprite& sprite) const;
+    /// Whether the sprite has no texture yet but is being painted on a worker: drawing it
+    /// waits for that rather than paint it twice.
+    bool Underway(const Sprite& sprite) const;
     /// Whether the sprite's picture has no transparent pixel (once it has a texture).
     bool IsOpaque(const Sprite& sprite) const;
     /// A white pixel, tinted for flat rectangles.
@@ -96,6 +106,8 @@ public:
     /// Blocks until the repaints asked for so far are painted, then takes them in (tests, and
     /// a screenshot that must show the finished picture).
     void FinishPainting();
+    /// Blocks until the batch on a worker is painted, leaving it for the next BeginFrame.
+    void WaitForPainting() const;
 
     /// A texture holding `image` (straight alpha, linear filtering), uploaded as it is. On the
     /// software renderer it is a streaming texture, whose pixels the frame reads to copy them.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/menus/MenuFixture.h"
+#include "game/ui/LoadingPanel.h"
 
 namespace {
 
@@ -66,13 +68,44 @@ TEST_F(GameManagerTest, CoverOpensFullyBeforeTheLoadAndClosesOverTheNewScene) {
         }
         ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
         ASSERT_NE(LevelManager::Instance(), nullptr);
+        EXPECT_EQ(Cover().CurrentShowState(), ShowState::Show)
+            << "the cover stays while the new scene is drawn for the first time";
+        Step();
         EXPECT_EQ(Cover().CurrentShowState(), ShowState::HideAnimation)
-            << "the cover starts closing with the load";
+            << "and starts closing at the end of that frame when it needs nothing painted";
         ASSERT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::Hide; }));
         EXPECT_FALSE(Cover().gameObject()->ActiveSelf());
         framesAtSpeed[i] = frames;
     }
     EXPECT_LT(framesAtSpeed[1], framesAtSpeed[0]) << "a faster cover loads sooner";
+}
+
+// The cover stays over a scene whose pictures are still being painted on other threads, so
+// the scene never shows with holes, but never longer than its limit.
+TEST_F(GameManagerTest, TheCoverStaysWhileTheNewScenesArtIsPaintedUpToItsLimit) {
+    struct Case {
+        int paintingFrames;  // after the load
+        int closesAfter;     // frames after the load; the limit counts from the first
+    };
+    const int limit = int(LoadingPanel::kArtWaitLimit * 60);
+    for (Case k : {Case{0, 1}, Case{4, 5}, Case{limit - 2, limit - 1}, Case{10000, limit + 1}}) {
+        SCOPED_TRACE(k.paintingFrames);
+        OpenMenu();
+        eng::RecordingPlatformServices& services = *eng::Platform::Recording();
+        GameManager::LoadScene("Main", true, 5);
+        ASSERT_TRUE(StepUntil([] { return eng::SceneManager::ActiveSceneName() == "Main"; }));
+        services.artPending = true;
+        int frames = 0;
+        while (Cover().CurrentShowState() == ShowState::Show && frames < 1000) {
+            if (frames == k.paintingFrames) services.artPending = false;
+            Step();
+            ++frames;
+        }
+        services.artPending = false;
+        EXPECT_EQ(Cover().CurrentShowState(), ShowState::HideAnimation);
+        EXPECT_NEAR(frames, k.closesAfter, 1);
+        ASSERT_TRUE(StepUntil([] { return Cover().CurrentShowState() == ShowState::Hide; }));
+    }
 }
 
 TEST_F(GameManagerTest, LoadGameSpendsAHeartUncheckedAndHandsTheRecordToTheBoard) {
