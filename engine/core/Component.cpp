@@ -11,10 +11,6 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroying();
-}
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -30,6 +26,8 @@ void Component::RefreshEnabledState() {
     bool want = enabled_ && awoken_ && owner_->ActiveInHierarchy() && !IsDestroying();
     if (want == enabledState_) return;
     enabledState_ = want;
+    // It may be due to start: the world looks at its waiting components again.
+    if (want) owner_->GetWorld().startsPending_ = true;
     if (want)
         OnEnable();
     else

@@ -21,7 +21,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
     /// Enabled and its object active in the hierarchy: the state in which it updates.
-    bool IsActiveAndEnabled() const;
+    inline bool IsActiveAndEnabled() const;  // defined with GameObject
 
     /// Starts a routine owned by this component, running its first step inside the call.
     /// Its routines stop when the component is destroyed or its object becomes inactive.
@@ -33,8 +33,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // These two note that the component has no Update (LateUpdate) of its own, so the world
+    // stops calling it: most components have neither, and a still frame would otherwise
+    // visit every one of them three times. An override must not call them.
+    virtual void Update() { runsUpdate_ = false; }
+    virtual void LateUpdate() { runsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -50,6 +53,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable has run without a matching OnDisable
+    bool runsUpdate_ = true;      // false once the base Update ran: nothing to call
+    bool runsLateUpdate_ = true;
     std::size_t slot_ = 0;       // index in the world's update list
 };
 

@@ -15,10 +15,11 @@ GameObject::GameObject(World& world, std::string name) : world_(world), transfor
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::UpdateActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (auto& c : children_) c->UpdateActiveInHierarchy();
 }
 
 void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out) {
@@ -50,6 +51,8 @@ void GameObject::RefreshSubtree() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // Before any handler runs, so that every handler sees the new state everywhere.
+    UpdateActiveInHierarchy();
     RefreshSubtree();
 }
 
@@ -71,6 +74,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
     }
+    UpdateActiveInHierarchy();
     RefreshSubtree();
 }
 
@@ -91,11 +95,21 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ForgetFound();
     world_.Register(raw);
     if (ActiveInHierarchy()) {
         raw->RunAwake();
         raw->RefreshEnabledState();
     }
+}
+
+void GameObject::Remember(const void* kind, Component* component, void* as) const {
+    for (Found& f : found_)
+        if (f.kind == kind) {
+            f = {kind, component, as};
+            return;
+        }
+    found_.push_back({kind, component, as});
 }
 
 void GameObject::SetLayer(int layer) {

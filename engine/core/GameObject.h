@@ -25,7 +25,8 @@ public:
     World& GetWorld() const { return world_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    /// Active itself and every parent up to the root.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Runs OnEnable/OnDisable of every affected component before it returns.
     void SetActive(bool active);
 
@@ -47,11 +48,26 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    /// The first component of type T (or derived from it) that is not being destroyed.
     template <class T>
     T* GetComponent() const {
+        // The canvas walk asks every node for several kinds every frame; a type test per
+        // component each time was a large share of a still frame. The answer is kept until a
+        // component comes or goes; one that has started its destruction since is asked again.
+        const void* kind = &KindKey<T>::key;
+        for (const Found& f : found_)
+            if (f.kind == kind && (!f.component || !f.component->IsDestroying()))
+                return static_cast<T*>(f.as);
+        T* t = nullptr;
+        Component* owner = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-        return nullptr;
+            if (auto* cast = dynamic_cast<T*>(c.get()); cast && !c->IsDestroying()) {
+                t = cast;
+                owner = c.get();
+                break;
+            }
+        Remember(kind, owner, t);
+        return t;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -82,10 +98,23 @@ public:
 private:
     friend class World;
     friend class Component;
+    template <class T>
+    struct KindKey {
+        static constexpr char key = 0;
+    };
+    struct Found {
+        const void* kind;      // &KindKey<T>::key
+        Component* component;  // null: no such component
+        void* as;              // the component as a T*
+    };
+    void Remember(const void* kind, Component* component, void* as) const;
+    void ForgetFound() { found_.clear(); }
     GameObject(World& world, std::string name);
     void Attach(std::unique_ptr<Component> c);
     void CollectSubtree(std::vector<Handle<GameObject>>& out);
     void RefreshSubtree();
+    // Sets activeInHierarchy_ of the subtree from the parents' (stops where nothing changes).
+    void UpdateActiveInHierarchy();
     void MarkDestroying();
     void TearDown();  // OnDisable/OnDestroy of the subtree, children first
     /// True when some object or component of this subtree is in the middle of its teardown.
@@ -96,10 +125,17 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Found> found_;  // GetComponent's answers; cleared when components_ changes
     bool activeSelf_ = true;
+    // Kept up to date by SetActive and SetParent: read for every component every frame.
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     int layer_ = 0;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroying();
+}
 
 /// Schedules destruction at the end of the frame, or `delay` seconds of scaled time later.
 void Destroy(GameObject* object, float delay = 0);

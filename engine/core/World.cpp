@@ -51,6 +51,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> o(new GameObject(*this, std::move(name)));
     GameObject* raw = o.get();
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     if (parent)
         parent->children_.push_back(std::move(o));
     else
@@ -69,9 +70,12 @@ GameObject* World::Find(const std::string& name) const {
 void World::Register(Component* c) {
     c->slot_ = updateList_.size();
     updateList_.push_back(c);
+    ++liveComponents_;
+    startsPending_ = true;
 }
 
 void World::Unregister(Component* c) {
+    --liveComponents_;
     if (c->slot_ < updateList_.size() && updateList_[c->slot_] == c)
         updateList_[c->slot_] = nullptr;
 }
@@ -137,7 +141,10 @@ void World::DestroyNow(Component* c) {
         c->TearDown();
         auto& comps = o->components_;
         auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
-        if (it != comps.end()) comps.erase(it);
+        if (it != comps.end()) {
+            comps.erase(it);
+            o->ForgetFound();
+        }
     }
     RunDeferredTeardowns();
 }
@@ -179,6 +186,7 @@ void World::Clear() {
     delayed_.clear();
     routines_.Clear();
     updateList_.clear();
+    liveComponents_ = 0;
     clearing_ = false;
 }
 
@@ -186,7 +194,7 @@ void World::CompactUpdateList() {
     std::size_t w = 0;
     for (std::size_t r = 0; r < updateList_.size(); ++r) {
         Component* c = updateList_[r];
-        if (!c) continue;
+        if (!c || (c->started_ && !c->runsUpdate_ && !c->runsLateUpdate_)) continue;
         c->slot_ = w;
         updateList_[w++] = c;
     }
@@ -194,7 +202,7 @@ void World::CompactUpdateList() {
 }
 
 std::size_t World::LiveComponentCount() const {
-    return std::count_if(updateList_.begin(), updateList_.end(), [](auto* c) { return c; });
+    return liveComponents_;
 }
 
 namespace {
@@ -222,22 +230,27 @@ void World::Step(double unscaledDelta, const std::function<void()>& render) {
     // Index loops: handlers may add components (appended, started next frame) or destroy
     // them (their slots become null).
     const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            Guarded(c, "Start", [c] { c->Start(); });
+    // Nothing can be due to start unless a component came or was enabled or activated.
+    if (startsPending_) {
+        startsPending_ = false;
+        for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
+            Component* c = updateList_[i];
+            if (c && !c->started_ && c->IsActiveAndEnabled()) {
+                c->started_ = true;
+                Guarded(c, "Start", [c] { c->Start(); });
+            }
         }
     }
     beforeUpdate_.Raise();
     for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded(c, "Update", [c] { c->Update(); });
+        if (c && c->runsUpdate_ && c->started_ && c->IsActiveAndEnabled())
+            Guarded(c, "Update", [c] { c->Update(); });
     }
     routines_.RunFramePhase(t.frameCount, t.time, t.unscaledTime);
     for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled())
+        if (c && c->runsLateUpdate_ && c->started_ && c->IsActiveAndEnabled())
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     if (render) render();

@@ -82,7 +82,12 @@ private:
     void CompactUpdateList();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> updateList_;  // null entries are compacted at the end of the frame
+    // Components in the order they came: those not started yet, and started ones that have an
+    // Update or LateUpdate of their own. Null entries (destroyed) and components with neither
+    // are dropped at the end of the frame.
+    std::vector<Component*> updateList_;
+    std::size_t liveComponents_ = 0;
+    bool startsPending_ = false;  // a component may have become due to start
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<GameObject>> afterTeardown_;  // DestroyNow calls that had to wait
     int teardownDepth_ = 0;                          // DestroyNow calls on the stack

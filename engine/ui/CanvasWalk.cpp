@@ -55,13 +55,17 @@ struct Walker {
         }
         RectF screen = ToScreen(f.xform, f.local);
 
-        const Graphic* graphic = nullptr;
-        for (auto& c : go.Components())
-            if (auto* gr = dynamic_cast<const Graphic*>(c.get());
-                gr && gr->Enabled() && !gr->IsDestroying()) {
-                graphic = gr;
-                break;
-            }
+        // The first enabled graphic; nearly always the first graphic, which is kept.
+        const Graphic* graphic = go.GetComponent<Graphic>();
+        if (graphic && !graphic->Enabled()) {
+            graphic = nullptr;
+            for (auto& c : go.Components())
+                if (auto* gr = dynamic_cast<const Graphic*>(c.get());
+                    gr && gr->Enabled() && !gr->IsDestroying()) {
+                    graphic = gr;
+                    break;
+                }
+        }
         if (graphic || button) {
             UiNode n;
             n.object = &go;

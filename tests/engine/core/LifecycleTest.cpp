@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,142 @@ TEST_F(LifecycleTest, AFailingUpdateIsLoggedAndEveryOtherComponentStillRuns) {
     EXPECT_EQ(ok->updates, 3);
     EXPECT_EQ(ok->lateUpdates, 3);
     EXPECT_EQ(LogCount(eng::LogLevel::Error, "'broken' failed: broken"), 3);
+}
+
+// The active-in-hierarchy state is kept, not worked out on each read: after any mix of
+// activations, moves and new objects it must still agree with the parents' own flags.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryActivationAndMove) {
+    std::vector<eng::GameObject*> all;
+    auto walk = [](const eng::GameObject* o) {
+        for (; o; o = o->Parent())
+            if (!o->ActiveSelf()) return false;
+        return true;
+    };
+    std::mt19937 rng(15);
+    auto pick = [&] { return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)]; };
+    all.push_back(eng::GameObject::Create("root"));
+    for (int step = 0; step < 400; ++step) {
+        switch (rng() % 4) {
+            case 0:  // a new object, often under an inactive one
+                all.push_back(eng::GameObject::Create("n" + std::to_string(step), pick()));
+                break;
+            case 1:
+            case 2:
+                pick()->SetActive(rng() % 2 == 0);
+                break;
+            case 3: {
+                eng::GameObject* o = pick();
+                eng::GameObject* to = rng() % 5 == 0 ? nullptr : pick();
+                bool cycle = false;
+                for (const eng::GameObject* p = to; p; p = p->Parent()) cycle |= p == o;
+                if (!cycle) o->SetParent(to, rng() % 2 == 0);
+                break;
+            }
+        }
+        for (const eng::GameObject* o : all)
+            ASSERT_EQ(o->ActiveInHierarchy(), walk(o)) << "'" << o->Name() << "' after step " << step;
+    }
+}
+
+// Handlers run after the whole subtree knows its new state: a child's OnDisable sees its
+// deactivated grandparent's other branch inactive too, and OnEnable sees it active again.
+TEST_F(LifecycleTest, HandlersSeeTheWholeSubtreesNewState) {
+    struct Looker : eng::Component {
+        eng::GameObject* other = nullptr;
+        std::vector<bool> seen;
+        void OnEnable() override {
+            if (other) seen.push_back(other->ActiveInHierarchy());
+        }
+        void OnDisable() override { seen.push_back(other->ActiveInHierarchy()); }
+    };
+    auto* top = eng::GameObject::Create("top");
+    auto* a = eng::GameObject::Create("a", top);
+    auto* b = eng::GameObject::Create("b", eng::GameObject::Create("mid", top));
+    auto* looker = a->AddComponent<Looker>();
+    looker->other = b;
+    top->SetActive(false);
+    top->SetActive(true);
+    // Moved under an inactive parent and back.
+    auto* off = eng::GameObject::Create("off");
+    off->SetActive(false);
+    b->SetParent(off);
+    a->SetParent(off);
+    a->SetParent(nullptr);
+    EXPECT_EQ(looker->seen, (std::vector<bool>{false, true, false, false}));
+}
+
+// GetComponent keeps its answers: they must follow components coming, starting their
+// destruction and going, for the type asked and for a base type of it.
+TEST_F(LifecycleTest, GetComponentFollowsComponentsComingAndGoing) {
+    struct Base : eng::Component {};
+    struct Derived : Base {};
+    struct Other : eng::Component {};
+    auto* go = eng::GameObject::Create("a");
+    EXPECT_EQ(go->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+    auto* other = go->AddComponent<Other>();
+    auto* first = go->AddComponent<Derived>();
+    EXPECT_EQ(go->GetComponent<Base>(), first) << "found after an empty answer";
+    EXPECT_EQ(go->GetComponent<Derived>(), first);
+    EXPECT_EQ(go->GetComponent<Other>(), other);
+    auto* second = go->AddComponent<Base>();
+    EXPECT_EQ(go->GetComponent<Base>(), first) << "still the first of its kind";
+    eng::Destroy(first);  // marked now, gone at the end of the frame
+    EXPECT_EQ(go->GetComponent<Base>(), second);
+    EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+    Step();
+    EXPECT_EQ(go->GetComponent<Base>(), second);
+    eng::DestroyImmediate(second);
+    EXPECT_EQ(go->GetComponent<Base>(), nullptr);
+    auto* third = go->AddComponent<Derived>();
+    EXPECT_EQ(go->GetComponent<Base>(), third);
+    EXPECT_EQ(go->GetComponent<Other>(), other);
+    eng::DestroyImmediate(other);
+    EXPECT_EQ(go->GetComponent<Other>(), nullptr);
+}
+
+// The world stops visiting components that have neither an Update nor a LateUpdate of their
+// own, and looks for components to start only when one may be due. Neither may change who
+// runs, when, or in what order: the order components came in, whenever each one started.
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderAndLateStartersStillStart) {
+    struct Still : eng::Component {};
+    struct Updating : eng::Component {
+        Journal* j = nullptr;
+        std::string tag;
+        void Start() override { j->push_back(tag + ".Start"); }
+        void Update() override { j->push_back(tag + ".Update"); }
+    };
+    struct LateOnly : eng::Component {
+        Journal* j = nullptr;
+        void LateUpdate() override { j->push_back("late.LateUpdate"); }
+    };
+    auto add = [&](eng::GameObject* go, const char* tag) {
+        auto* u = go->AddComponent<Updating>();
+        u->j = &j;
+        u->tag = tag;
+        return u;
+    };
+    auto* hidden = eng::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    add(hidden, "first");  // came first, starts late
+    eng::GameObject::Create("s1")->AddComponent<Still>();
+    auto* off = add(eng::GameObject::Create("b"), "second");
+    off->SetEnabled(false);  // enabled late
+    eng::GameObject::Create("s2")->AddComponent<Still>();
+    add(eng::GameObject::Create("c"), "third");
+    eng::GameObject::Create("l")->AddComponent<LateOnly>()->j = &j;
+    Step(3);
+    EXPECT_EQ(j, (Journal{"third.Start", "third.Update", "late.LateUpdate", "third.Update",
+                          "late.LateUpdate", "third.Update", "late.LateUpdate"}));
+    j.clear();
+    off->SetEnabled(true);
+    Step();
+    EXPECT_EQ(j, (Journal{"second.Start", "second.Update", "third.Update", "late.LateUpdate"}));
+    j.clear();
+    hidden->SetActive(true);
+    Step();
+    EXPECT_EQ(j, (Journal{"first.Start", "first.Update", "second.Update", "third.Update",
+                          "late.LateUpdate"}));
 }
 
 }  // namespace
