@@ -170,34 +170,52 @@ TEST_F(HiddenArt, OnlyAnOpaqueCoverOfTheWholeScreenHidesWhatIsUnder) {
 }
 
 // Fonts of their own on each worker, and every part of a label's look copied to it: labels
-// readied under the cover are the very pixels of labels rendered as they show.
-TEST_F(HiddenArt, LabelsRenderedOnWorkersAreThePixelsOfLabelsRenderedWhenShown) {
-    auto* title = Label("TUBE SORT", {0, 700});
+// readied under the cover, and labels shown together for the first time (also rendered on
+// workers), are the very pixels of labels rendered one at a time on the main thread.
+TEST_F(HiddenArt, LabelsRenderedOnWorkersAreThePixelsOfLabelsRenderedOneAtATime) {
+    std::vector<eng::ui::Text*> shown;
+    auto* title = shown.emplace_back(Label("TUBE SORT", {0, 700}));
     title->SetBold(true);
     title->SetFontSize(120);
     title->SetOutline({0.2f, 0, 0.4f, 1}, 8);
     title->SetShadow({0, -6}, 0.5f);
-    auto* para = Label("Tube Sort keeps your progress on this device.", {0, 200});
+    auto* para =
+        shown.emplace_back(Label("Tube Sort keeps your progress on this device.", {0, 200}));
     para->SetWrap(true);
     para->SetFontSize(50);
     para->SetAlignment(eng::TextAnchor::UpperLeft);
     for (int i = 0; i < 6; ++i)
-        Label("LEVEL " + std::to_string(i + 1), {0, -200.f - 110 * float(i)})
+        shown.emplace_back(Label("LEVEL " + std::to_string(i + 1), {0, -200.f - 110 * float(i)}))
             ->SetFontSize(40 + 6 * float(i));
+    auto restart = [this] {
+        backend.reset();
+        backend = std::make_unique<eng::sdl::SdlBackend>(eng::sdl::BackendOptions{
+            .headless = true, .width = 1080, .height = 1920, .audio = false});
+    };
+
+    // One at a time: each frame shows one label it has not rendered yet.
+    Lift();
+    for (auto* t : shown) t->gameObject()->SetActive(false);
+    for (auto* t : shown) {
+        t->gameObject()->SetActive(true);
+        Frame();
+    }
+    EXPECT_EQ(backend->Labels().PaintCount(), 8u);
+    const eng::Image oneByOne = backend->ReadPixels();
+
+    restart();  // all in one frame
+    Frame();
+    EXPECT_EQ(backend->Labels().PaintCount(), 8u);
+    EXPECT_EQ(backend->ReadPixels().pixels, oneByOne.pixels) << "shown together";
+
+    restart();  // readied under the cover
+    Cover(1);
     Frame();
     backend->Labels().FinishRendering();
-    EXPECT_EQ(backend->Labels().PaintCount(), 8u);
     Lift();
     Frame();
     EXPECT_EQ(backend->Labels().PaintCount(), 8u);
-    const eng::Image readied = backend->ReadPixels();
-
-    backend.reset();
-    backend = std::make_unique<eng::sdl::SdlBackend>(
-        eng::sdl::BackendOptions{.headless = true, .width = 1080, .height = 1920, .audio = false});
-    Frame();
-    EXPECT_EQ(backend->Labels().PaintCount(), 8u) << "rendered as they showed";
-    EXPECT_EQ(backend->ReadPixels().pixels, readied.pixels);
+    EXPECT_EQ(backend->ReadPixels().pixels, oneByOne.pixels) << "readied under the cover";
 }
 
 }  // namespace

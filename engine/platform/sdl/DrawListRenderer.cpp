@@ -152,6 +152,20 @@ int WrapWidth(const DrawCommand& c) {
 }  // namespace
 
 void DrawListRenderer::PaintFirstShows(const DrawList& list, std::size_t first) {
+    // Labels too: two or more new ones are rendered on workers while the pictures are painted
+    // here (one alone is not worth a thread).
+    std::vector<const DrawCommand*> labels;
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Text &&
+            !labels_.Ready(*c.text, c.textPixelSize, WrapWidth(c)))
+            labels.push_back(&c);
+    }
+    if (labels.size() >= 2) {
+        for (const DrawCommand* c : labels)
+            labels_.Prepare(*c->text, c->textPixelSize, WrapWidth(*c));
+        labels_.StartRendering();
+    }
     std::vector<TextureCache::FirstShow> shows;
     bool underway = false;
     for (std::size_t i = first; i < list.commands.size(); ++i) {

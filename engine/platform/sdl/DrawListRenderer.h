@@ -25,7 +25,8 @@ public:
 private:
     void SetClip(const DrawList& list, int clip);
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
-    /// Paints the pictures of the commands from `first` on that have none yet, side by side.
+    /// Paints the pictures, and renders the labels, of the commands from `first` on that have
+    /// none yet, side by side on the cores.
     void PaintFirstShows(const DrawList& list, std::size_t first);
     /// Whether `c` puts opaque pixels on the whole frame, so nothing drawn before it shows.
     bool CoversFrame(const DrawList& list, const DrawCommand& c) const;

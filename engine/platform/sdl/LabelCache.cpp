@@ -309,6 +309,17 @@ LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
     return {e.texture.get(), e.width, e.height, e.textX, e.textY, e.textWidth, e.textHeight};
 }
 
+bool LabelCache::Ready(const ui::Text& text, int px, int wrapWidth) const {
+    if (text.GetText().empty()) return true;
+    if (!text.Wrap()) wrapWidth = 0;
+    const std::uint64_t key = EntryKey(text, px);
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.version == text.ShownVersion() &&
+        it->second.pixelSize == px && it->second.wrapWidth == wrapWidth)
+        return true;
+    return Underway(key, text.ShownVersion(), px, wrapWidth);
+}
+
 void LabelCache::Prepare(const ui::Text& text, int px, int wrapWidth) {
     if (text.GetText().empty()) return;
     if (!text.Wrap()) wrapWidth = 0;

@@ -53,6 +53,8 @@ public:
     /// shows, unless it has that texture already or it is being rendered. Call
     /// StartRendering once the frame's hidden labels are all asked for.
     void Prepare(const ui::Text& text, int pixelSize, int wrapWidth);
+    /// Whether `text` has its texture at `pixelSize` and `wrapWidth`, or is being rendered.
+    bool Ready(const ui::Text& text, int pixelSize, int wrapWidth) const;
     /// Hands the labels waiting to be rendered to workers.
     void StartRendering();
     /// Whether labels are waiting or being rendered on workers.
