@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -49,6 +51,19 @@ DrawCommand Picture(const eng::Sprite& s, RectF src, float x, float y, Color tin
     c.color = tint;
     c.clip = clip;
     return c;
+}
+
+testing::AssertionResult SameFrame(const std::vector<std::uint32_t>& a,
+                                   const std::vector<std::uint32_t>& b) {
+    int differing = 0, first = -1;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            if (first < 0) first = int(i);
+            ++differing;
+        }
+    if (differing == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differing << " pixels differ, the first at "
+                                       << first % kW << "," << first / kW;
 }
 
 class WindowCopy : public testing::TestWithParam<bool> {
@@ -132,13 +147,81 @@ TEST_P(WindowCopy, AFrameCopiedIntoTheWindowShowsWhatSdlDraws) {
     SDL_SetRenderTarget(renderer, nullptr);
     ASSERT_EQ(draw.CopiesInWindow(), before);
 
-    int differing = 0, first = -1;
-    for (std::size_t i = 0; i < ours.size(); ++i)
-        if (ours[i] != sdls[i]) {
-            if (first < 0) first = int(i);
-            ++differing;
+    EXPECT_TRUE(SameFrame(ours, sdls));
+}
+
+// A panel of 48 x 48 pixels with 16-pixel borders: corners rounded off into see-through
+// pixels, an opaque inside of varied colours.
+eng::SpritePtr Panel() {
+    eng::Image img(48, 48);
+    std::mt19937 rng(9);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const float dx = std::max({0.f, 14.f - float(x), float(x) - 33.f}),
+                        dy = std::max({0.f, 14.f - float(y), float(y) - 33.f});
+            const float out = std::sqrt(dx * dx + dy * dy) - 13.f;
+            const auto a = std::uint8_t(std::clamp(1.f - out, 0.f, 1.f) * 255.f);
+            const std::uint32_t v = rng();
+            img.At(x, y) = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), a};
         }
-    EXPECT_EQ(differing, 0) << "first at " << first % kW << "," << first / kW;
+    return eng::Sprite::Create(std::move(img), {.border = {16, 16, 16, 16}});
+}
+
+// The nine pieces of `panel` stretched over `to`, as the scene lays out a sliced picture.
+void AddPanel(eng::DrawList& list, const eng::Sprite& panel, RectF to) {
+    const float src[4] = {0, 16, 32, 48};
+    const float xs[4] = {to.x, to.x + 16, to.XMax() - 16, to.XMax()};
+    const float ys[4] = {to.y, to.y + 16, to.YMax() - 16, to.YMax()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            DrawCommand c = Picture(panel, {src[col], src[row], 16, 16}, xs[col], ys[row]);
+            c.dst.w = xs[col + 1] - xs[col];
+            c.dst.h = ys[row + 1] - ys[row];
+            c.artScale = 1;
+            c.slice = row * 3 + col;
+            list.commands.push_back(c);
+        }
+}
+
+TEST_P(WindowCopy, WhatAPanelCoversIsNotDrawnAndNotMissed) {
+    eng::sdl::TextureCache textures(renderer);
+    eng::sdl::LabelCache labels(renderer);
+    eng::sdl::DrawListRenderer draw(renderer, textures, labels);
+    const auto backdrop = Noise(kW, kH, 1, true), glass = Noise(41, 53, 2, false);
+    const auto panel = Panel();
+    eng::DrawList list;
+    list.width = kW;
+    list.height = kH;
+    list.clips = {{0, 0, 200, kH}};
+    list.commands = {Picture(*backdrop, {0, 0, kW, kH}, 0, 0),
+                     Picture(*glass, {0, 0, 41, 53}, 20, 30),    // under a corner
+                     Picture(*glass, {0, 0, 41, 53}, 120, 100),  // under the inside
+                     Picture(*glass, {0, 0, 41, 53}, 235, 180)}; // reaching out of it
+    DrawCommand veil;
+    veil.kind = DrawCommand::Kind::Fill;
+    veil.dst = {0, 0, kW, kH};
+    veil.color = Color::FromBytes(13, 8, 38, 158);
+    list.commands.push_back(veil);
+    // Cut by a clip, the panel hides only what lies under its clipped inside.
+    AddPanel(list, *panel, {25, 35, 230, 190});
+    for (std::size_t i = list.commands.size() - 9; i < list.commands.size(); ++i)
+        list.commands[i].clip = 0;
+    list.commands.push_back(Picture(*glass, {0, 0, 41, 53}, 100, 90));  // over the panel
+    AddPanel(list, *panel, {150, 20, 120, 90});  // a smaller one, over it all
+
+    SetView();
+    // The first frame puts the panels together: nothing is known to be hidden yet.
+    draw.Execute(list);
+    EXPECT_EQ(draw.LastPanelInside().w, 0);
+    const auto whole = Shown();
+    // Anything the next frame leaves undrawn would show this.
+    SDL_Surface* window_pixels = SDL_GetWindowSurface(window);
+    SDL_FillRect(window_pixels, nullptr, SDL_MapRGB(window_pixels->format, 255, 0, 255));
+    draw.Execute(list);
+    const SDL_Rect inside = draw.LastPanelInside();
+    EXPECT_GT(inside.w * inside.h, 150 * 120) << "the bigger panel's clipped inside";
+    const auto covered = Shown();
+    EXPECT_TRUE(SameFrame(whole, covered));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeWindowAndViewport, WindowCopy, testing::Bool());

@@ -16,6 +16,24 @@ SDL_FRect ToSdl(RectF r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// The parts of `area` outside `hole`: up to four rectangles (bands above and below it, and
+// its two sides between them).
+int Outside(SDL_Rect area, SDL_Rect hole, SDL_Rect (&parts)[4]) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&area, &hole, &in)) {
+        parts[0] = area;
+        return 1;
+    }
+    int n = 0;
+    if (in.y > area.y) parts[n++] = {area.x, area.y, area.w, in.y - area.y};
+    if (in.y + in.h < area.y + area.h)
+        parts[n++] = {area.x, in.y + in.h, area.w, area.y + area.h - in.y - in.h};
+    if (in.x > area.x) parts[n++] = {area.x, in.y, in.x - area.x, in.h};
+    if (in.x + in.w < area.x + area.w)
+        parts[n++] = {in.x + in.w, in.y, area.x + area.w - in.x - in.w, in.h};
+    return n;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures,
@@ -56,9 +74,57 @@ bool DrawListRenderer::BlendFillInWindow(RectF r, Color color) {
     // Whole pixels already; cut the way SDL cuts a float rectangle to its pixels.
     SDL_Rect rect{w->view.x + int(r.x), w->view.y + int(r.y), std::max(1, int(r.w)),
                   std::max(1, int(r.h))};
-    if (!SDL_IntersectRect(&rect, &w->clip, &rect)) return true;
-    return BlendFill(w->surface, rect, Byte(color.r), Byte(color.g), Byte(color.b),
-                     Byte(color.a));
+    SDL_Rect parts[4];
+    const int n = Visible(w->clip, parts);
+    for (int k = 0; k < n; ++k) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(&rect, &parts[k], &part) &&
+            !BlendFill(w->surface, part, Byte(color.r), Byte(color.g), Byte(color.b),
+                       Byte(color.a)))
+            return false;
+    }
+    return true;
+}
+
+int DrawListRenderer::Visible(SDL_Rect clip, SDL_Rect (&parts)[4]) const {
+    if (current_ >= insideAt_) {
+        parts[0] = clip;
+        return 1;
+    }
+    return Outside(clip, inside_, parts);
+}
+
+void DrawListRenderer::FindPanelInside(const DrawList& list, std::size_t first) {
+    inside_ = {};
+    insideAt_ = 0;
+    if (!software_ || damage_ || SDL_GetRenderTarget(renderer_)) return;
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Sprite || c.slice < 0) continue;
+        const std::size_t end = SliceGroupEnd(list, i);
+        // A panel put together at this size before, drawn unturned and at full alpha: its
+        // inside replaces every pixel it covers, whatever lay under it.
+        if (end > i + 1 && c.angle == 0 && !c.flipX && !c.flipY && Byte(c.color.a) == 255) {
+            const RectF bounds = SliceBounds(list, i, end);
+            SDL_Rect inside =
+                textures_.CompositeInside(*c.sprite, int(bounds.w), int(bounds.h), c.artScale);
+            inside.x += view.x + int(bounds.x);
+            inside.y += view.y + int(bounds.y);
+            SDL_Rect clip = view, shown;
+            if (const auto r = ClipRect(list, c.clip)) {
+                const SDL_Rect within{r->x + view.x, r->y + view.y, r->w, r->h};
+                if (!SDL_IntersectRect(&within, &view, &clip)) clip = {};
+            }
+            if (SDL_IntersectRect(&inside, &clip, &shown) &&
+                shown.w * shown.h > inside_.w * inside_.h) {
+                inside_ = shown;
+                insideAt_ = i;
+            }
+        }
+        i = end - 1;
+    }
 }
 
 bool DrawListRenderer::CopyInWindow(SDL_Texture* t, const SDL_Rect* src, SDL_FRect dst,
@@ -83,27 +149,32 @@ bool DrawListRenderer::CopyInWindow(SDL_Texture* t, const SDL_Rect* src, SDL_FRe
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
     // The corner lands where SDL puts it: the viewport's offset added, then cut to a pixel.
     const SDL_Point to{int(float(w->view.x) + dst.x), int(float(w->view.y) + dst.y)};
-    const bool done =
-        BlitPicture({static_cast<const Uint32*>(pixels), pitch, tw, th}, from, w->surface, to,
-                    w->clip, {blend, tint.r, tint.g, tint.b, tint.a});
+    const PictureRows rows{static_cast<const Uint32*>(pixels), pitch, tw, th};
+    SDL_Rect parts[4];
+    const int n = Visible(w->clip, parts);
+    bool done = true;
+    for (int k = 0; k < n && done; ++k)
+        done = BlitPicture(rows, from, w->surface, to, parts[k],
+                           {blend, tint.r, tint.g, tint.b, tint.a});
     SDL_UnlockTexture(t);
     if (done) ++copiesInWindow_;
     return done;
 }
 
+std::optional<SDL_Rect> DrawListRenderer::ClipRect(const DrawList& list, int clip) const {
+    const bool clipped = clip >= 0 && clip < int(list.clips.size());
+    if (!clipped && !damage_) return std::nullopt;
+    RectF r = clipped ? list.clips[std::size_t(clip)] : *damage_;
+    if (clipped && damage_) r = RectF::Intersect(r, *damage_);
+    return SDL_Rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
+                    int(std::ceil(r.h))};
+}
+
 void DrawListRenderer::SetClip(const DrawList& list, int clip) {
     if (clip == clip_) return;
     clip_ = clip;
-    const bool clipped = clip >= 0 && clip < int(list.clips.size());
-    if (!clipped && !damage_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    RectF r = clipped ? list.clips[std::size_t(clip)] : *damage_;
-    if (clipped && damage_) r = RectF::Intersect(r, *damage_);
-    SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
-               int(std::ceil(r.h))};
-    SDL_RenderSetClipRect(renderer_, &c);
+    const auto c = ClipRect(list, clip);
+    SDL_RenderSetClipRect(renderer_, c ? &*c : nullptr);
 }
 
 void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c,
@@ -248,13 +319,19 @@ std::size_t DrawListRenderer::SliceGroupEnd(const DrawList& list, std::size_t fi
     return end;
 }
 
+RectF DrawListRenderer::SliceBounds(const DrawList& list, std::size_t first,
+                                    std::size_t end) const {
+    // The pieces meet on whole pixels; together they cover this rectangle.
+    RectF bounds = PixelPlacement(list.commands[first].dst);
+    for (std::size_t k = first + 1; k < end; ++k)
+        bounds = RectF::Union(bounds, PixelPlacement(list.commands[k].dst));
+    return bounds;
+}
+
 bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::size_t end) {
     const DrawCommand& head = list.commands[first];
     if (head.angle != 0 || head.flipX || head.flipY) return false;
-    // The pieces meet on whole pixels; together they cover this rectangle.
-    RectF bounds = PixelPlacement(head.dst);
-    for (std::size_t k = first + 1; k < end; ++k)
-        bounds = RectF::Union(bounds, PixelPlacement(list.commands[k].dst));
+    const RectF bounds = SliceBounds(list, first, end);
     SDL_Texture* t = textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h),
                                          head.artScale, [&] {
         for (std::size_t k = first; k < end; ++k) {
@@ -304,6 +381,7 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     // A screen shown for the first time: its pictures are painted on every core at once
     // rather than one after another as the list reaches them.
     PaintFirstShows(list, first);
+    FindPanelInside(list, first);
     clip_ = -2;
     SetClip(list, -1);
     // A backdrop that covers the whole frame makes clearing it first wasted work.
@@ -321,6 +399,7 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     }
     for (std::size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
+        current_ = i;
         SetClip(list, c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Sprite:
@@ -355,6 +434,7 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
         }
     }
     damage_ = nullptr;
+    insideAt_ = 0;
     clip_ = -2;
     SetClip(list, -1);
 }

@@ -21,9 +21,21 @@ public:
     void Execute(const DrawList& list, const RectF* damage = nullptr);
     /// Pictures copied straight into the window's pixels rather than by SDL, since start.
     std::uint64_t CopiesInWindow() const { return copiesInWindow_; }
+    /// The part of the window the last frame left undrawn before the panel that covers it.
+    SDL_Rect LastPanelInside() const { return inside_; }
 
 private:
+    /// The clip rectangle (in the viewport) a command with this clip is drawn with; none for
+    /// the whole viewport.
+    std::optional<SDL_Rect> ClipRect(const DrawList& list, int clip) const;
     void SetClip(const DrawList& list, int clip);
+    /// Finds the largest opaque inside of a panel in the list, whose pixels hide whatever the
+    /// commands before it would draw there.
+    void FindPanelInside(const DrawList& list, std::size_t first);
+    /// The parts of `clip` (in the window) the command being drawn can be seen in.
+    int Visible(SDL_Rect clip, SDL_Rect (&parts)[4]) const;
+    /// The rectangle the pieces [first, end) of a sliced picture cover together.
+    RectF SliceBounds(const DrawList& list, std::size_t first, std::size_t end) const;
     void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
     /// Paints the pictures, and renders the labels, of the commands from `first` on that have
     /// none yet, side by side on the cores.
@@ -61,6 +73,10 @@ private:
     int clip_ = -1;
     const RectF* damage_ = nullptr;
     std::uint64_t copiesInWindow_ = 0;
+    // The opaque inside of a panel in the window, drawn by command `insideAt_`: the commands
+    // before it need not draw there (what they would draw is never seen).
+    SDL_Rect inside_{};
+    std::size_t insideAt_ = 0, current_ = 0;
 };
 
 }  // namespace eng::sdl

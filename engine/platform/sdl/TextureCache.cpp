@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,41 @@ int Side(int v) {
 bool DrawsInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Rect OpaqueInside(const PackedImage& image) {
+    const int w = image.width, h = image.height, cx = w / 2;
+    if (image.Empty()) return {};
+    const auto opaque = [&](int x, int y) {
+        return image.argb[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24 == 255;
+    };
+    // Each row's opaque run through the middle column, over the rows around the middle one
+    // where that column is opaque.
+    int top = h / 2, bottom = h / 2;
+    if (!opaque(cx, top)) return {};
+    while (top > 0 && opaque(cx, top - 1)) --top;
+    while (bottom + 1 < h && opaque(cx, bottom + 1)) ++bottom;
+    std::vector<int> left(static_cast<std::size_t>(h)), right(static_cast<std::size_t>(h));
+    for (int y = top; y <= bottom; ++y) {
+        int l = cx, r = cx;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r + 1 < w && opaque(r + 1, y)) ++r;
+        left[std::size_t(y)] = l;
+        right[std::size_t(y)] = r;
+    }
+    // Rounded corners make the end rows short: leave out as many as gives the most area.
+    SDL_Rect best{};
+    const int rows = bottom - top + 1, step = std::max(1, rows / 64);
+    for (int cut = 0; 2 * cut < rows; cut += step) {
+        int l = 0, r = w - 1;
+        for (int y = top + cut; y <= bottom - cut; ++y) {
+            l = std::max(l, left[std::size_t(y)]);
+            r = std::min(r, right[std::size_t(y)]);
+        }
+        const SDL_Rect rect{l, top + cut, r - l + 1, rows - 2 * cut};
+        if (r >= l && rect.w * rect.h > best.w * best.h) best = rect;
+    }
+    return best;
 }
 
 TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image) {
@@ -178,24 +214,34 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         make();
+        SDL_Rect inside{};
         if (DrawsInSoftware(renderer_)) {
             // Put together, the picture moves into a texture whose pixels the frame can copy
-            // itself (see Upload); the same pixels.
-            PackedImage made{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+            // itself (see Upload); the same pixels. Its opaque inside hides what lies under it.
+            PackedImage made{width, height,
+                             std::vector<std::uint32_t>(std::size_t(width) * height)};
             if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                      made.argb.data(), width * 4) == 0) {
                 SDL_SetRenderTarget(renderer_, nullptr);
                 t = Upload(renderer_, made);
+                inside = OpaqueInside(made);
             }
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
         ++uploads_;
-        it = composites_.emplace(key, Assembled{std::move(t), sprite.weak_from_this(), 0}).first;
+        it = composites_.emplace(key, Assembled{std::move(t), sprite.weak_from_this(), 0, inside})
+                 .first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture.get();
+}
+
+SDL_Rect TextureCache::CompositeInside(const Sprite& sprite, int width, int height,
+                                      float borderScale) const {
+    auto it = composites_.find(std::make_tuple(sprite.Id(), width, height, borderScale));
+    return it == composites_.end() ? SDL_Rect{} : it->second.inside;
 }
 
 bool TextureCache::Has(const Sprite& sprite) const {

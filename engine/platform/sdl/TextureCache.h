@@ -39,6 +39,10 @@ struct SpriteTexture {
 /// Whether the renderer draws in software (into a surface) rather than on the graphics card.
 bool DrawsInSoftware(SDL_Renderer* renderer);
 
+/// A large rectangle of `image` whose every pixel is opaque (empty when its middle is not):
+/// the rows through the middle, each as wide as its opaque run through the middle column.
+SDL_Rect OpaqueInside(const PackedImage& image);
+
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -68,6 +72,10 @@ public:
     /// frame before): an animated panel would otherwise make and keep a picture a frame.
     SDL_Texture* Composite(const Sprite& sprite, int width, int height, float borderScale,
                            const std::function<void()>& make);
+    /// The rectangle of a put-together picture that has no see-through pixel (a panel's
+    /// inside), in its own pixels, when it has been made at that size; known on the software
+    /// renderer only, empty elsewhere or when there is none.
+    SDL_Rect CompositeInside(const Sprite& sprite, int width, int height, float borderScale) const;
     /// Forgets the composites (the renderer lost what was drawn into textures).
     void ForgetComposites() { composites_.clear(); }
     /// A scalable sprite shown for the first time, and the size it is shown at.
@@ -168,6 +176,7 @@ private:
         TexturePtr texture;
         std::weak_ptr<const Sprite> owner;
         std::uint64_t lastUsed = 0;
+        SDL_Rect inside{};  // opaque throughout
     };
     using CompositeKey = std::tuple<std::uint64_t, int, int, float>;
     std::map<CompositeKey, Assembled> composites_;
