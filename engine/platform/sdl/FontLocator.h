@@ -3,12 +3,18 @@
 
 namespace eng::sdl {
 
+struct FontLibrary;
+
 /// Finds the system's DejaVu Sans files through fontconfig.
 class FontLocator {
 public:
-    /// The font file for the regular or bold face; throws EngineError naming the font when
-    /// neither fontconfig nor the usual install folder has it.
-    static std::string Find(bool bold);
+    struct Files {
+        std::string regular, bold;
+    };
+    /// The font files of the regular and the bold face, asked of one fontconfig set-up (it
+    /// reads the whole configuration, which is most of the cost); throws EngineError naming
+    /// the font when neither fontconfig nor the usual install folder has a face.
+    static Files Find(const FontLibrary& fc);
 };
 
 }  // namespace eng::sdl

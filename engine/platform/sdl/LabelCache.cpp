@@ -17,7 +17,7 @@
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/store/AssetBlobs.h"
-#include "engine/platform/sdl/FontLocator.h"
+#include "engine/platform/sdl/FontLibrary.h"
 #include "engine/ui/Text.h"
 
 namespace eng::sdl {
@@ -98,10 +98,11 @@ PackedImage Packed(SDL_Surface* surface) {
     return out;
 }
 
-SurfacePtr RenderLines(TTF_Font* font, const std::string& s, SDL_Color c, int wrapWidth) {
+SurfacePtr RenderLines(const FontLibrary& ttf, TTF_Font* font, const std::string& s,
+                       SDL_Color c, int wrapWidth) {
     if (wrapWidth > 0)
-        return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), c, Uint32(wrapWidth)));
-    return SurfacePtr(TTF_RenderUTF8_Blended(font, s.c_str(), c));
+        return SurfacePtr(ttf.RenderUTF8_Blended_Wrapped(font, s.c_str(), c, Uint32(wrapWidth)));
+    return SurfacePtr(ttf.RenderUTF8_Blended(font, s.c_str(), c));
 }
 
 // Opening and closing fonts goes through the one FreeType library SDL_ttf keeps for the
@@ -115,13 +116,12 @@ std::mutex& FontLibraryLock() {
 }  // namespace
 
 LabelCache::LabelCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        throw EngineError(std::string("SDL_ttf would not start: ") + TTF_GetError());
-    // Asking fontconfig costs several milliseconds (it reads its whole configuration); it runs
-    // beside the rest of start-up and is waited for only when the first label is drawn.
+    // Loading the font library and asking fontconfig cost several milliseconds (a dozen
+    // libraries, the whole font configuration); it runs beside the rest of start-up and is
+    // waited for only when the first label is drawn.
     fontFiles_ = std::async(std::launch::async, [] {
-        return std::pair{ReadFontFile(FontLocator::Find(false)),
-                         ReadFontFile(FontLocator::Find(true))};
+        const LoadedFonts& fonts = LoadedFonts::Get();
+        return std::pair{ReadFontFile(fonts.regular), ReadFontFile(fonts.bold)};
     });
 }
 
@@ -154,14 +154,15 @@ TTF_Font* LabelCache::Fonts::Get(bool bold, int px, int outline) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     const FontFile& file = bold ? bold_ : regular_;
+    const FontLibrary& ttf = LoadedFonts::Get().library;
     std::lock_guard lock(FontLibraryLock());
-    FontPtr f(
-        file.bytes
-            ? TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes->data(), int(file.bytes->size())), 1, px)
-            : TTF_OpenFont(file.path.c_str(), px));
+    FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data(),
+                                                             int(file.bytes->size())),
+                                          1, px)
+                         : ttf.OpenFont(file.path.c_str(), px));
     if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());
-    TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(f.get(), outline);
+    ttf.SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+    if (outline > 0) ttf.SetFontOutline(f.get(), outline);
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
@@ -175,15 +176,16 @@ void LabelCache::KnowFontFiles() {
 
 PackedImage LabelCache::Paint(Fonts& fonts, const Look& look) {
     const TextAnchor anchor = TextAnchor(look.alignment);
+    const FontLibrary& ttf = LoadedFonts::Get().library;
     TTF_Font* font = fonts.Get(look.bold, look.pixelSize, 0);
-    TTF_SetFontWrappedAlign(font, WrapAlign(anchor));
-    SurfacePtr fill = RenderLines(font, look.text, ToSdl(look.color), look.wrapWidth);
+    ttf.SetFontWrappedAlign(font, WrapAlign(anchor));
+    SurfacePtr fill = RenderLines(ttf, font, look.text, ToSdl(look.color), look.wrapWidth);
     if (!fill) return {};
     SurfacePtr out;
     if (look.outline > 0) {
         TTF_Font* of = fonts.Get(look.bold, look.pixelSize, look.outline);
-        TTF_SetFontWrappedAlign(of, WrapAlign(anchor));
-        out = RenderLines(of, look.text, ToSdl(look.outlineColor),
+        ttf.SetFontWrappedAlign(of, WrapAlign(anchor));
+        out = RenderLines(ttf, of, look.text, ToSdl(look.outlineColor),
                           look.wrapWidth > 0 ? look.wrapWidth + 2 * look.outline : 0);
         if (out) {
             SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);

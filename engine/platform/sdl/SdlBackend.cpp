@@ -76,18 +76,20 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (accelerated_) partial_ = PartialPresent::Find(renderer_.get());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    textures_ = std::make_unique<TextureCache>(renderer_.get());
-    labels_ = std::make_unique<LabelCache>(renderer_.get());
-    executor_ = std::make_unique<DrawListRenderer>(renderer_.get(), *textures_, *labels_);
-    RefreshScreenSize();
     // Headless, nobody listens: opening even the dummy device starts a thread that mixes into
-    // nothing for the whole run and holds up the exit until it has wound down.
+    // nothing for the whole run and holds up the exit until it has wound down. Before the
+    // label cache: a device that will not open sets the environment, which the thread that
+    // loads the fonts reads.
     if (options.audio) {
         if (options.headless)
             Audio::SetBackend(std::make_unique<SilentAudioBackend>());
         else
             Audio::SetBackend(std::make_unique<SdlAudio>());
     }
+    textures_ = std::make_unique<TextureCache>(renderer_.get());
+    labels_ = std::make_unique<LabelCache>(renderer_.get());
+    executor_ = std::make_unique<DrawListRenderer>(renderer_.get(), *textures_, *labels_);
+    RefreshScreenSize();
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
               accelerated_ ? " (accelerated)" : " (software)",
               partial_ ? ", GL on the CPU: shows only what changed" : "");
@@ -102,7 +104,7 @@ SdlBackend::~SdlBackend() {
     canvas_.reset();
     renderer_.reset();
     window_.reset();
-    TTF_Quit();
+    // The font library stays started: it is the process's, loaded once (FontLibrary).
     SDL_Quit();
 }
 
