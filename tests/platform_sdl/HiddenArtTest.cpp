@@ -169,6 +169,31 @@ TEST_F(HiddenArt, OnlyAnOpaqueCoverOfTheWholeScreenHidesWhatIsUnder) {
     }
 }
 
+// A nine-piece panel is put together while hidden, so the frame it first shows in only
+// copies it.
+TEST_F(HiddenArt, APanelUnderTheCoverIsPutTogetherBeforeItShows) {
+    eng::Image art(90, 90, {0, 0, 255, 255});
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x)
+            if (x < 30 || x >= 60 || y < 30 || y >= 60) art.At(x, y) = {255, 0, 0, 255};
+    auto* go = eng::ui::CreateUiObject("panel", labels);
+    go->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    auto* panel = go->AddComponent<eng::ui::Image>();
+    panel->SetSprite(eng::Sprite::Create(std::move(art), {.border = {30, 30, 30, 30}}));
+    panel->SetType(eng::ui::ImageType::Sliced);
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), 2u) << "its picture, and the panel put together";
+    EXPECT_FALSE(backend->ArtPending());
+    Lift();
+    Frame();
+    EXPECT_EQ(backend->Textures().Uploads(), 2u);
+    // The panel spans (240, 760) to (840, 1160): a border 30 px wide around a blue middle.
+    EXPECT_TRUE(Near(PixelAt(250, 770), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(540, 775), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(540, 960), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(830, 1150), {255, 0, 0, 255}));
+}
+
 // Fonts of their own on each worker, and every part of a label's look copied to it: labels
 // readied under the cover, and labels shown together for the first time (also rendered on
 // workers), are the very pixels of labels rendered one at a time on the main thread.

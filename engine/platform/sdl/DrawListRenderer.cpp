@@ -278,6 +278,28 @@ void DrawListRenderer::PrepareHidden(const DrawList& list, std::size_t end) {
     }
     textures_.StartPainting();
     labels_.StartRendering();
+    // Panels are put together too once their pieces are painted at their size, a few
+    // milliseconds' worth a frame, so the frame the cover lifts in makes none.
+    const Uint64 due = SDL_GetPerformanceCounter() +
+                       Uint64(double(SDL_GetPerformanceFrequency()) * composeMs_ / 1000);
+    composing_ = false;
+    for (std::size_t i = 0; i < end; ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Sprite || c.slice < 0) continue;
+        const std::size_t groupEnd = SliceGroupEnd(list, i);
+        if (groupEnd > i + 1) {
+            const TextureCache::FirstShow shown = ShownSize(c);
+            if (textures_.HasSize(*c.sprite, shown.width, shown.height)) {
+                if (SDL_GetPerformanceCounter() >= due) {
+                    composing_ = true;  // the rest next frame
+                    break;
+                }
+                RectF bounds;
+                SlicedComposite(list, i, groupEnd, bounds);
+            }
+        }
+        i = groupEnd - 1;
+    }
 }
 
 void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend) {
@@ -328,12 +350,12 @@ RectF DrawListRenderer::SliceBounds(const DrawList& list, std::size_t first,
     return bounds;
 }
 
-bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::size_t end) {
+SDL_Texture* DrawListRenderer::SlicedComposite(const DrawList& list, std::size_t first,
+                                               std::size_t end, RectF& bounds) {
     const DrawCommand& head = list.commands[first];
-    if (head.angle != 0 || head.flipX || head.flipY) return false;
-    const RectF bounds = SliceBounds(list, first, end);
-    SDL_Texture* t = textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h),
-                                         head.artScale, [&] {
+    if (head.angle != 0 || head.flipX || head.flipY) return nullptr;
+    bounds = SliceBounds(list, first, end);
+    return textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h), head.artScale, [&] {
         for (std::size_t k = first; k < end; ++k) {
             DrawCommand piece = list.commands[k];
             piece.color = Color::White();
@@ -342,7 +364,13 @@ bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::
             DrawSprite(piece, SDL_BLENDMODE_NONE);
         }
     });
+}
+
+bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::size_t end) {
+    RectF bounds;
+    SDL_Texture* t = SlicedComposite(list, first, end, bounds);
     if (!t) return false;
+    const DrawCommand& head = list.commands[first];
     // The target switch dropped the clip: set it again.
     clip_ = -2;
     SetClip(list, head.clip);

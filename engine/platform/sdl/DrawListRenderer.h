@@ -19,6 +19,10 @@ public:
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
     /// the rest of the target keeps what it shows.
     void Execute(const DrawList& list, const RectF* damage = nullptr);
+    /// Whether the last frame left hidden panels to put together in the next.
+    bool Composing() const { return composing_; }
+    /// How long a frame may spend putting hidden panels together (0: none this frame).
+    void SetComposeTime(double ms) { composeMs_ = ms; }
     /// Pictures copied straight into the window's pixels rather than by SDL, since start.
     std::uint64_t CopiesInWindow() const { return copiesInWindow_; }
     /// The part of the window the last frame left undrawn before the panel that covers it.
@@ -49,6 +53,10 @@ private:
     void DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend = std::nullopt);
     /// The end of the run of a sliced picture's pieces that starts at `first`.
     std::size_t SliceGroupEnd(const DrawList& list, std::size_t first) const;
+    /// The composite of the pieces [first, end), made if need be, and the rectangle they
+    /// cover; null when there is none to be had.
+    SDL_Texture* SlicedComposite(const DrawList& list, std::size_t first, std::size_t end,
+                                 RectF& bounds);
     /// Draws the pieces [first, end) as one composite; false when there is none to be had.
     bool DrawSliced(const DrawList& list, std::size_t first, std::size_t end);
     void DrawText(const DrawCommand& c);
@@ -72,6 +80,8 @@ private:
     LabelCache& labels_;
     int clip_ = -1;
     const RectF* damage_ = nullptr;
+    bool composing_ = false;  // hidden panels were left to put together next frame
+    double composeMs_ = 4;
     std::uint64_t copiesInWindow_ = 0;
     // The opaque inside of a panel in the window, drawn by command `insideAt_`: the commands
     // before it need not draw there (what they would draw is never seen).

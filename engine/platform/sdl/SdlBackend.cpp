@@ -154,7 +154,11 @@ void SdlBackend::Render() {
     static int purge = 0;
     if (++purge % 60 == 0) textures_->Purge();
     // A picture repainted at its new size changes the pixels of an unchanged list.
-    if (textures_->BeginFrame()) shownValid_ = false;
+    // A frame that took pictures in has done its share: hidden panels are put together in the
+    // next one.
+    const bool arrived = textures_->BeginFrame();
+    if (arrived) shownValid_ = false;
+    executor_->SetComposeTime(arrived ? 0 : 4);
     labels_->BeginFrame();
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.

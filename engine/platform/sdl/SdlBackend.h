@@ -55,8 +55,11 @@ public:
     /// Whether the last Render drew (false: the frame on screen was still right).
     bool LastFrameDrawn() const { return !skipped_; }
     /// Whether pictures or labels are still being painted on workers: those of a scene hidden
-    /// under a cover, readied for when the cover lifts, or repaints after a resize.
-    bool ArtPending() const { return textures_->Painting() || labels_->Rendering(); }
+    /// under a cover, readied for when the cover lifts (panels put together too), or
+    /// repaints after a resize.
+    bool ArtPending() const {
+        return textures_->Painting() || labels_->Rendering() || executor_->Composing();
+    }
     /// Blocks until the work of the workers that ArtPending reports is done (it is taken in
     /// at the next Render).
     void WaitForArt() const {

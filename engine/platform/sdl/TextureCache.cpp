@@ -249,6 +249,15 @@ bool TextureCache::Has(const Sprite& sprite) const {
     return it != entries_.end() && !it->second.renditions.empty();
 }
 
+bool TextureCache::HasSize(const Sprite& sprite, int width, int height) const {
+    auto it = entries_.find(sprite.Id());
+    if (it == entries_.end() || it->second.renditions.empty()) return false;
+    if (!sprite.Scalable()) return true;
+    return std::any_of(
+        it->second.renditions.begin(), it->second.renditions.end(),
+        [&](const Rendition& r) { return r.width == Side(width) && r.height == Side(height); });
+}
+
 bool TextureCache::Underway(const Sprite& sprite) const {
     auto it = entries_.find(sprite.Id());
     return it != entries_.end() && it->second.renditions.empty() && it->second.repainting;

@@ -95,6 +95,9 @@ public:
     void StartPainting() { StartBatch(); }
     /// Whether the sprite has a texture of any size.
     bool Has(const Sprite& sprite) const;
+    /// Whether the sprite has its texture for `width` x `height` on screen (a scalable
+    /// sprite: painted at that size; any other: uploaded).
+    bool HasSize(const Sprite& sprite, int width, int height) const;
     /// Whether the sprite has no texture yet but is being painted on a worker: drawing it
     /// waits for that rather than paint it twice.
     bool Underway(const Sprite& sprite) const;
