@@ -350,6 +350,27 @@ RectF DrawListRenderer::SliceBounds(const DrawList& list, std::size_t first,
     return bounds;
 }
 
+std::size_t DrawListRenderer::OutsideDamage(const DrawList& list, std::size_t i) const {
+    // A frame drawn again only where it changed: a call wholly outside that part puts no pixel
+    // inside the clip, yet costs a GL driver its whole setup (a still level's pointer frame
+    // issued a few hundred of them for one small square). A label is always drawn: its shadow
+    // reaches past its rectangle.
+    const DrawCommand& c = list.commands[i];
+    if (c.kind == DrawCommand::Kind::Text) return 0;
+    std::size_t end = i + 1;
+    RectF bounds = PixelPlacement(c.dst);
+    if (c.angle != 0) {
+        const float r = 0.5f * std::hypot(c.dst.w, c.dst.h) + 1.f;
+        const Vec2 m = c.dst.Center();
+        bounds = {m.x - r, m.y - r, 2 * r, 2 * r};
+    } else if (c.kind == DrawCommand::Kind::Sprite && c.slice >= 0) {
+        end = SliceGroupEnd(list, i);  // a sliced picture's pieces go together
+        bounds = SliceBounds(list, i, end);
+    }
+    const RectF meet = RectF::Intersect(bounds, *damage_);
+    return meet.w > 0 && meet.h > 0 ? 0 : end - i;
+}
+
 SDL_Texture* DrawListRenderer::SlicedComposite(const DrawList& list, std::size_t first,
                                                std::size_t end, RectF& bounds) {
     const DrawCommand& head = list.commands[first];
@@ -426,6 +447,10 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
         }
     }
     for (std::size_t i = first; i < list.commands.size(); ++i) {
+        if (const std::size_t n = damage_ ? OutsideDamage(list, i) : 0) {
+            i += n - 1;
+            continue;
+        }
         const DrawCommand& c = list.commands[i];
         current_ = i;
         SetClip(list, c.clip);

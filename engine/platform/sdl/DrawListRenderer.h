@@ -51,6 +51,9 @@ private:
     void PrepareHidden(const DrawList& list, std::size_t end);
     /// `blend` overrides the blend mode the picture would be drawn with.
     void DrawSprite(const DrawCommand& c, std::optional<SDL_BlendMode> blend = std::nullopt);
+    /// How many commands from `i` on lie wholly outside the damage being drawn (a sliced
+    /// picture's pieces count together); 0 when command `i` may put pixels inside it.
+    std::size_t OutsideDamage(const DrawList& list, std::size_t i) const;
     /// The end of the run of a sliced picture's pieces that starts at `first`.
     std::size_t SliceGroupEnd(const DrawList& list, std::size_t first) const;
     /// The composite of the pieces [first, end), made if need be, and the rectangle they
