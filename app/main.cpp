@@ -1,6 +1,7 @@
 // Tube Sort in a window (or headless with --headless): the start scene, then the menu.
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <string>
 #include <tuple>
@@ -112,9 +113,9 @@ Options Parse(int argc, char** argv) {
 
 // One run of the game in the backend's window. The app's teardown at the end deactivates every
 // object (the top bar stores its heart clock) and closes the settings store and the log.
-int RunGame(eng::sdl::SdlBackend& backend, const Options& opt) {
-    // The bot prints its own lines; the log still goes to the data folder's file.
-    eng::App app({.dataDir = eng::ResolveDataDir(opt.dataDir), .logToConsole = opt.autoplay == 0});
+int RunGame(eng::sdl::SdlBackend& backend, const Options& opt, eng::AppOptions appOptions,
+            std::unique_ptr<eng::SettingsStore> store) {
+    eng::App app(std::move(appOptions), std::move(store));
     eng::Platform::SetServices(std::make_unique<eng::sdl::SdlPlatformServices>(
         backend, "com.tubesort.game", !opt.backend.headless));
     backend.RefreshScreenSize();
@@ -143,14 +144,22 @@ int main(int argc, char** argv) {
     Options opt = Parse(argc, argv);
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
     try {
+        // The bot prints its own lines; the log still goes to the data folder's file.
+        eng::AppOptions appOptions{.dataDir = eng::ResolveDataDir(opt.dataDir),
+                                   .logToConsole = opt.autoplay == 0};
+        eng::Log::SetConsole(appOptions.logToConsole);
+        // The settings store opens on a thread of its own while SDL brings the window up:
+        // each takes a few milliseconds (a first start's new file and its syncs more), and
+        // neither needs the other. Nothing changes the environment meanwhile, which both read.
+        std::future<std::unique_ptr<eng::SettingsStore>> store =
+            std::async(std::launch::async, eng::App::OpenStore, appOptions);
         eng::sdl::SdlBackend backend(opt.backend);
         // The transfer library loads on a thread of its own when the first request needs it
-        // (most runs make none): after the backend, which sets SDL's variables in the
-        // environment the library reads.
+        // (most runs make none).
         eng::WebRequest::LoadLibraryOnFirstRequest();
         // A headless run has no window to show the icon on.
         if (!opt.backend.headless) backend.SetWindowIcon(art::AppIcon(128));
-        const int code = RunGame(backend, opt);
+        const int code = RunGame(backend, opt, std::move(appOptions), store.get());
         // Everything the player keeps is on disk now. SDL's orderly shut-down (closing the
         // audio device, which waits for its buffer, the fonts, the display connection) would
         // keep a closed game's process alive well after its window has gone; the system

@@ -15,22 +15,32 @@ namespace {
 App* g_app = nullptr;
 }
 
-App::App(AppOptions options) : options_(std::move(options)) {
+std::unique_ptr<SettingsStore> App::OpenStore(const AppOptions& options) {
+    if (options.dataDir.empty()) return std::make_unique<SettingsStore>();
+    std::filesystem::create_directories(options.dataDir);
+    // First, so that what the store's open has to say goes to the folder's log too.
+    Log::SetFile(options.dataDir / "tubesort.log");
+    return std::make_unique<SettingsStore>(options.dataDir / "settings.db");
+}
+
+App::App(AppOptions options, std::unique_ptr<SettingsStore> store)
+    : options_(std::move(options)) {
     if (g_app) throw EngineError("only one app can run at a time");
     Log::SetConsole(options_.logToConsole);
-    if (!options_.dataDir.empty()) {
-        std::filesystem::create_directories(options_.dataDir);
-        Log::SetFile(options_.dataDir / "tubesort.log");
-        store_ = std::make_unique<SettingsStore>(options_.dataDir / "settings.db");
-        cache_ = BlobCache(options_.dataDir / "cache");
-    } else {
-        store_ = std::make_unique<SettingsStore>();
-    }
+    store_ = store ? std::move(store) : OpenStore(options_);
+    if (!options_.dataDir.empty()) cache_ = BlobCache(options_.dataDir / "cache");
     SettingsStore::SetCurrent(store_.get());
     world_.MakeCurrent();
     Random::InitState(options_.randomSeed);
     Input::Reset();
-    SceneManager::SetOnLoaded([this](const std::string&) { store_->Checkpoint(); });
+    SceneManager::SetOnLoaded([this](const std::string&) {
+        // The start's first scene is built before any frame: its checkpoint (on a first
+        // start the new file's journal folded in and synced) waits until that frame is shown.
+        if (world_.Timing().frameCount == 0)
+            AfterFirstFrame([this] { store_->Checkpoint(); });
+        else
+            store_->Checkpoint();
+    });
     g_app = this;
 }
 

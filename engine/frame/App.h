@@ -22,7 +22,13 @@ struct AppOptions {
 /// step that the backend (window or headless runner) calls once per frame.
 class App {
 public:
-    explicit App(AppOptions options = {});
+    /// An app over the settings store of `options.dataDir`: `store` when the program opened
+    /// it already with OpenStore (on another thread, while its window came up), else opened here.
+    explicit App(AppOptions options = {}, std::unique_ptr<SettingsStore> store = nullptr);
+    /// Opens the settings store of `options.dataDir` (an in-memory one without a data folder),
+    /// making the folder and pointing the log at its file first. Touches nothing of a running
+    /// app, so it may run on another thread; throws what making the folder throws.
+    static std::unique_ptr<SettingsStore> OpenStore(const AppOptions& options);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

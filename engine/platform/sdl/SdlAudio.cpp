@@ -66,8 +66,9 @@ SdlAudio::SdlAudio() {
     device_ = id_ != 0;
     if (!device_) {
         Log::Info("audio: no sound device (", SDL_GetError(), "); playing silent");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Over the environment's choice too, without writing the environment, which other
+        // threads of the program may be reading.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         id_ = OpenDevice(&SdlAudio::Fill, this);
         if (!id_) {
             Log::Warning("audio: even the dummy driver failed: ", SDL_GetError());

@@ -37,7 +37,8 @@ const char* kNeedsDisplay =
 
 SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     if (options.headless) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // Hints, not the environment, which other threads of the program may be reading.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !DisplaylessDriverChosen()) {
         throw EngineError(kNeedsDisplay);
