@@ -119,7 +119,6 @@ TEST_F(HiddenArt, UnderTheCoverArtIsPaintedOnWorkersOnceAndShownWhenItLifts) {
     Frame();
     EXPECT_TRUE(Near(PixelAt(540, 960), {89, 51, 191, 255}, 2)) << "only the cover shows";
     EXPECT_FALSE(backend->Textures().Has(*art->GetSprite())) << "not painted in the frame";
-    EXPECT_TRUE(backend->ArtPending());
     backend->Textures().FinishPainting();
     backend->Labels().FinishRendering();
     EXPECT_FALSE(backend->ArtPending());
@@ -134,6 +133,18 @@ TEST_F(HiddenArt, UnderTheCoverArtIsPaintedOnWorkersOnceAndShownWhenItLifts) {
     EXPECT_EQ(backend->Textures().Uploads(), 1u);
     EXPECT_TRUE(CrispAtCentre());
     EXPECT_GT(YellowIn(240, 480), 200) << "the label shows";
+}
+
+// Work handed to the workers in a frame is not reported in that frame: a cover told to close
+// then still hides the next one, which takes it in. From the next frame on it is.
+TEST_F(HiddenArt, ArtStillBeingPaintedIsReportedFromTheFrameAfterItWasHandedOver) {
+    Picture(std::chrono::milliseconds(400));
+    Frame();
+    EXPECT_FALSE(backend->ArtPending());
+    Frame();
+    EXPECT_TRUE(backend->ArtPending());
+    backend->Textures().FinishPainting();
+    EXPECT_FALSE(backend->ArtPending());
 }
 
 // The cover may lift while the workers still paint: the frame waits for their pictures

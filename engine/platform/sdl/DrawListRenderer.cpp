@@ -280,22 +280,18 @@ void DrawListRenderer::PrepareHidden(const DrawList& list, std::size_t end) {
     labels_.StartRendering();
     // Panels are put together too once their pieces are painted at their size, a few
     // milliseconds' worth a frame, so the frame the cover lifts in makes none.
-    const Uint64 due = SDL_GetPerformanceCounter() +
-                       Uint64(double(SDL_GetPerformanceFrequency()) * composeMs_ / 1000);
-    composing_ = false;
     for (std::size_t i = 0; i < end; ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawCommand::Kind::Sprite || c.slice < 0) continue;
         const std::size_t groupEnd = SliceGroupEnd(list, i);
         if (groupEnd > i + 1) {
             const TextureCache::FirstShow shown = ShownSize(c);
-            if (textures_.HasSize(*c.sprite, shown.width, shown.height)) {
-                if (SDL_GetPerformanceCounter() >= due) {
-                    composing_ = true;  // the rest next frame
-                    break;
-                }
-                RectF bounds;
-                SlicedComposite(list, i, groupEnd, bounds);
+            const RectF bounds = SliceBounds(list, i, groupEnd);
+            if (textures_.HasSize(*c.sprite, shown.width, shown.height) &&
+                !textures_.HasComposite(*c.sprite, int(bounds.w), int(bounds.h), c.artScale)) {
+                if (SDL_GetPerformanceCounter() >= composeDue_) break;  // the rest next frame
+                RectF at;
+                SlicedComposite(list, i, groupEnd, at);
             }
         }
         i = groupEnd - 1;

@@ -19,10 +19,8 @@ public:
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
     /// the rest of the target keeps what it shows.
     void Execute(const DrawList& list, const RectF* damage = nullptr);
-    /// Whether the last frame left hidden panels to put together in the next.
-    bool Composing() const { return composing_; }
-    /// How long a frame may spend putting hidden panels together (0: none this frame).
-    void SetComposeTime(double ms) { composeMs_ = ms; }
+    /// Until when (SDL's performance counter) this frame may put hidden panels together.
+    void SetComposeDeadline(Uint64 due) { composeDue_ = due; }
     /// Pictures copied straight into the window's pixels rather than by SDL, since start.
     std::uint64_t CopiesInWindow() const { return copiesInWindow_; }
     /// The part of the window the last frame left undrawn before the panel that covers it.
@@ -83,8 +81,7 @@ private:
     LabelCache& labels_;
     int clip_ = -1;
     const RectF* damage_ = nullptr;
-    bool composing_ = false;  // hidden panels were left to put together next frame
-    double composeMs_ = 4;
+    Uint64 composeDue_ = 0;
     std::uint64_t copiesInWindow_ = 0;
     // The opaque inside of a panel in the window, drawn by command `insideAt_`: the commands
     // before it need not draw there (what they would draw is never seen).

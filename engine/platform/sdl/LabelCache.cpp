@@ -343,6 +343,7 @@ void LabelCache::StartRendering() {
     if (queue_.empty() || batch_.Started()) return;
     rendering_ = std::move(queue_);
     queue_.clear();
+    batchFrame_ = frames_;
     std::vector<std::pair<Look, std::string>> work;
     for (const Order& o : rendering_) work.emplace_back(o.look, o.cacheKey);
     const BlobCache cache = App::HasCurrent() ? App::Current().Cache() : BlobCache();
@@ -395,6 +396,7 @@ void LabelCache::TakeBatch(std::vector<PackedImage> images) {
 }
 
 void LabelCache::BeginFrame() {
+    ++frames_;
     if (auto images = batch_.Take()) TakeBatch(std::move(*images));
     StartRendering();
 }

@@ -59,6 +59,10 @@ public:
     void StartRendering();
     /// Whether labels are waiting or being rendered on workers.
     bool Rendering() const { return !queue_.empty() || batch_.Started(); }
+    /// The same, leaving out a batch handed to workers in this frame.
+    bool RenderingFromEarlierFrames() const {
+        return !queue_.empty() || (batch_.Started() && batchFrame_ != frames_);
+    }
     /// Blocks until the labels handed to workers are rendered, then takes them in.
     void FinishRendering();
     /// Blocks until the font files are known and the batch on workers is rendered, leaving
@@ -149,6 +153,7 @@ private:
     std::vector<Order> rendering_;          // the batch under way
     // Last, so that it is joined before the fonts it uses are closed.
     BackgroundTask<std::vector<PackedImage>> batch_;
+    std::uint64_t frames_ = 0, batchFrame_ = 0;  // BeginFrame calls; the batch's frame
 };
 
 }  // namespace eng::sdl

@@ -148,6 +148,10 @@ float SdlBackend::PixelRatio() const {
 }
 
 void SdlBackend::Render() {
+    // Hidden panels are put together only while the frame is young: 6 ms from here, taking
+    // in pictures included, so a frame under the cover stays light.
+    executor_->SetComposeDeadline(SDL_GetPerformanceCounter() +
+                                  SDL_GetPerformanceFrequency() * 6 / 1000);
     const Screen::Area a = Screen::GameArea();
     SceneDraw::Build(list_, pixelW_, pixelH_,
                      RectF{float(a.x), float(a.y), float(a.width), float(a.height)},
@@ -155,11 +159,7 @@ void SdlBackend::Render() {
     static int purge = 0;
     if (++purge % 60 == 0) textures_->Purge();
     // A picture repainted at its new size changes the pixels of an unchanged list.
-    // A frame that took pictures in has done its share: hidden panels are put together in the
-    // next one.
-    const bool arrived = textures_->BeginFrame();
-    if (arrived) shownValid_ = false;
-    executor_->SetComposeTime(arrived ? 0 : 4);
+    if (textures_->BeginFrame()) shownValid_ = false;
     labels_->BeginFrame();
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.

@@ -54,11 +54,13 @@ public:
     void Invalidate() { shownValid_ = false; }
     /// Whether the last Render drew (false: the frame on screen was still right).
     bool LastFrameDrawn() const { return !skipped_; }
-    /// Whether pictures or labels are still being painted on workers: those of a scene hidden
-    /// under a cover, readied for when the cover lifts (panels put together too), or
-    /// repaints after a resize.
+    /// Whether pictures or labels are still being painted on workers (those of a scene hidden
+    /// under a cover, readied for when the cover lifts, or repaints after a resize) that were
+    /// handed over before this frame. Work handed over in this frame is left out: a cover
+    /// told to close now still hides the next frame (its closing starts from its opening
+    /// pose), which takes that work in.
     bool ArtPending() const {
-        return textures_->Painting() || labels_->Rendering() || executor_->Composing();
+        return textures_->PaintingFromEarlierFrames() || labels_->RenderingFromEarlierFrames();
     }
     /// Blocks until the work of the workers that ArtPending reports is done (it is taken in
     /// at the next Render).

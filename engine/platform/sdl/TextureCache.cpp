@@ -308,6 +308,7 @@ void TextureCache::StartBatch() {
     for (Order& o : queue_) jobs.push_back(std::move(o.job));
     painting_ = std::move(queue_);
     queue_.clear();
+    batchFrame_ = frame_;
     // One core stays with the frames.
     const int threads = std::max(1, Jobs::DefaultThreads() - 1);
     batch_ = BackgroundTask<Painted>([jobs = std::move(jobs), threads](std::stop_token stop) {

@@ -76,6 +76,10 @@ public:
     /// inside), in its own pixels, when it has been made at that size; known on the software
     /// renderer only, empty elsewhere or when there is none.
     SDL_Rect CompositeInside(const Sprite& sprite, int width, int height, float borderScale) const;
+    /// Whether that composite is made already.
+    bool HasComposite(const Sprite& sprite, int width, int height, float borderScale) const {
+        return composites_.count({sprite.Id(), width, height, borderScale}) > 0;
+    }
     /// Forgets the composites (the renderer lost what was drawn into textures).
     void ForgetComposites() { composites_.clear(); }
     /// A scalable sprite shown for the first time, and the size it is shown at.
@@ -114,6 +118,10 @@ public:
     std::uint64_t Uploads() const { return uploads_; }
     /// Whether repaints are waiting or being painted.
     bool Painting() const { return !queue_.empty() || batch_.Started(); }
+    /// The same, leaving out a batch handed to a worker in this frame.
+    bool PaintingFromEarlierFrames() const {
+        return !queue_.empty() || (batch_.Started() && batchFrame_ != frame_);
+    }
     /// Blocks until the repaints asked for so far are painted, then takes them in (tests, and
     /// a screenshot that must show the finished picture).
     void FinishPainting();
@@ -192,6 +200,7 @@ private:
     };
     std::unordered_map<std::uint64_t, Missed> missed_;
     BackgroundTask<Painted> batch_;
+    std::uint64_t batchFrame_ = 0;  // the frame it was handed over in
 };
 
 }  // namespace eng::sdl
