@@ -223,6 +223,7 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
             if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                      made.argb.data(), width * 4) == 0) {
                 SDL_SetRenderTarget(renderer_, nullptr);
+                t.reset();  // one copy of the panel's pixels less at a time
                 t = Upload(renderer_, made);
                 inside = OpaqueInside(made);
             }
