@@ -37,8 +37,14 @@ std::uint8_t TintByte(float channel) {
 
 namespace {
 
-// Where an item may leave pixels: its rectangle turned about its centre, a pixel of linear
-// filtering around it, out to whole pixels.
+// A pixel of linear filtering around a rectangle, out to whole pixels.
+RectF Padded(RectF r) {
+    const float x0 = std::floor(r.x) - 2, y0 = std::floor(r.y) - 2;
+    const float x1 = std::ceil(r.XMax()) + 2, y1 = std::ceil(r.YMax()) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where an item may leave pixels: its rectangle turned about its centre, padded.
 RectF Reach(const FrameSignature::Item& it) {
     RectF r = it.dst;
     if (it.angle != 0) {
@@ -46,15 +52,14 @@ RectF Reach(const FrameSignature::Item& it) {
         const Vec2 c = r.Center();
         r = {c.x - half, c.y - half, 2 * half, 2 * half};
     }
-    const float x0 = std::floor(r.x) - 2, y0 = std::floor(r.y) - 2;
-    const float x1 = std::ceil(r.XMax()) + 2, y1 = std::ceil(r.YMax()) + 2;
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Padded(r);
 }
 
 }  // namespace
 
 std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
-                                            const FrameSignature& after) {
+                                            const FrameSignature& after,
+                                            const LabelReach& labels) {
     if (before.width != after.width || before.height != after.height ||
         before.clearColor != after.clearColor || before.clips != after.clips ||
         before.items.size() != after.items.size())
@@ -64,8 +69,14 @@ std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
         const Item& a = before.items[i];
         const Item& b = after.items[i];
         if (a == b) continue;
-        if (a.kind == DrawCommand::Kind::Text || b.kind == DrawCommand::Kind::Text)
-            return std::nullopt;
+        if (a.kind == DrawCommand::Kind::Text || b.kind == DrawCommand::Kind::Text) {
+            // A turned label's reach is not its place's: the whole frame.
+            if (a.kind != b.kind || a.angle != 0 || b.angle != 0 || !labels) return std::nullopt;
+            const std::optional<RectF> reach = labels(i);
+            if (!reach) return std::nullopt;
+            if (reach->w > 0 && reach->h > 0) damage = RectF::Union(damage, Padded(*reach));
+            continue;
+        }
         damage = RectF::Union(damage, RectF::Union(Reach(a), Reach(b)));
     }
     damage = RectF::Intersect(damage, {0, 0, float(after.width), float(after.height)});

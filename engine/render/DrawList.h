@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -100,12 +101,17 @@ struct FrameSignature {
     std::vector<RectF> clips;
     friend bool operator==(const FrameSignature&, const FrameSignature&) = default;
 
+    /// Where the label that is item `i` of both frames puts its pixels, old and new places
+    /// together, which only the renderer knows (its shadow, text longer than its box);
+    /// nothing when it cannot tell.
+    using LabelReach = std::function<std::optional<RectF>(std::size_t i)>;
     /// The part of the screen that differs between a frame showing `before` and one showing
     /// `after`, in whole pixels with a margin for filtering: the old and new places of every
     /// item that changed. Nothing when the whole frame must be drawn: the frame's size,
-    /// background or clipping changed, items came or went, a label changed (its pixels may
-    /// reach past its rectangle), or the change covers most of the screen anyway.
-    static std::optional<RectF> Damage(const FrameSignature& before, const FrameSignature& after);
+    /// background or clipping changed, items came or went, a label changed and `labels`
+    /// cannot tell where it reaches, or the change covers most of the screen anyway.
+    static std::optional<RectF> Damage(const FrameSignature& before, const FrameSignature& after,
+                                       const LabelReach& labels = {});
 };
 
 /// A frame's worth of drawing, back to front.

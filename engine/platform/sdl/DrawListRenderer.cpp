@@ -396,23 +396,36 @@ bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::
     return true;
 }
 
-void DrawListRenderer::DrawText(const DrawCommand& c) {
+std::optional<SDL_FRect> DrawListRenderer::LabelDst(const DrawCommand& c, SDL_Texture** texture) {
     const ui::Text& text = *c.text;
     const float scale = c.textScale;
     LabelTexture lt = labels_.Get(text, c.textPixelSize, WrapWidth(c));
-    if (!lt.texture || scale <= 0) return;
+    if (!lt.texture || scale <= 0) return std::nullopt;
+    if (texture) *texture = lt.texture;
     // Alignment places the text's own box; the texture holds its shadow around it.
     float w = float(lt.textWidth) * scale, h = float(lt.textHeight) * scale;
     int col = int(text.Alignment()) % 3, row = int(text.Alignment()) / 3;
     const float x = c.dst.x + (c.dst.w - w) * 0.5f * float(col),
                 y = c.dst.y + (c.dst.h - h) * 0.5f * float(row);
-    SDL_FRect dst{x - float(lt.textX) * scale, y - float(lt.textY) * scale,
-                  float(lt.width) * scale, float(lt.height) * scale};
-    DrawTexture(lt.texture, nullptr, c, dst);
+    return SDL_FRect{x - float(lt.textX) * scale, y - float(lt.textY) * scale,
+                     float(lt.width) * scale, float(lt.height) * scale};
+}
+
+RectF DrawListRenderer::LabelPlace(const DrawCommand& c) {
+    const std::optional<SDL_FRect> d = LabelDst(c, nullptr);
+    return d ? RectF{d->x, d->y, d->w, d->h} : RectF{};
+}
+
+void DrawListRenderer::DrawText(const DrawCommand& c) {
+    SDL_Texture* texture = nullptr;
+    const std::optional<SDL_FRect> dst = LabelDst(c, &texture);
+    if (current_ < labelPlaces_.size()) labelPlaces_[current_] = dst ? RectF{dst->x, dst->y, dst->w, dst->h} : RectF{};
+    if (dst) DrawTexture(texture, nullptr, c, *dst);
 }
 
 void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     const Color bg = list.clearColor;
+    labelPlaces_.assign(list.commands.size(), std::nullopt);
     damage_ = damage;
     // Under a cover over the whole screen (a scene loading) nothing before the cover shows:
     // it is not drawn, and what it will need is painted on workers meanwhile.

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/sdl/LabelCache.h"
 #include "engine/platform/sdl/SoftwareBlit.h"
@@ -21,6 +22,11 @@ public:
     void Execute(const DrawList& list, const RectF* damage = nullptr);
     /// Until when (SDL's performance counter) this frame may put hidden panels together.
     void SetComposeDeadline(Uint64 due) { composeDue_ = due; }
+    /// Where the last Execute put each of its labels (by command index; nothing for the other
+    /// commands): a label's shadow, and text longer than its box, reach past its rectangle.
+    const std::vector<std::optional<RectF>>& LabelPlaces() const { return labelPlaces_; }
+    /// Where the label of `c` goes (rendering it if it has changed); empty when it shows none.
+    RectF LabelPlace(const DrawCommand& c);
     /// Pictures copied straight into the window's pixels rather than by SDL, since start.
     std::uint64_t CopiesInWindow() const { return copiesInWindow_; }
     /// The part of the window the last frame left undrawn before the panel that covers it.
@@ -61,6 +67,7 @@ private:
     /// Draws the pieces [first, end) as one composite; false when there is none to be had.
     bool DrawSliced(const DrawList& list, std::size_t first, std::size_t end);
     void DrawText(const DrawCommand& c);
+    std::optional<SDL_FRect> LabelDst(const DrawCommand& c, SDL_Texture** texture);
     /// A see-through fill blended straight into the window's pixels; false when the renderer
     /// does not draw into a surface this can reach (then SDL fills it).
     bool BlendFillInWindow(RectF r, Color color);
@@ -87,6 +94,7 @@ private:
     // before it need not draw there (what they would draw is never seen).
     SDL_Rect inside_{};
     std::size_t insideAt_ = 0, current_ = 0;
+    std::vector<std::optional<RectF>> labelPlaces_;
 };
 
 }  // namespace eng::sdl

@@ -178,7 +178,16 @@ void SdlBackend::Render() {
     SDL_Texture* canvas = accelerated_ && !partial_ ? Canvas() : nullptr;
     std::optional<RectF> damage;
     if (shownValid_ && (canvas || partial_) && pendingShots_.empty())
-        damage = FrameSignature::Damage(shown_, signature_);
+        damage = FrameSignature::Damage(shown_, signature_, [this](std::size_t i) {
+            // Where the label was on screen, and where its new text goes.
+            std::optional<RectF> reach;
+            if (i < shownLabels_.size() && shownLabels_[i]) {
+                const RectF now = executor_->LabelPlace(list_.commands[i]);
+                reach = now.w > 0 && now.h > 0 ? RectF::Union(*shownLabels_[i], now)
+                                               : *shownLabels_[i];
+            }
+            return reach;
+        });
     if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
     executor_->Execute(list_, damage ? &*damage : nullptr);
     if (canvas) {
@@ -186,6 +195,7 @@ void SdlBackend::Render() {
         SDL_RenderCopy(renderer_.get(), canvas, nullptr, nullptr);
     }
     lastDamage_ = damage ? *damage : RectF{0, 0, float(pixelW_), float(pixelH_)};
+    shownLabels_ = executor_->LabelPlaces();
     labels_->EndFrame();
     std::swap(shown_, signature_);
     shownValid_ = true;

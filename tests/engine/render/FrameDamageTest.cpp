@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -77,6 +79,57 @@ INSTANTIATE_TEST_SUITE_P(
                    false, {}},
         DamageCase{"most_of_the_screen",
                    [](FrameSignature& f) { f.items[1].dst = {0, 0, 500, 900}; }, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A changed label is drawn again where the renderer says it reaches, old and new places
+// together (its shadow and any text past its box lie outside its rectangle).
+struct LabelCase {
+    const char* name;
+    std::function<void(FrameSignature&)> change;
+    std::optional<RectF> reach;  // what the renderer answers for the label
+    bool partial;
+    RectF expected;  // when partial
+};
+
+class LabelDamage : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelDamage, CoversWhereTheRendererSaysTheLabelReaches) {
+    const FrameSignature before = Frame();
+    FrameSignature after = before;
+    GetParam().change(after);
+    std::vector<std::size_t> asked;
+    const auto damage = FrameSignature::Damage(before, after, [&](std::size_t i) {
+        asked.push_back(i);
+        return GetParam().reach;
+    });
+    ASSERT_EQ(damage.has_value(), GetParam().partial);
+    if (damage) {
+        EXPECT_EQ(*damage, GetParam().expected);
+    }
+    for (std::size_t i : asked) EXPECT_EQ(i, 2u) << "only the label is asked about";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelDamage,
+    ::testing::Values(
+        LabelCase{"text_changes", [](FrameSignature& f) { ++f.items[2].textVersion; },
+                  RectF{290.5f, 25, 150, 55}, true, {288, 23, 155, 59}},
+        LabelCase{"text_and_pointer_change",
+                  [](FrameSignature& f) {
+                      ++f.items[2].textVersion;
+                      f.items[1].a = 128;
+                  },
+                  RectF{290, 25, 150, 55}, true, {68, 23, 374, 212}},
+        LabelCase{"renderer_cannot_tell", [](FrameSignature& f) { ++f.items[2].textVersion; },
+                  std::nullopt, false, {}},
+        LabelCase{"label_turns", [](FrameSignature& f) { f.items[2].angle = 10; },
+                  RectF{290, 25, 150, 55}, false, {}},
+        // A label that shows nothing now and showed nothing before changes no pixel.
+        LabelCase{"empty_label", [](FrameSignature& f) { ++f.items[2].textVersion; }, RectF{},
+                  true, {}},
+        LabelCase{"label_turns_into_a_picture",
+                  [](FrameSignature& f) { f.items[2].kind = eng::DrawCommand::Kind::Sprite; },
+                  RectF{290, 25, 150, 55}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
