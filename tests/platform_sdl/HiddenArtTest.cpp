@@ -205,9 +205,10 @@ TEST_F(HiddenArt, APanelUnderTheCoverIsPutTogetherBeforeItShows) {
     EXPECT_TRUE(Near(PixelAt(830, 1150), {255, 0, 0, 255}));
 }
 
-// Fonts of their own on each worker, and every part of a label's look copied to it: labels
-// readied under the cover, and labels shown together for the first time (also rendered on
-// workers), are the very pixels of labels rendered one at a time on the main thread.
+// Fonts shared with the workers under a lock each, and every part of a label's look copied
+// to them: labels readied under the cover, and labels shown together for the first time
+// (also rendered on workers), are the very pixels of labels rendered one at a time on the
+// main thread.
 TEST_F(HiddenArt, LabelsRenderedOnWorkersAreThePixelsOfLabelsRenderedOneAtATime) {
     std::vector<eng::ui::Text*> shown;
     auto* title = shown.emplace_back(Label("TUBE SORT", {0, 700}));
@@ -220,9 +221,10 @@ TEST_F(HiddenArt, LabelsRenderedOnWorkersAreThePixelsOfLabelsRenderedOneAtATime)
     para->SetWrap(true);
     para->SetFontSize(50);
     para->SetAlignment(eng::TextAnchor::UpperLeft);
+    // Two sizes among six: workers take turns with a font they share.
     for (int i = 0; i < 6; ++i)
         shown.emplace_back(Label("LEVEL " + std::to_string(i + 1), {0, -200.f - 110 * float(i)}))
-            ->SetFontSize(40 + 6 * float(i));
+            ->SetFontSize(i % 2 ? 46 : 40);
     auto restart = [this] {
         backend.reset();
         backend = std::make_unique<eng::sdl::SdlBackend>(eng::sdl::BackendOptions{

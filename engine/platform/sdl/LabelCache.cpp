@@ -131,7 +131,6 @@ LabelCache::~LabelCache() {
     batch_ = {};
     entries_.clear();
     fonts_.reset();
-    shelf_.idle.clear();
 }
 
 // The whole file in memory, or no bytes when it cannot be read (opening the font by its path
@@ -149,41 +148,52 @@ LabelCache::Fonts::~Fonts() {
     fonts_.clear();
 }
 
-TTF_Font* LabelCache::Fonts::Get(bool bold, int px, int outline) {
-    auto key = std::make_tuple(bold, px, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
-    const FontFile& file = bold ? bold_ : regular_;
-    const FontLibrary& ttf = LoadedFonts::Get().library;
-    std::lock_guard lock(FontLibraryLock());
-    FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data(),
-                                                             int(file.bytes->size())),
-                                          1, px)
-                         : ttf.OpenFont(file.path.c_str(), px));
-    if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());
-    ttf.SetFontHinting(f.get(), TTF_HINTING_LIGHT);
-    if (outline > 0) ttf.SetFontOutline(f.get(), outline);
-    return fonts_.emplace(key, std::move(f)).first->second.get();
+LabelCache::Fonts::Lease LabelCache::Fonts::Get(bool bold, int px, int outline) {
+    Slot* slot = nullptr;
+    {
+        std::lock_guard lock(slots_);
+        auto key = std::make_tuple(bold, px, outline);
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            const FontFile& file = bold ? bold_ : regular_;
+            const FontLibrary& ttf = LoadedFonts::Get().library;
+            std::lock_guard library(FontLibraryLock());
+            FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data(),
+                                                                     int(file.bytes->size())),
+                                                  1, px)
+                                 : ttf.OpenFont(file.path.c_str(), px));
+            if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());
+            ttf.SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+            if (outline > 0) ttf.SetFontOutline(f.get(), outline);
+            auto made = std::make_unique<Slot>();
+            made->font = std::move(f);
+            it = fonts_.emplace(key, std::move(made)).first;
+        }
+        slot = it->second.get();  // slots stay put until the set goes
+    }
+    return {std::unique_lock(slot->use), slot->font.get()};
 }
 
 void LabelCache::KnowFontFiles() {
     if (!fontFiles_.valid()) return;
-    std::tie(shelf_.regular, shelf_.bold) = fontFiles_.get();
-    regular_ = shelf_.regular.path;
-    bold_ = shelf_.bold.path;
-    fonts_ = std::make_unique<Fonts>(shelf_.regular, shelf_.bold);
+    auto [regular, bold] = fontFiles_.get();
+    regular_ = regular.path;
+    bold_ = bold.path;
+    fonts_ = std::make_unique<Fonts>(std::move(regular), std::move(bold));
 }
 
 PackedImage LabelCache::Paint(Fonts& fonts, const Look& look) {
     const TextAnchor anchor = TextAnchor(look.alignment);
     const FontLibrary& ttf = LoadedFonts::Get().library;
-    TTF_Font* font = fonts.Get(look.bold, look.pixelSize, 0);
+    const Fonts::Lease fillFont = fonts.Get(look.bold, look.pixelSize, 0);
+    TTF_Font* font = fillFont.font;
     ttf.SetFontWrappedAlign(font, WrapAlign(anchor));
     SurfacePtr fill = RenderLines(ttf, font, look.text, ToSdl(look.color), look.wrapWidth);
     if (!fill) return {};
     SurfacePtr out;
     if (look.outline > 0) {
-        TTF_Font* of = fonts.Get(look.bold, look.pixelSize, look.outline);
+        const Fonts::Lease outlineFont = fonts.Get(look.bold, look.pixelSize, look.outline);
+        TTF_Font* of = outlineFont.font;
         ttf.SetFontWrappedAlign(of, WrapAlign(anchor));
         out = RenderLines(ttf, of, look.text, ToSdl(look.outlineColor),
                           look.wrapWidth > 0 ? look.wrapWidth + 2 * look.outline : 0);
@@ -350,32 +360,22 @@ void LabelCache::StartRendering() {
     // One core stays with the frames.
     const int threads = std::max(1, Jobs::DefaultThreads() - 1);
     batch_ = BackgroundTask<std::vector<PackedImage>>(
-        [this, work = std::move(work), cache, stamp = Stamp(), threads](std::stop_token stop) {
+        [this, work = std::move(work), cache, stamp = Stamp(), threads,
+         &fonts = *fonts_](std::stop_token stop) {
             std::vector<PackedImage> out(work.size());
             Jobs::ParallelFor(
                 work.size(),
                 [&](std::size_t i) {
                     if (stop.stop_requested()) return;
-                    std::unique_ptr<Fonts> fonts;
-                    {
-                        std::lock_guard lock(shelf_.mutex);
-                        if (!shelf_.idle.empty()) {
-                            fonts = std::move(shelf_.idle.back());
-                            shelf_.idle.pop_back();
-                        }
-                    }
-                    if (!fonts) fonts = std::make_unique<Fonts>(shelf_.regular, shelf_.bold);
                     try {
                         out[i] = CachedPacked(cache, work[i].second, stamp, [&] {
                             ++paints_;
-                            return Paint(*fonts, work[i].first);
+                            return Paint(fonts, work[i].first);
                         });
                     } catch (const std::exception&) {
                         // Left empty: the label is rendered again when it shows, which
                         // reports what went wrong.
                     }
-                    std::lock_guard lock(shelf_.mutex);
-                    shelf_.idle.push_back(std::move(fonts));
                 },
                 threads);
             return out;
@@ -395,10 +395,12 @@ void LabelCache::TakeBatch(std::vector<PackedImage> images) {
     rendering_.clear();
 }
 
-void LabelCache::BeginFrame() {
+bool LabelCache::BeginFrame() {
     ++frames_;
-    if (auto images = batch_.Take()) TakeBatch(std::move(*images));
+    auto images = batch_.Take();
+    if (images) TakeBatch(std::move(*images));
     StartRendering();
+    return images.has_value();
 }
 
 void LabelCache::FinishRendering() {

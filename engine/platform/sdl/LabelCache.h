@@ -68,8 +68,9 @@ public:
     /// Blocks until the font files are known and the batch on workers is rendered, leaving
     /// it for the next BeginFrame.
     void WaitForRendering() const;
-    /// Called once per frame before drawing: takes in the labels rendered on workers.
-    void BeginFrame();
+    /// Called once per frame before drawing: takes in the labels rendered on workers; true
+    /// when some came in.
+    bool BeginFrame();
     /// Called once per frame: drops labels that have not been drawn for some frames.
     void EndFrame();
     /// Labels rendered since start (a cache hit renders nothing).
@@ -95,7 +96,10 @@ private:
         std::string path;
         std::shared_ptr<const std::string> bytes;  // null when it could not be read
     };
-    /// Fonts opened for one thread, by boldness, pixel size and outline.
+    /// The fonts, by boldness, pixel size and outline, shared by the main thread and the
+    /// workers: an SDL_ttf font serves one thread at a time, so each has a lock of its own
+    /// and a thread holds it while it renders (labels at different sizes render side by
+    /// side). One set for all threads: a set per worker cost megabytes at the peak.
     class Fonts {
     public:
         Fonts(FontFile regular, FontFile bold)
@@ -103,17 +107,23 @@ private:
         ~Fonts();
         Fonts(const Fonts&) = delete;
         Fonts& operator=(const Fonts&) = delete;
-        TTF_Font* Get(bool bold, int pixelSize, int outline);
+        /// A font held by this thread until the lease goes.
+        struct Lease {
+            std::unique_lock<std::mutex> hold;
+            TTF_Font* font = nullptr;
+        };
+        /// Take the font without an outline before one with it, never the other way round,
+        /// so that two threads never wait for each other.
+        Lease Get(bool bold, int pixelSize, int outline);
 
     private:
+        struct Slot {
+            FontPtr font;
+            std::mutex use;
+        };
         FontFile regular_, bold_;
-        std::map<std::tuple<bool, int, int>, FontPtr> fonts_;
-    };
-    /// Font sets for the workers, each lent to one thread at a time and kept for the next.
-    struct FontShelf {
-        std::mutex mutex;
-        std::vector<std::unique_ptr<Fonts>> idle;
-        FontFile regular, bold;
+        std::mutex slots_;  // guards the map; fonts are opened under it
+        std::map<std::tuple<bool, int, int>, std::unique_ptr<Slot>> fonts_;
     };
     struct Entry {
         TexturePtr texture;
@@ -144,8 +154,7 @@ private:
     SDL_Renderer* renderer_;
     std::future<std::pair<FontFile, FontFile>> fontFiles_;  // until the first label
     std::string regular_, bold_;
-    std::unique_ptr<Fonts> fonts_;  // the main thread's
-    FontShelf shelf_;
+    std::unique_ptr<Fonts> fonts_;                      // once the font files are known
     std::unordered_map<std::uint64_t, Entry> entries_;  // by label id and pixel size
     std::uint64_t frame_ = 0, renders_ = 0;
     std::atomic<std::uint64_t> paints_{0};  // workers count theirs too

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -159,8 +162,16 @@ void SdlBackend::Render() {
     static int purge = 0;
     if (++purge % 60 == 0) textures_->Purge();
     // A picture repainted at its new size changes the pixels of an unchanged list.
-    if (textures_->BeginFrame()) shownValid_ = false;
-    labels_->BeginFrame();
+    const bool arrived = textures_->BeginFrame();
+    if (arrived) shownValid_ = false;
+    const bool labelsArrived = labels_->BeginFrame();
+#if defined(__GLIBC__)
+    // The workers' memory lives in a heap of its own, which keeps what they freed for reuse
+    // (see SdlRunner); once a batch of pictures is in and none is under way, hand that back,
+    // or the next work on the main thread's heap adds to it at the peak.
+    if ((arrived || labelsArrived) && !textures_->Painting() && !labels_->Rendering())
+        malloc_trim(0);
+#endif
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
     if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {
