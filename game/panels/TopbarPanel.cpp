@@ -82,7 +82,12 @@ void TopbarPanel::Update() {
         t->SetText(timerText());
     else
         timerText();
-    Apply(HeartRefill::Tick(ResourceManager::Heart(), StartTime_, Clock::Now()));
+    // The stored hearts are read only once a heart can be due: until then the rule gives
+    // nothing whatever they are, and a read a frame is a store query a frame. Read then, a
+    // heart another running copy spent or got meanwhile still counts.
+    const Clock::TimePoint now = Clock::Now();
+    if (HeartRefill::Due(StartTime_, now))
+        Apply(HeartRefill::Tick(ResourceManager::Heart(), StartTime_, now));
 }
 
 void TopbarPanel::Apply(const HeartRefill::Result& refill) {
@@ -115,7 +120,13 @@ std::string TopbarPanel::timerText() {
     long long elapsed = duration_cast<seconds>(timespan).count();
     const long long last = duration_cast<seconds>(kHeartInterval).count() - 1;
     elapsed = elapsed < 0 ? 0 : (elapsed > last ? last : elapsed);
-    return Utilities::TwoDigits(4 - elapsed / 60) + " : " + Utilities::TwoDigits(59 - elapsed % 60);
+    // The text changes once a second; the frames in between show the one made for it.
+    if (elapsed != timerSecond_) {
+        timerSecond_ = elapsed;
+        timerText_ = Utilities::TwoDigits(4 - elapsed / 60) + " : " +
+                     Utilities::TwoDigits(59 - elapsed % 60);
+    }
+    return timerText_;
 }
 
 void TopbarPanel::Back(bool value) {

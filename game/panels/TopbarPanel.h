@@ -86,6 +86,9 @@ private:
     void Apply(const HeartRefill::Result& refill);
 
     bool caughtUp_ = false;
+    /// The countdown last made by timerText and the elapsed second it was made for.
+    std::string timerText_;
+    long long timerSecond_ = -1;
     eng::Event<int>::Token coinsToken_ = 0;
     eng::Event<int>::Token heartsToken_ = 0;
     eng::Event<>::Token wonToken_ = 0;

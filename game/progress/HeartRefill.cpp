@@ -22,7 +22,7 @@ Result CatchUp(int hearts, TimePoint reference, TimePoint now) {
 }
 
 Result Tick(int hearts, TimePoint reference, TimePoint now) {
-    if (hearts >= kMaxHearts || now - reference < kInterval) return {hearts, reference, false};
+    if (hearts >= kMaxHearts || !Due(reference, now)) return {hearts, reference, false};
     return Refill(hearts + 1, now);
 }
 

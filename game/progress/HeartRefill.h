@@ -5,8 +5,8 @@
 
 /// The heart refill, counted on the device's local clock from a reference time: one heart
 /// every five minutes while hearts are below the maximum, restarting the count from the
-/// moment a heart comes. It only computes; the top bar calls it every frame and once per run
-/// for the time the game was away, and stores what it says.
+/// moment a heart comes. It only computes; the top bar calls it every frame once a heart can
+/// be due, and once per run for the time the game was away, and stores what it says.
 namespace HeartRefill {
 
 using TimePoint = eng::WallClock::TimePoint;
@@ -30,6 +30,12 @@ struct Result {
 /// minutes away, else one for every whole five minutes (the minutes beyond are dropped with
 /// the restart). A reference in the future (a clock set back) gives nothing.
 Result CatchUp(int hearts, TimePoint reference, TimePoint now);
+
+/// Five minutes have passed since `reference`: only then can Tick give a heart, whatever the
+/// hearts are, so the countdown asks the store for them only then.
+inline bool Due(TimePoint reference, TimePoint now) {
+    return now - reference >= kInterval;
+}
 
 /// One frame of the countdown: one heart once five minutes have passed, while below the
 /// maximum. One at most, however long the pause was: the restart drops the rest.

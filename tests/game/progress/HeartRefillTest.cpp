@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/store/SettingsStore.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -194,6 +195,46 @@ TEST_F(HeartRefillAcrossRunsTest, ClosingTheGameStoresTheReferenceForTheNextRun)
     BuildSharedUI();
     Bar().Show(true, false);
     EXPECT_EQ(ResourceManager::Heart(), 5) << "13 minutes since the reference: two hearts";
+}
+
+// Another running copy of the game changes the stored hearts while this one counts down: the
+// heart that falls due goes on top of what is stored then, not of what this copy last saw.
+TEST_F(HeartRefillAcrossRunsTest, TheDueHeartCountsWhatAnotherCopyStoredMeanwhile) {
+    struct Case {
+        const char* what;
+        int stored;     // what the other copy leaves in the store mid-countdown
+        int expected;   // the hearts once five minutes have passed
+        bool restarts;  // the countdown's reference became the moment the heart came
+    };
+    const Case cases[] = {
+        {"it spent two", 1, 2, true},
+        {"it spent the last", 0, 1, true},
+        {"it filled them", 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceManager::SetHeart(3);
+        PrefManager::SetDateTime(keys::CurrentDayTime.name, Clock::Now());
+        TearDownApp();
+        BootApp();
+        BuildSharedUI();
+        Bar().Show(true, false);
+        const auto ref = Bar().StartTime_;
+        Clock::Advance(2min);
+        Step();
+        {
+            eng::SettingsStore other(DataDir() / "settings.db");
+            other.SetInt(keys::GameHeart.name, c.stored);
+        }
+        Clock::Advance(2min + 59s);
+        Step();
+        EXPECT_EQ(ResourceManager::Heart(), c.stored) << "nothing due yet";
+        EXPECT_EQ(HeartTime(), "00 : 00");
+        Clock::Advance(1s);
+        Step();
+        EXPECT_EQ(ResourceManager::Heart(), c.expected);
+        EXPECT_EQ(Bar().StartTime_, c.restarts ? Clock::Now() : ref);
+    }
 }
 
 // Closing and reopening a few seconds later goes on with the countdown where it was.
