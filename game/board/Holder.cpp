@@ -1,6 +1,7 @@
 #include "game/board/Holder.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -60,10 +61,9 @@ void Holder::Move(Ball* ball) {
 }
 
 bool Holder::IsCompleted() const {
-    LevelColumn column;
-    column.values.reserve(_balls.size());
-    for (const auto& b : _balls) column.values.push_back(b->GroupId());
-    return Board::IsComplete(column, _maxBalls);
+    return Board::IsCompleteRun(
+        _balls | std::views::transform([](const eng::Handle<Ball>& b) { return b->GroupId(); }),
+        _maxBalls);
 }
 
 void Holder::OnCompleted() {

@@ -83,14 +83,6 @@ std::optional<solver::Move> Board::TakeBack() {
     return back;
 }
 
-bool Board::IsComplete(const LevelColumn& column, int capacity) {
-    const std::vector<int>& balls = column.values;
-    if (static_cast<int>(balls.size()) < capacity) return false;
-    for (int id : balls)
-        if (id != balls.front()) return false;
-    return true;
-}
-
 bool Board::IsSorted(const std::vector<LevelColumn>& columns) {
     std::set<int> colours;
     for (const LevelColumn& column : columns) {

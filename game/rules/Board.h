@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "game/rules/Level.h"
@@ -63,7 +64,24 @@ public:
 
     /// Full, and every ball of the bottom ball's colour.
     bool IsComplete(int holder) const { return IsComplete(Column(holder), capacity_); }
-    static bool IsComplete(const LevelColumn& column, int capacity);
+    static bool IsComplete(const LevelColumn& column, int capacity) {
+        return IsCompleteRun(column.values, capacity);
+    }
+    /// The same test of any run of group ids, bottom first: the scene's holders ask it of
+    /// their balls as they stand, every frame, without making a column of them.
+    template <std::ranges::sized_range Ids>
+    static bool IsCompleteRun(Ids&& ids, int capacity) {
+        if (static_cast<int>(std::ranges::size(ids)) < capacity) return false;
+        bool bottom = true;
+        int colour = 0;
+        for (const int id : ids) {
+            if (bottom)
+                colour = id, bottom = false;
+            else if (id != colour)
+                return false;
+        }
+        return true;
+    }
     /// The completion test: every holder empty or of one colour, and no colour in two
     /// holders. Holders need not be full.
     bool IsSorted() const { return IsSorted(columns_); }
