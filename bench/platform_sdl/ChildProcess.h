@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +24,25 @@ namespace bench {
 inline std::string GameExe() {
     const char* other = std::getenv("TUBESORT_BENCH_EXE");
     return other && *other ? other : TUBESORT_EXE;
+}
+
+/// A player folder of this benchmark run under the temporary folder: the name carries the
+/// process id, so two runs at once never remove each other's folders. It is removed when the
+/// run ends.
+inline std::filesystem::path RunFolder(const std::string& tag) {
+    struct Made {
+        std::vector<std::filesystem::path> folders;
+        ~Made() {
+            std::error_code ignored;
+            for (const auto& f : folders) std::filesystem::remove_all(f, ignored);
+        }
+    };
+    static Made made;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tubesort-bench-" + tag + "-" + std::to_string(getpid()));
+    if (std::find(made.folders.begin(), made.folders.end(), folder) == made.folders.end())
+        made.folders.push_back(folder);
+    return folder;
 }
 
 struct Child {

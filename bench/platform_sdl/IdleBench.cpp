@@ -28,7 +28,7 @@ const std::vector<std::string> kTapPlay = {"--tap", "270,520@60"};
 // the benchmarks); every run plays on a copy, since starting the level spends a heart.
 fs::path Level549Folder() {
     static const fs::path made = [] {
-        const fs::path dir = fs::temp_directory_path() / "tubesort-bench-549";
+        const fs::path dir = bench::RunFolder("549");
         fs::remove_all(dir);
         bench::Child bot = bench::Spawn(
             {bench::GameExe(), "--headless", "--autoplay", "548", "--data-dir", dir.string()}, {},
@@ -37,7 +37,7 @@ fs::path Level549Folder() {
         return dir;
     }();
     if (made.empty()) return {};
-    const fs::path copy = fs::temp_directory_path() / "tubesort-bench-549-copy";
+    const fs::path copy = bench::RunFolder("549-copy");
     fs::remove_all(copy);
     fs::copy(made, copy, fs::copy_options::recursive);
     return copy;
@@ -100,7 +100,7 @@ void BM_IdleCpu_FloorLoop60Hz(benchmark::State& state) {
 }
 
 void BM_IdleCpu_StillMenu(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / "tubesort-bench-menu";
+    const fs::path dir = bench::RunFolder("menu");
     fs::remove_all(dir);
     // A first start fills the art cache; the measured run is a later start.
     bench::Child first =

@@ -49,7 +49,7 @@ Frames RunOnce(const std::string& data) {
     return f;
 }
 
-const std::string kData = "/tmp/tubesort-menu-frame-bench";
+const std::string kData = bench::RunFolder("menu-frame").string();
 
 void MenuFrame(benchmark::State& state, bool fresh) {
     std::filesystem::remove_all(kData);

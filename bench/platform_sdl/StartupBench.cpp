@@ -72,7 +72,7 @@ void Startup(benchmark::State& state, std::vector<std::string> args, const std::
     }
 }
 
-const std::string kData = "/tmp/tubesort-startup-bench";
+const std::string kData = bench::RunFolder("startup").string();
 
 void BM_StartupToFirstFrame_Floor(benchmark::State& state) {
     Startup(state, {FLOOR_EXE}, "", false, 0);
