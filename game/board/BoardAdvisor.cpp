@@ -17,15 +17,15 @@ void BoardAdvisor::OnDestroy() {
 const solver::Advice* BoardAdvisor::Current() const {
     if (!board_ || !advice_ || board_->CurrentState() != LevelManager::State::Playing)
         return nullptr;
-    return adviceFor_ == board_->Board().Columns() ? &*advice_ : nullptr;
+    return adviceFor_.SameAs(board_->Board()) ? &*advice_ : nullptr;
 }
 
-void BoardAdvisor::Search(const std::vector<LevelColumn>& columns, int capacity) {
-    searching_ = columns;
+void BoardAdvisor::Search(const ::Board& board) {
+    searching_ = BoardBalls(board);
     searchingDealt_ = !dealtDone_;
     const std::size_t budget = budget_;
     task_ = eng::BackgroundTask<solver::Advice>(
-        [board = ::Board(columns, capacity), budget](std::stop_token stop) {
+        [board = ::Board(board.Columns(), board.Capacity()), budget](std::stop_token stop) {
             return solver::Advise(board, budget, stop);
         });
 }
@@ -34,7 +34,7 @@ void BoardAdvisor::Update() {
     board_ = gameObject()->GetComponent<LevelManager>();
     if (!board_) return;
     const bool playing = board_->CurrentState() == LevelManager::State::Playing;
-    const std::vector<LevelColumn>& now = board_->Board().Columns();
+    const ::Board& now = board_->Board();
 
     if (task_.Started()) {
         std::optional<solver::Advice> done;
@@ -52,13 +52,13 @@ void BoardAdvisor::Update() {
             }
             advice_ = *done;
             adviceFor_ = std::move(searching_);
-            searching_.clear();
+            searching_ = {};
         } else {
             // Still running. A search of balls that have moved on is of no use any more,
             // except the one of the level as dealt, which grades the win.
-            if ((!playing || searching_ != now) && !searchingDealt_) task_.RequestStop();
+            if ((!playing || !searching_.SameAs(now)) && !searchingDealt_) task_.RequestStop();
             return;
         }
     }
-    if (playing && (!advice_ || adviceFor_ != now)) Search(now, board_->Board().Capacity());
+    if (playing && (!advice_ || !adviceFor_.SameAs(now))) Search(now);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Jobs.h"
+#include "game/rules/Board.h"
 #include "game/rules/Level.h"
 #include "game/rules/Solver.h"
 
@@ -39,17 +40,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Search(const std::vector<LevelColumn>& columns, int capacity);
+    void Search(const ::Board& board);
 
     static inline eng::Handle<BoardAdvisor> instance_;
 
     std::size_t budget_ = solver::kAdviceStateBudget;
     eng::BackgroundTask<solver::Advice> task_;
-    std::vector<LevelColumn> searching_;  // the balls the running search looks at
+    BoardBalls searching_;  // the balls the running search looks at
     bool searchingDealt_ = false;
     bool dealtDone_ = false;
     int dealtShortest_ = -1;
     std::optional<solver::Advice> advice_;
-    std::vector<LevelColumn> adviceFor_;
+    mutable BoardBalls adviceFor_;
     const LevelManager* board_ = nullptr;
 };

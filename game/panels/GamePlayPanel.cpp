@@ -60,6 +60,18 @@ int HelpIndex(const Board& board) {
     return intoEmpty;
 }
 
+/// HelpIndex of the board as it stands, worked out again only when the board has moved: the
+/// pointer asks every frame.
+int CurrentHelpIndex(const Board& board) {
+    static std::uint64_t revision = 0;  // no board's
+    static int index = -1;
+    if (board.Revision() != revision) {
+        revision = board.Revision();
+        index = HelpIndex(board);
+    }
+    return index;
+}
+
 }  // namespace
 
 OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
@@ -122,7 +134,7 @@ void GamePlayPanel::FollowAdvice() {
 
     // The arrow stays while its ball is lifted over the same balls; any move, undo or other
     // tap ends it.
-    if (hintShown_ && (!playing || board->Board().Columns() != hintColumns_ ||
+    if (hintShown_ && (!playing || !hintBalls_.SameAs(board->Board()) ||
                        board->Board().Selected() != hintShown_->from)) {
         hintShown_.reset();
         if (hintAnimator) hintAnimator->SetBool("Help", false);
@@ -162,7 +174,7 @@ void GamePlayPanel::ShowHint(solver::Move move) {
     board->Lift(move.from);
     if (board->Board().Selected() != move.from) return;
     hintShown_ = move;
-    hintColumns_ = board->Board().Columns();
+    hintBalls_ = BoardBalls(board->Board());
     HelpAnimation(false);
     if (eng::GameObject* arrow = hintArrow.Get()) {
         const Holder& target = *board->Holders()[std::size_t(move.to)];
@@ -206,7 +218,7 @@ void GamePlayPanel::UpdateUndoText() {
 Holder* GamePlayPanel::HelpTarget() {
     const LevelManager* board = LevelManager::Instance();
     if (!board || board->CurrentState() != LevelManager::State::Playing) return nullptr;
-    const int target = HelpIndex(board->Board());
+    const int target = CurrentHelpIndex(board->Board());
     return target < 0 ? nullptr : board->Holders()[std::size_t(target)].Get();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/rules/Board.h"
 #include "game/rules/Level.h"
 #include "game/rules/MoveRule.h"
 #include "game/ui/ShowHidable.h"
@@ -126,7 +127,7 @@ private:
     bool hintWanted_ = false;  // paid for, waiting for the search
     bool hintOwed_ = false;    // a paid hint found nothing: the next one is free
     std::optional<solver::Move> hintShown_;
-    std::vector<LevelColumn> hintColumns_;  // the balls the shown hint is for
+    BoardBalls hintBalls_;  // the balls the shown hint is for
     const char* noticeText_ = nullptr;
     float glowTime_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/rules/Board.h"
 
+#include <atomic>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,12 @@ Board::Board(std::vector<LevelColumn> columns, int capacity)
     : columns_(std::move(columns)), capacity_(capacity) {}
 
 Board::Board(const Level& level, int capacity) : Board(level.map, capacity) {}
+
+std::uint64_t Board::NextRevision() {
+    // Boards are made on the solver's workers too.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 const LevelColumn& Board::Column(int holder) const {
     if (!Has(holder))
@@ -49,9 +56,11 @@ TapAnswer Board::Tap(int holder) {
         case TapKind::Select:
         case TapKind::MoveSelection:
             selected_ = answer.to;
+            revision_ = NextRevision();
             break;
         case TapKind::Deselect:
             selected_.reset();
+            revision_ = NextRevision();
             break;
         case TapKind::Drop:
             Move({answer.from, answer.to});
@@ -73,6 +82,7 @@ void Board::Move(solver::Move move) {
     from.pop_back();
     columns_[static_cast<std::size_t>(move.to)].values.push_back(ball);
     if (selected_ && (*selected_ == move.from || *selected_ == move.to)) selected_.reset();
+    revision_ = NextRevision();
 }
 
 std::optional<solver::Move> Board::TakeBack() {
@@ -96,4 +106,5 @@ bool Board::IsSorted(const std::vector<LevelColumn>& columns) {
 
 void Board::AddEmptyHolder() {
     columns_.push_back({});
+    revision_ = NextRevision();
 }

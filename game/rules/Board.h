@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -90,13 +91,47 @@ public:
     /// One more holder, empty, at the end.
     void AddEmptyHolder();
 
-    bool operator==(const Board&) const = default;
+    /// Moves on with every change of the balls or of the lift, and is never the same for two
+    /// boards made in a run: what the scene works out from a board each frame is worked out
+    /// again only when it moved. A copy keeps it. The same revision means the same balls and
+    /// lift; another one may still hold the same balls (a drop taken back).
+    std::uint64_t Revision() const { return revision_; }
+
+    /// The balls, capacity, lift and drops; the revision is not part of a board's value.
+    bool operator==(const Board& other) const {
+        return columns_ == other.columns_ && capacity_ == other.capacity_ &&
+               selected_ == other.selected_ && drops_ == other.drops_;
+    }
 
 private:
     bool Has(int holder) const { return holder >= 0 && holder < Count(); }
+    static std::uint64_t NextRevision();
 
     std::vector<LevelColumn> columns_;
     int capacity_ = kHolderCapacity;
     std::optional<int> selected_;
     std::vector<solver::Move> drops_;
+    std::uint64_t revision_ = NextRevision();
+};
+
+/// The balls of a board as they stood when it was looked at, for asking every frame whether
+/// they still stand so: the revision answers it, and the balls are compared only when the
+/// revision has moved (and then the new revision is taken on when they are the same).
+class BoardBalls {
+public:
+    BoardBalls() = default;
+    explicit BoardBalls(const Board& board)
+        : columns_(board.Columns()), revision_(board.Revision()) {}
+
+    const std::vector<LevelColumn>& Columns() const { return columns_; }
+    bool SameAs(const Board& board) {
+        if (revision_ == board.Revision()) return true;
+        if (columns_ != board.Columns()) return false;
+        revision_ = board.Revision();
+        return true;
+    }
+
+private:
+    std::vector<LevelColumn> columns_;
+    std::uint64_t revision_ = 0;  // no board's
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -119,6 +122,64 @@ TEST(Board, AnAddedHolderIsEmptyAndTakesAnyBall) {
     board.Tap(1);
     EXPECT_EQ(board.Tap(2).kind, TapKind::Drop);
     EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
+}
+
+// Seeded taps, moves, take-backs and added holders: a board that changed has a new revision,
+// and a revision seen again is always the same board. What the scene works out once per
+// revision rests on both.
+TEST(Board, ItsRevisionMovesWithEveryChangeAndNeverComesBack) {
+    std::mt19937 random(15);
+    Board board(ToColumns({{1, 2, 3}, {3, 1}, {2, 2}, {1, 3}, {}}), 4);
+    std::map<std::uint64_t, Board> seen = {{board.Revision(), board}};
+    for (int step = 0; step < 2000; ++step) {
+        const Board before = board;
+        const int a = int(random() % unsigned(board.Count()));
+        const int b = int(random() % unsigned(board.Count()));
+        switch (random() % 8) {
+            case 0:
+                board.TakeBack();
+                break;
+            case 1:
+                if (board.Count() < 8) board.AddEmptyHolder();
+                break;
+            case 2:
+                // A move kept for no taking back would leave the drops behind it wrong.
+                if (board.Drops().empty() && !board.Column(a).values.empty()) board.Move({a, b});
+                break;
+            default:
+                board.Tap(a);
+                break;
+        }
+        if (board != before) {
+            EXPECT_NE(board.Revision(), before.Revision()) << "step " << step;
+        }
+        const auto [at, fresh] = seen.try_emplace(board.Revision(), board);
+        if (!fresh) {
+            EXPECT_EQ(at->second, board) << "step " << step;
+        }
+    }
+    EXPECT_GT(seen.size(), 500u) << "the walk changed the board often";
+
+    const Board copy = board;
+    EXPECT_EQ(copy.Revision(), board.Revision());
+    EXPECT_NE(Board(board.Columns()).Revision(), board.Revision())
+        << "a board made anew, even of the same balls, starts its own revisions";
+}
+
+TEST(BoardBalls, TheSameBallsUnderANewRevisionAreStillTheSame) {
+    Board board(ToColumns({{1, 2}, {2}, {}}));
+    BoardBalls held(board);
+    EXPECT_TRUE(held.SameAs(board));
+    board.Tap(0);
+    EXPECT_TRUE(held.SameAs(board)) << "a lift moves no ball";
+    board.Tap(1);  // 2 onto 2
+    EXPECT_FALSE(held.SameAs(board));
+    board.TakeBack();
+    EXPECT_TRUE(held.SameAs(board)) << "the drop taken back";
+    board.AddEmptyHolder();
+    EXPECT_FALSE(held.SameAs(board));
+    EXPECT_FALSE(BoardBalls().SameAs(board));
+    EXPECT_TRUE(BoardBalls().SameAs(Board())) << "no balls are no balls";
 }
 
 }  // namespace
