@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     // the freed pictures it leaves there stay resident (the loop keeps freed memory for
     // reuse), 8 MB on a large board. Two heaps shared by all threads hold them once; the
     // painting spends its time in the pixels, not in the allocator.
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
     Options opt = Parse(argc, argv);
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);

@@ -17,18 +17,17 @@ eng::Image PaintInBands(int widthPx, int heightPx, const std::function<void(Canv
         painter(cv);
         return std::move(cv).Take();
     }
+    // The bands draw straight into the picture's rows: a full-screen backdrop is held once
+    // while it is painted, not once in bands and again joined.
+    eng::Image out(widthPx, heightPx);
     std::vector<Canvas> bands;
     bands.reserve(std::size_t(threads));
     for (int i = 0; i < threads; ++i) {
         const int y0 = heightPx * i / threads, y1 = heightPx * (i + 1) / threads;
-        bands.push_back(Canvas::Band(widthPx, heightPx, y0, y1 - y0));
+        bands.push_back(Canvas::Band(out, y0, y1 - y0));
     }
     eng::Jobs::ParallelFor(
         bands.size(), [&](std::size_t i) { painter(bands[i]); }, threads);
-    eng::Image out(widthPx, heightPx);
-    auto dst = out.pixels.begin();
-    for (const Canvas& b : bands)
-        dst = std::copy(b.Image().pixels.begin(), b.Image().pixels.end(), dst);
     return out;
 }
 

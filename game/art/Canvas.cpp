@@ -5,37 +5,40 @@
 
 namespace art {
 
-Canvas Canvas::Band(int w, int fullHeight, int firstRow, int rows) {
-    Canvas cv(w, rows);
-    cv.fullHeight_ = fullHeight;
+Canvas Canvas::Band(eng::Image& picture, int firstRow, int rows) {
+    Canvas cv(eng::Image{});
+    cv.band_ = &picture;
+    cv.width_ = picture.width;
+    cv.rows_ = rows;
+    cv.fullHeight_ = picture.height;
     cv.firstRow_ = firstRow;
     return cv;
 }
 
 void Canvas::Clear(const Paint& paint) {
     if (paint.IsOpaqueSolid()) {
-        std::fill(img_.pixels.begin(), img_.pixels.end(), paint.At(0, 0).ToRgba8());
+        std::fill(Row(0), Row(0) + std::size_t(width_) * std::size_t(rows_),
+                  paint.At(0, 0).ToRgba8());
         return;
     }
-    for (int y = 0; y < img_.height; ++y) {
-        eng::Rgba8* row = &img_.At(0, y);
+    for (int y = 0; y < rows_; ++y) {
+        eng::Rgba8* row = Row(y);
         const float py = float(y + firstRow_) + 0.5f;
         if (paint.ConstantAlongRows()) {
-            std::fill(row, row + img_.width, paint.At(0, py).ToRgba8());
+            std::fill(row, row + width_, paint.At(0, py).ToRgba8());
             continue;
         }
-        for (int x = 0; x < img_.width; ++x) row[x] = paint.At(float(x) + 0.5f, py).ToRgba8();
+        for (int x = 0; x < width_; ++x) row[x] = paint.At(float(x) + 0.5f, py).ToRgba8();
     }
 }
 
 void Canvas::Draw(const eng::Image& src, int x, int y, float alpha) {
     y -= firstRow_;
     const int sx0 = std::max(0, -x), sy0 = std::max(0, -y);
-    const int sx1 = std::min(src.width, img_.width - x),
-              sy1 = std::min(src.height, img_.height - y);
+    const int sx1 = std::min(src.width, width_ - x), sy1 = std::min(src.height, rows_ - y);
     for (int sy = sy0; sy < sy1; ++sy) {
         const eng::Rgba8* in = &src.At(0, sy);
-        eng::Rgba8* out = &img_.At(0, sy + y);
+        eng::Rgba8* out = Row(sy + y);
         for (int sx = sx0; sx < sx1; ++sx) {
             const eng::Rgba8 c = in[sx];
             if (c.a == 0) continue;

@@ -20,19 +20,21 @@ enum class Blend {
 /// the pixels it can touch.
 class Canvas {
 public:
-    Canvas(int w, int h) : img_(w, h), fullHeight_(h) {}
-    explicit Canvas(eng::Image img) : img_(std::move(img)), fullHeight_(img_.height) {}
-    /// A canvas holding only rows [firstRow, firstRow + rows) of a w x fullHeight picture.
-    /// Drawing calls take picture coordinates, so several bands can replay the same calls
-    /// on different threads (see PaintInBands).
-    static Canvas Band(int w, int fullHeight, int firstRow, int rows);
+    Canvas(int w, int h) : img_(w, h), width_(w), rows_(h), fullHeight_(h) {}
+    explicit Canvas(eng::Image img)
+        : img_(std::move(img)), width_(img_.width), rows_(img_.height), fullHeight_(img_.height) {}
+    /// A canvas that draws only rows [firstRow, firstRow + rows) of `picture`, in place.
+    /// Drawing calls take picture coordinates, so several bands of one picture can replay
+    /// the same calls on different threads (see PaintInBands). The picture must outlive the
+    /// band; Image() and Take() of a band are empty.
+    static Canvas Band(eng::Image& picture, int firstRow, int rows);
 
-    /// Size of the whole picture, which for a band is more than it stores.
-    int Width() const { return img_.width; }
+    /// Size of the whole picture, which for a band is more than it draws.
+    int Width() const { return width_; }
     int Height() const { return fullHeight_; }
     const eng::Image& Image() const { return img_; }
     eng::Image Take() && { return std::move(img_); }
-    Box Bounds() const { return {0, 0, float(img_.width), float(fullHeight_)}; }
+    Box Bounds() const { return {0, 0, float(width_), float(fullHeight_)}; }
 
     /// Replaces every pixel with the paint, without blending (backdrops).
     void Clear(const Paint& paint);
@@ -46,8 +48,8 @@ public:
         area = area.Grown(half + 1);
         const int x0 = std::max(0, int(std::floor(area.x0)));
         const int y0 = std::max(firstRow_, int(std::floor(area.y0)));
-        const int x1 = std::min(img_.width, int(std::ceil(area.x1)));
-        const int y1 = std::min(firstRow_ + img_.height, int(std::ceil(area.y1)));
+        const int x1 = std::min(width_, int(std::ceil(area.x1)));
+        const int y1 = std::min(firstRow_ + rows_, int(std::ceil(area.y1)));
         // Work in 8 x 8 tiles and skip a tile when the field at its centre says the shape is
         // far away. The margin allows fields that change up to twice as fast as true distance
         // (the polar gear, scaled ellipses).
@@ -59,7 +61,7 @@ public:
                 const int txEnd = std::min(tx + kTile, x1);
                 if (sdf(V2{0.5f * float(tx + txEnd), 0.5f * float(ty + tyEnd)}) >= skip) continue;
                 for (int y = ty; y < tyEnd; ++y) {
-                    eng::Rgba8* row = &img_.At(0, y - firstRow_);
+                    eng::Rgba8* row = Row(y - firstRow_);
                     const float py = float(y) + 0.5f;
                     for (int x = tx; x < txEnd; ++x) {
                         const float px = float(x) + 0.5f;
@@ -136,7 +138,17 @@ public:
     }
 
 private:
-    eng::Image img_;
+    /// Row `y` of the rows this canvas draws, counted from its first.
+    eng::Rgba8* Row(int y) {
+        eng::Image& pixels = band_ ? *band_ : img_;
+        return pixels.pixels.data() + (std::size_t(y) + std::size_t(band_ ? firstRow_ : 0)) *
+                                          std::size_t(width_);
+    }
+
+    eng::Image img_;                // a band's stays empty: it draws into band_
+    eng::Image* band_ = nullptr;    // the picture a band draws into
+    int width_ = 0;
+    int rows_ = 0;                  // rows drawn, from firstRow_
     int fullHeight_ = 0;
     int firstRow_ = 0;
 };

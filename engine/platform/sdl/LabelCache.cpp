@@ -1,12 +1,16 @@
 #include "engine/platform/sdl/LabelCache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -133,14 +137,25 @@ LabelCache::~LabelCache() {
     fonts_.reset();
 }
 
-// The whole file in memory, or no bytes when it cannot be read (opening the font by its path
-// then says why).
+LabelCache::FontBytes::~FontBytes() {
+    if (data) munmap(const_cast<char*>(data), size);
+}
+
+// The whole file mapped, or no bytes when it cannot be (opening the font by its path then
+// reads it, or says why it cannot).
 LabelCache::FontFile LabelCache::ReadFontFile(std::string path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return {std::move(path), nullptr};
-    if (bytes.empty()) return {std::move(path), nullptr};
-    return {std::move(path), std::make_shared<const std::string>(std::move(bytes))};
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {std::move(path), nullptr};
+    struct stat st {};
+    void* at = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < INT_MAX)
+        at = mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);  // the mapping keeps the file
+    if (at == MAP_FAILED) return {std::move(path), nullptr};
+    auto bytes = std::make_shared<FontBytes>();
+    bytes->data = static_cast<const char*>(at);
+    bytes->size = std::size_t(st.st_size);
+    return {std::move(path), std::move(bytes)};
 }
 
 LabelCache::Fonts::~Fonts() {
@@ -158,8 +173,8 @@ LabelCache::Fonts::Lease LabelCache::Fonts::Get(bool bold, int px, int outline) 
             const FontFile& file = bold ? bold_ : regular_;
             const FontLibrary& ttf = LoadedFonts::Get().library;
             std::lock_guard library(FontLibraryLock());
-            FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data(),
-                                                                     int(file.bytes->size())),
+            FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data,
+                                                                     int(file.bytes->size)),
                                                   1, px)
                                  : ttf.OpenFont(file.path.c_str(), px));
             if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());

@@ -90,11 +90,21 @@ private:
         int pixelSize = 0, wrapWidth = 0, outline = 0, dx = 0, dy = 0;
         float shadowAlpha = 0;
     };
-    /// A font file, and its bytes once read: fonts opened from memory read their glyphs
+    /// A font file, and its bytes once mapped: fonts opened from memory read their glyphs
     /// without a seek and a read of the file each (several threads would queue on those).
+    /// Mapped, not copied: only the pages the glyphs and tables in use live in are loaded,
+    /// and they are the file's own, shared with every other program using the font.
+    struct FontBytes {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        FontBytes() = default;
+        FontBytes(const FontBytes&) = delete;
+        FontBytes& operator=(const FontBytes&) = delete;
+        ~FontBytes();
+    };
     struct FontFile {
         std::string path;
-        std::shared_ptr<const std::string> bytes;  // null when it could not be read
+        std::shared_ptr<const FontBytes> bytes;  // null when it could not be read
     };
     /// The fonts, by boldness, pixel size and outline, shared by the main thread and the
     /// workers: an SDL_ttf font serves one thread at a time, so each has a lock of its own

@@ -305,6 +305,10 @@ bool TextureCache::IsOpaque(const Sprite& sprite) const {
 
 void TextureCache::StartBatch() {
     if (queue_.empty() || batch_.Started()) return;
+    // Pictures of sprites that are gone (the scene before this one, under the cover) go
+    // before new ones are painted, not at the next purge: the two scenes' art is never
+    // held at once.
+    DropGone();
     std::vector<Sprite::PaintJob> jobs;
     for (Order& o : queue_) jobs.push_back(std::move(o.job));
     painting_ = std::move(queue_);
@@ -373,9 +377,14 @@ void TextureCache::WaitForPainting() const {
     while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void TextureCache::Purge() {
+void TextureCache::DropGone() {
     std::erase_if(entries_, [](const auto& kv) { return kv.second.owner.expired(); });
-    // A panel that is gone, or that changed size long ago.
+    std::erase_if(composites_, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+void TextureCache::Purge() {
+    DropGone();
+    // A panel that changed size long ago.
     std::erase_if(composites_, [this](const auto& kv) {
         return kv.second.owner.expired() || kv.second.lastUsed + kUnusedFrames < frame_;
     });

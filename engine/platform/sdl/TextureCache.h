@@ -111,6 +111,8 @@ public:
     SDL_Texture* White() const { return white_.get(); }
     /// Frees the textures of sprites that are gone, and sizes not drawn for a while.
     void Purge();
+    /// Drops the pictures of sprites and panels that are gone.
+    void DropGone();
     /// Forgets everything (the renderer is about to change).
     void Clear();
     std::size_t Size() const { return entries_.size(); }
