@@ -135,6 +135,28 @@ TEST_F(HiddenArt, UnderTheCoverArtIsPaintedOnWorkersOnceAndShownWhenItLifts) {
     EXPECT_GT(YellowIn(240, 480), 200) << "the label shows";
 }
 
+// The scene before is gone while the next one's pictures are painted under the cover: its
+// textures go before those are painted, not at the next purge, so the two are never held at
+// once.
+TEST_F(HiddenArt, PicturesOfSpritesThatAreGoneAreDroppedBeforeTheNextOnesArePainted) {
+    Lift();
+    auto* before = Picture();
+    Frame();
+    backend->Textures().FinishPainting();
+    Frame();
+    ASSERT_TRUE(backend->Textures().Has(*before->GetSprite()));
+    ASSERT_EQ(backend->Textures().Size(), 1u);
+
+    Cover(1);
+    before->SetSprite(nullptr);
+    auto* next = Picture();
+    Frame();  // hands the next picture to the workers
+    EXPECT_TRUE(backend->Textures().Underway(*next->GetSprite()));
+    EXPECT_EQ(backend->Textures().Size(), 1u) << "only the picture being painted is kept";
+    backend->Textures().FinishPainting();
+    EXPECT_TRUE(backend->Textures().Has(*next->GetSprite()));
+}
+
 // Work handed to the workers in a frame is not reported in that frame: a cover told to close
 // then still hides the next one, which takes it in. From the next frame on it is.
 TEST_F(HiddenArt, ArtStillBeingPaintedIsReportedFromTheFrameAfterItWasHandedOver) {

@@ -79,4 +79,22 @@ TEST(Canvas, DrawingInBandsMatchesDrawingInOnePiece) {
     EXPECT_EQ(one.pixels, many.pixels);
 }
 
+TEST(Canvas, PicturesDrawnAcrossBandBordersLandWhereOnePieceDrawsThem) {
+    // Pictures straddling the borders of four bands (rows 275, 550, 825), and clipped at the
+    // picture's own edges.
+    eng::Image stamp(90, 70);
+    for (int y = 0; y < stamp.height; ++y)
+        for (int x = 0; x < stamp.width; ++x)
+            stamp.At(x, y) = {std::uint8_t(x * 2), std::uint8_t(y * 3), 200,
+                              std::uint8_t(x % 3 ? 255 : 120)};
+    auto painter = [&](art::Canvas& cv) {
+        cv.Clear(art::Color::Hex(0x102030));
+        for (const int y : {-30, 240, 520, 800, 1060}) cv.Draw(stamp, y % 250 - 40, y, 0.8f);
+    };
+    const eng::Image one = art::PaintInBands(300, 1100, painter, 1);
+    const eng::Image many = art::PaintInBands(300, 1100, painter, 4);
+    EXPECT_EQ(one.pixels, many.pixels);
+    EXPECT_NE(one.At(210, 276), (eng::Rgba8{0x10, 0x20, 0x30, 255})) << "the stamp landed";
+}
+
 }  // namespace
