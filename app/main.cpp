@@ -137,8 +137,10 @@ int main(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Before any thread: by default every worker that paints art gets a heap of its own, and
     // the freed pictures it leaves there stay resident (the loop keeps freed memory for
-    // reuse), 8 MB on a large board. Two heaps shared by all threads hold them once; the
-    // painting spends its time in the pixels, not in the allocator.
+    // reuse), 8 MB on a large board. One heap shared by all threads reuses what the workers
+    // free for the main thread's next textures instead of holding both (a second heap
+    // peaked a few megabytes higher on a level); the painting spends its time in the
+    // pixels, not in the allocator.
     mallopt(M_ARENA_MAX, 1);
 #endif
     Options opt = Parse(argc, argv);

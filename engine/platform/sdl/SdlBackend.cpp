@@ -166,9 +166,9 @@ void SdlBackend::Render() {
     if (arrived) shownValid_ = false;
     const bool labelsArrived = labels_->BeginFrame();
 #if defined(__GLIBC__)
-    // The workers' memory lives in a heap of its own, which keeps what they freed for reuse
-    // (see SdlRunner); once a batch of pictures is in and none is under way, hand that back,
-    // or the next work on the main thread's heap adds to it at the peak.
+    // The heap keeps what the workers freed for reuse (see SdlRunner); once a batch of
+    // pictures is in and none is under way, hand that back, or the next work adds to it at
+    // the peak.
     if ((arrived || labelsArrived) && !textures_->Painting() && !labels_->Rendering())
         malloc_trim(0);
 #endif
