@@ -120,9 +120,9 @@ Image CachedImage(const BlobCache& cache, std::string_view key, std::string_view
 }
 
 PackedImage CachedPacked(const BlobCache& cache, std::string_view key, std::string_view stamp,
-                         const std::function<PackedImage()>& make) {
+                         const std::function<PackedImage()>& make, bool store) {
     return LoadOrMake(cache, key, stamp, make, DecodePacked, EncodePacked,
-                      [](const PackedImage& image) { return !image.Empty(); });
+                      [store](const PackedImage& image) { return store && !image.Empty(); });
 }
 
 SoundData CachedSound(const BlobCache& cache, std::string_view key, std::string_view stamp,

@@ -28,9 +28,10 @@ std::optional<SoundData> DecodeSound(std::span<const std::byte> bytes);
 /// draws it and it is stored for the next start. A disabled cache always draws.
 Image CachedImage(const BlobCache& cache, std::string_view key, std::string_view stamp,
                   const std::function<Image()>& make);
-/// The same for a picture kept in the upload layout.
+/// The same for a picture kept in the upload layout; with `store` false a picture drawn is not
+/// stored (one that will not be asked for again), though one stored before is still read.
 PackedImage CachedPacked(const BlobCache& cache, std::string_view key, std::string_view stamp,
-                         const std::function<PackedImage()>& make);
+                         const std::function<PackedImage()>& make, bool store = true);
 /// The same for a sound.
 SoundData CachedSound(const BlobCache& cache, std::string_view key, std::string_view stamp,
                       const std::function<SoundData()>& make);

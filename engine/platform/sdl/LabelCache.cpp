@@ -281,17 +281,20 @@ LabelCache::Entry LabelCache::Upload(const Look& look, std::uint64_t version,
     return e;
 }
 
-LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth) {
+LabelCache::Entry LabelCache::Render(const ui::Text& text, int px, int wrapWidth, bool store) {
     ++renders_;
     KnowFontFiles();
     const Look look = LookOf(text, px, wrapWidth);
     // A later start reads the labels it showed before instead of rendering them again.
     const BlobCache none;
     const BlobCache& cache = App::HasCurrent() ? App::Current().Cache() : none;
-    const PackedImage image = CachedPacked(cache, CacheKey(look), Stamp(), [&] {
-        ++paints_;
-        return Paint(*fonts_, look);
-    });
+    const PackedImage image = CachedPacked(
+        cache, CacheKey(look), Stamp(),
+        [&] {
+            ++paints_;
+            return Paint(*fonts_, look);
+        },
+        store);
     return Upload(look, text.ShownVersion(), image);
 }
 
@@ -314,6 +317,12 @@ bool LabelCache::Underway(std::uint64_t key, std::uint64_t version, int px, int 
            std::any_of(rendering_.begin(), rendering_.end(), same);
 }
 
+bool LabelCache::Underway(std::uint64_t key) const {
+    auto same = [&](const Order& o) { return o.key == key; };
+    return std::any_of(queue_.begin(), queue_.end(), same) ||
+           std::any_of(rendering_.begin(), rendering_.end(), same);
+}
+
 LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
     if (text.GetText().empty()) return {};
     if (!text.Wrap()) wrapWidth = 0;
@@ -328,8 +337,13 @@ LabelTexture LabelCache::Get(const ui::Text& text, int px, int wrapWidth) {
             FinishRendering();
             it = entries_.find(key);
         }
-        if (it == entries_.end() || !fresh(it->second))
-            it = entries_.insert_or_assign(key, Render(text, px, wrapWidth)).first;
+        if (it == entries_.end() || !fresh(it->second)) {
+            // What a label shows first is what a later start shows first; a label whose text
+            // then changes (a countdown ticking) keeps its later texts in memory only, or a
+            // still screen would write a file every second.
+            const bool first = it == entries_.end();
+            it = entries_.insert_or_assign(key, Render(text, px, wrapWidth, first)).first;
+        }
     }
     it->second.lastUsed = frame_;
     const Entry& e = it->second;
@@ -359,7 +373,9 @@ void LabelCache::Prepare(const ui::Text& text, int px, int wrapWidth) {
     }
     if (Underway(key, text.ShownVersion(), px, wrapWidth)) return;
     KnowFontFiles();
-    Order o{key, text.ShownVersion(), LookOf(text, px, wrapWidth), {}};
+    // Stored only when it is the label's first text (see Get).
+    const bool first = it == entries_.end() && !Underway(key);
+    Order o{key, text.ShownVersion(), LookOf(text, px, wrapWidth), {}, first};
     o.cacheKey = CacheKey(o.look);
     queue_.push_back(std::move(o));
 }
@@ -369,8 +385,13 @@ void LabelCache::StartRendering() {
     rendering_ = std::move(queue_);
     queue_.clear();
     batchFrame_ = frames_;
-    std::vector<std::pair<Look, std::string>> work;
-    for (const Order& o : rendering_) work.emplace_back(o.look, o.cacheKey);
+    struct Work {
+        Look look;
+        std::string cacheKey;
+        bool store;
+    };
+    std::vector<Work> work;
+    for (const Order& o : rendering_) work.push_back({o.look, o.cacheKey, o.store});
     const BlobCache cache = App::HasCurrent() ? App::Current().Cache() : BlobCache();
     // One core stays with the frames.
     const int threads = std::max(1, Jobs::DefaultThreads() - 1);
@@ -383,10 +404,13 @@ void LabelCache::StartRendering() {
                 [&](std::size_t i) {
                     if (stop.stop_requested()) return;
                     try {
-                        out[i] = CachedPacked(cache, work[i].second, stamp, [&] {
-                            ++paints_;
-                            return Paint(fonts, work[i].first);
-                        });
+                        out[i] = CachedPacked(
+                            cache, work[i].cacheKey, stamp,
+                            [&] {
+                                ++paints_;
+                                return Paint(fonts, work[i].look);
+                            },
+                            work[i].store);
                     } catch (const std::exception&) {
                         // Left empty: the label is rendered again when it shows, which
                         // reports what went wrong.

@@ -35,7 +35,9 @@ struct LabelTexture {
 /// version, pixel size or wrapping width changes. The shadow is painted into the texture, so a
 /// label is one copy: a tinted second copy would take the renderer's slow blitter every frame.
 /// Rendered labels are kept in the running app's art cache (eng::BlobCache), keyed by their
-/// text and look, so a later start reads them back instead of rendering them again.
+/// text and look, so a later start reads them back instead of rendering them again: only a
+/// label's first text at a size is stored, so a label that keeps changing (a countdown) does
+/// not write the disk each time it ticks.
 /// Labels not drawn for a while are forgotten. Labels a frame hides (under a loading cover)
 /// are rendered on worker threads for when they show (Prepare), each thread with fonts of its
 /// own: an SDL_ttf font may be used by one thread at a time.
@@ -147,6 +149,7 @@ private:
         std::uint64_t key = 0, version = 0;
         Look look;
         std::string cacheKey;
+        bool store = true;  // into the art cache, when painted
     };
 
     static FontFile ReadFontFile(std::string path);
@@ -156,10 +159,12 @@ private:
     static std::string CacheKey(const Look& look);
     std::string Stamp() const;
     static PackedImage Paint(Fonts& fonts, const Look& look);
-    Entry Render(const ui::Text& text, int pixelSize, int wrapWidth);
+    Entry Render(const ui::Text& text, int pixelSize, int wrapWidth, bool store);
     Entry Upload(const Look& look, std::uint64_t version, const PackedImage& image);
     void TakeBatch(std::vector<PackedImage> images);
     bool Underway(std::uint64_t key, std::uint64_t version, int pixelSize, int wrapWidth) const;
+    /// Whether some text of the label is waiting or being rendered.
+    bool Underway(std::uint64_t key) const;
 
     SDL_Renderer* renderer_;
     std::future<std::pair<FontFile, FontFile>> fontFiles_;  // until the first label
