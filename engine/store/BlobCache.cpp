@@ -89,7 +89,9 @@ std::string TempSuffix() {
 }  // namespace
 
 BlobCache::BlobCache(std::filesystem::path folder, Limits limits)
-    : folder_(std::move(folder)), limits_(limits) {}
+    : folder_(std::move(folder)), limits_(limits) {
+    if (Enabled()) ledger_ = std::make_shared<Ledger>();
+}
 
 std::uint64_t BlobCache::Checksum(std::span<const std::byte> data, std::uint64_t seed) {
     // Four independent lanes keep the multiplier busy; the tail and the length are folded in
@@ -196,7 +198,18 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
             ok = ::close(std::exchange(f.fd, -1)) == 0 && ok;
         }
     }
-    if (ok) std::filesystem::rename(temp, path, ec);
+    if (ok) {
+        std::lock_guard lock(ledger_->lock);
+        struct stat old {};
+        const std::uint64_t replaced =
+            ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? std::uint64_t(old.st_size)
+                                                                      : 0;
+        std::filesystem::rename(temp, path, ec);
+        if (!ec) {
+            ledger_->total += size;
+            ledger_->total -= std::min(replaced, ledger_->total);
+        }
+    }
     if (!ok || ec) {
         std::filesystem::remove(temp, ec);
         return false;
@@ -206,6 +219,10 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
 }
 
 void BlobCache::Evict() const {
+    std::lock_guard lock(ledger_->lock);
+    if (ledger_->counted && ledger_->total <= limits_.budgetBytes &&
+        ++ledger_->stores < limits_.recountEvery)
+        return;
     struct Entry {
         std::filesystem::file_time_type time;
         std::uint64_t size;
@@ -224,6 +241,9 @@ void BlobCache::Evict() const {
         total += size;
         entries.push_back({time, size, it->path()});
     }
+    ledger_->counted = true;
+    ledger_->stores = 0;
+    ledger_->total = total;
     if (total <= limits_.budgetBytes) return;
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.time < b.time; });
@@ -232,6 +252,7 @@ void BlobCache::Evict() const {
         std::error_code gone;
         if (std::filesystem::remove(e.path, gone)) total -= e.size;
     }
+    ledger_->total = total;
 }
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,9 @@ namespace eng {
 struct BlobCacheLimits {
     std::uint64_t budgetBytes = 64ull << 20;   ///< entries beyond this are evicted, oldest first
     std::uint64_t minFreeBytes = 32ull << 20;  ///< no store below this much free space
+    /// Stores between two full counts of the folder: in between, its size is the running
+    /// total of this cache's own stores, which misses what another process wrote there.
+    std::uint32_t recountEvery = 64;
 };
 
 /// Files of derived data (drawn pictures, synthesised sounds) in a folder of the player's data,
@@ -32,7 +37,13 @@ struct BlobCacheLimits {
 /// stops writing when the disk's free space is low and, past its size budget, removes the
 /// oldest entries first.
 ///
-/// Safe to use from several threads at once: it keeps no state beyond its folder.
+/// The size of the folder is counted once, on the first store, then kept as a running total
+/// of the stores and removals (shared by the copies of one cache), so a store does not scan
+/// the folder. Another process writing the same folder only makes the total low until the
+/// next full count, which comes every `recountEvery` stores or as soon as the total passes
+/// the budget.
+///
+/// Safe to use from several threads at once; copies share the running total.
 class BlobCache {
 public:
     using Limits = BlobCacheLimits;
@@ -59,11 +70,21 @@ public:
 private:
     /// Whether the folder is a real folder (or not there yet), not a link to elsewhere.
     bool FolderUsable() const;
-    /// Removes the oldest entries until the folder is within the budget.
+    /// Removes the oldest entries until the folder is within the budget, counting it when the
+    /// running total is due for a check or past the budget.
     void Evict() const;
+
+    /// The folder's size as far as this cache knows.
+    struct Ledger {
+        std::mutex lock;           // also held over a replacement and its accounting
+        bool counted = false;      // whether the folder was counted yet
+        std::uint64_t total = 0;   // bytes of entries
+        std::uint32_t stores = 0;  // since the last full count
+    };
 
     std::filesystem::path folder_;
     Limits limits_;
+    std::shared_ptr<Ledger> ledger_;  // null when disabled
 };
 
 }  // namespace eng

@@ -283,6 +283,63 @@ TEST_F(BlobCacheTest, PastItsBudgetTheOldestEntriesGoFirst) {
         << "an entry larger than the whole budget is not written";
 }
 
+std::uintmax_t FolderBytes(const fs::path& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(folder)) total += e.file_size();
+    return total;
+}
+
+// The folder is counted once, then its size kept as a running total: replacing entries with
+// larger and smaller ones, and removing the oldest, must keep that total true, or the folder
+// would grow past the budget (total too low) or lose entries it has room for (too high).
+TEST_F(BlobCacheTest, TheRunningTotalKeepsTheBudgetAcrossReplacementsWithoutRecounting) {
+    eng::BlobCache cache(dir / "cache",
+                         {.budgetBytes = 5000, .minFreeBytes = 0, .recountEvery = 1u << 30});
+    const auto t0 = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::uintmax_t most = 0;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = "art/" + std::to_string(i % 7);
+        const std::size_t bytes = 300 + std::size_t(i * 97 % 900);  // grows and shrinks
+        ASSERT_TRUE(cache.Store(key, "v1", std::vector<std::byte>(bytes, std::byte(i))));
+        fs::last_write_time(cache.PathFor(key), t0 + std::chrono::seconds(i));
+        const std::uintmax_t now = FolderBytes(dir / "cache");
+        EXPECT_LE(now, 5000u) << "after store " << i;
+        most = std::max(most, now);
+        const auto back = cache.Load(key, "v1");
+        ASSERT_TRUE(back) << "the newest entry stays, store " << i;
+        EXPECT_EQ(back->size(), bytes);
+    }
+    EXPECT_GT(most, 4000u) << "entries are removed only when the budget needs it";
+}
+
+// Another cache on the same folder (another copy of the game) writes behind this one's back:
+// its total runs low only until the next full count, and the newest entries of both stay.
+TEST_F(BlobCacheTest, ASecondCacheWritingTheSameFolderIsCaughtByTheNextFullCount) {
+    const eng::BlobCache::Limits limits{.budgetBytes = 3500, .minFreeBytes = 0, .recountEvery = 4};
+    eng::BlobCache mine(dir / "cache", limits), theirs(dir / "cache", limits);
+    const std::vector<std::byte> kilo(1000, std::byte{7});
+    const auto t0 = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    int at = 0;
+    auto store = [&](const eng::BlobCache& cache, const std::string& key) {
+        ASSERT_TRUE(cache.Store(key, "v1", kilo));
+        fs::last_write_time(cache.PathFor(key), t0 + std::chrono::seconds(++at));
+    };
+    for (int i = 0; i < 12; ++i) {
+        store(mine, "mine/" + std::to_string(i));
+        store(theirs, "theirs/" + std::to_string(i));
+        // Each knows its own half: the folder holds at most both budgets' worth.
+        EXPECT_LE(FolderBytes(dir / "cache"), 2 * 3500u) << "round " << i;
+        EXPECT_TRUE(mine.Load("mine/" + std::to_string(i), "v1")) << "round " << i;
+        EXPECT_TRUE(theirs.Load("theirs/" + std::to_string(i), "v1")) << "round " << i;
+    }
+    // The other copy is gone; within a full count's worth of stores the budget holds again.
+    for (int i = 0; i < 4; ++i) store(mine, "later/" + std::to_string(i));
+    EXPECT_LE(FolderBytes(dir / "cache"), 3500u);
+    EXPECT_TRUE(mine.Load("later/3", "v1"));
+    EXPECT_TRUE(mine.Load("later/2", "v1"));
+    EXPECT_FALSE(theirs.Load("theirs/11", "v1")) << "older than all three kept";
+}
+
 TEST_F(BlobCacheTest, LowFreeSpaceStopsWriting) {
     eng::BlobCache cache(dir / "cache", {.budgetBytes = 1ull << 40, .minFreeBytes = 1ull << 62});
     EXPECT_FALSE(cache.Store("art/a", "v1", Bytes("x")));
