@@ -1,5 +1,7 @@
 // A frame drawn again only where it changed leaves calls wholly outside that part out: every
 // call that reaches into it must still be drawn, turned ones and see-through ones included.
+// The software renderer cannot cut a stretched or turned copy to the damage without sampling
+// other pixels of its picture: when one reaches into the damage, the whole frame is drawn.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ using eng::RectF;
 struct DamageCase {
     const char* name;
     RectF damage;
+    bool whole;  // a stretched or turned copy reaches into it: the frame is drawn whole
 };
 
 class DamageRedraw : public SdlTest, public testing::WithParamInterface<DamageCase> {
@@ -33,6 +36,13 @@ DrawCommand Picture(const eng::SpritePtr& s, RectF dst) {
     c.sprite = s.get();
     c.src = {0, 0, dst.w, dst.h};  // one to one: a clipped copy samples what a whole one does
     c.dst = dst;
+    return c;
+}
+
+// A part of the picture shown larger, at a ratio that is no whole number.
+DrawCommand Stretched(const eng::SpritePtr& s, RectF src, RectF dst) {
+    DrawCommand c = Picture(s, dst);
+    c.src = src;
     return c;
 }
 
@@ -63,6 +73,7 @@ TEST_P(DamageRedraw, DrawsEveryCallThatReachesIntoTheDamage) {
         Fill({100, 100, 100, 20}, {0.9f, 0.1f, 0.1f, 1}, 45),
         Fill({0, 400, 540, 50}, {1, 1, 1, 0.5f}),  // see-through, over the stripes
         Picture(green, {300, 300, 20, 20}),
+        Stretched(striped, {3, 7, 61, 43}, {600, 900, 230, 170}),
     };
     eng::sdl::DrawListRenderer draw(backend->Renderer(), backend->Textures(), backend->Labels());
     draw.Execute(list);
@@ -75,7 +86,7 @@ TEST_P(DamageRedraw, DrawsEveryCallThatReachesIntoTheDamage) {
     other.clearColor = {1, 0, 1, 1};
     draw.Execute(other);
     const RectF d = GetParam().damage;
-    draw.Execute(list, &d);
+    const bool onlyTheDamage = draw.Execute(list, &d);
     const eng::Image partial = Read();
     int differing = 0, inside = 0;
     for (int y = int(d.y); y < int(d.YMax()); ++y)
@@ -85,17 +96,25 @@ TEST_P(DamageRedraw, DrawsEveryCallThatReachesIntoTheDamage) {
         }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(differing, 0) << "pixels inside the damage that differ from a whole frame";
-    EXPECT_EQ(partial.At(1000, 1800), (eng::Rgba8{255, 0, 255, 255}))
-        << "outside the damage nothing is drawn";
+    if (GetParam().whole) {
+        EXPECT_FALSE(onlyTheDamage);
+        EXPECT_TRUE(partial.pixels == whole.pixels) << "a frame drawn whole instead differs";
+    } else {
+        EXPECT_TRUE(onlyTheDamage);
+        EXPECT_EQ(partial.At(1000, 1800), (eng::Rgba8{255, 0, 255, 255}))
+            << "outside the damage nothing is drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamageRedraw,
-    testing::Values(DamageCase{"over_the_small_picture", {295, 295, 30, 30}},
-                    DamageCase{"turned_bar_only", {165, 125, 10, 10}},
-                    DamageCase{"picture_corner_under_see_through_fill", {240, 440, 20, 20}},
-                    DamageCase{"touching_an_edge_from_outside", {250, 250, 10, 10}},
-                    DamageCase{"most_of_the_frame", {0, 0, 1000, 1700}}),
+    testing::Values(DamageCase{"over_the_small_picture", {295, 295, 30, 30}, false},
+                    DamageCase{"turned_bar_only", {165, 125, 10, 10}, true},
+                    DamageCase{"picture_corner_under_see_through_fill", {240, 440, 20, 20}, false},
+                    DamageCase{"touching_an_edge_from_outside", {250, 250, 10, 10}, false},
+                    DamageCase{"across_the_stretched_picture", {700, 950, 16, 16}, true},
+                    DamageCase{"beside_the_stretched_picture", {560, 900, 30, 30}, false},
+                    DamageCase{"most_of_the_frame", {0, 0, 1000, 1700}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

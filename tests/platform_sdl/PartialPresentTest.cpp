@@ -45,4 +45,40 @@ TEST_F(PartialPresentFind, FindsNothingWithoutGlOnX) {
     EXPECT_EQ(eng::sdl::PartialPresent::Find(backend->Renderer()), nullptr);
 }
 
+// A window keeps GL on a GPU, and gives it up for the software renderer when the driver draws
+// on the CPU, unless the player's setting says otherwise.
+struct ChoiceCase {
+    const char* setting;  // TUBESORT_RENDERER, null when unset
+    bool glOnCpu;
+    bool keepGl;
+};
+
+class RendererChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(RendererChoice, KeepsGlOnlyOnAGpuOrWhenAsked) {
+    const ChoiceCase& c = GetParam();
+    EXPECT_EQ(eng::sdl::KeepAccelerated(eng::sdl::ParseRendererSetting(c.setting), c.glOnCpu),
+              c.keepGl)
+        << (c.setting ? c.setting : "(unset)") << (c.glOnCpu ? ", GL on the CPU" : ", GPU");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RendererChoice,
+                         testing::Values(ChoiceCase{nullptr, false, true},
+                                         ChoiceCase{nullptr, true, false},
+                                         ChoiceCase{"", true, false},
+                                         ChoiceCase{"gl", true, true},
+                                         ChoiceCase{"software", false, false},
+                                         // A value it does not know leaves the usual choice.
+                                         ChoiceCase{"vulkan", true, false},
+                                         ChoiceCase{"GL", false, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(RendererSetting, ReadsOnlyItsTwoWords) {
+    using eng::sdl::RendererSetting;
+    EXPECT_EQ(eng::sdl::ParseRendererSetting(nullptr), RendererSetting::Auto);
+    EXPECT_EQ(eng::sdl::ParseRendererSetting("software"), RendererSetting::Software);
+    EXPECT_EQ(eng::sdl::ParseRendererSetting("gl"), RendererSetting::Gl);
+    EXPECT_EQ(eng::sdl::ParseRendererSetting("soft"), RendererSetting::Unknown);
+}
+
 }  // namespace

@@ -195,6 +195,17 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         const RectF whole = PixelPlacement({dst.x, dst.y, dst.w, dst.h});
         dst = ToSdl(whole);
     }
+    if (software_ && damage_ && !SDL_GetRenderTarget(renderer_) && !inexact_) {
+        // Cut to the damage, SDL's software copies that stretch or turn map the damage's
+        // pixels to other source pixels than a whole copy does, or drop them altogether.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        const int sw = sp ? sp->w : tw, sh = sp ? sp->h : th;
+        const bool stretched = c.angle != 0 || float(sw) != dst.w || float(sh) != dst.h;
+        const RectF meet = RectF::Intersect({dst.x, dst.y, dst.w, dst.h}, *damage_);
+        if (stretched && (c.angle != 0 || (meet.w > 0 && meet.h > 0))) inexact_ = true;
+        if (inexact_) return;  // the frame is drawn whole instead
+    }
     if (c.angle == 0 && !flip) {
         const SDL_Color tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
         if (!CopyInWindow(t, sp, dst, tint)) SDL_RenderCopyF(renderer_, t, sp, &dst);
@@ -423,7 +434,7 @@ void DrawListRenderer::DrawText(const DrawCommand& c) {
     if (dst) DrawTexture(texture, nullptr, c, *dst);
 }
 
-void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
+bool DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     const Color bg = list.clearColor;
     labelPlaces_.assign(list.commands.size(), std::nullopt);
     damage_ = damage;
@@ -455,7 +466,8 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
             SDL_RenderClear(renderer_);
         }
     }
-    for (std::size_t i = first; i < list.commands.size(); ++i) {
+    inexact_ = false;
+    for (std::size_t i = first; i < list.commands.size() && !inexact_; ++i) {
         if (const std::size_t n = damage_ ? OutsideDamage(list, i) : 0) {
             i += n - 1;
             continue;
@@ -499,6 +511,12 @@ void DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
     insideAt_ = 0;
     clip_ = -2;
     SetClip(list, -1);
+    if (inexact_) {
+        inexact_ = false;
+        Execute(list);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng::sdl

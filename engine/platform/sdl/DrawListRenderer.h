@@ -18,8 +18,10 @@ public:
     DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, LabelCache& labels);
 
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
-    /// the rest of the target keeps what it shows.
-    void Execute(const DrawList& list, const RectF* damage = nullptr);
+    /// the rest of the target keeps what it shows. False when it drew the whole list although
+    /// given a damage: on the software renderer a stretched or turned copy reaching into the
+    /// damage would sample other pixels of its picture when cut to it.
+    bool Execute(const DrawList& list, const RectF* damage = nullptr);
     /// Until when (SDL's performance counter) this frame may put hidden panels together.
     void SetComposeDeadline(Uint64 due) { composeDue_ = due; }
     /// Where the last Execute put each of its labels (by command index; nothing for the other
@@ -88,6 +90,7 @@ private:
     LabelCache& labels_;
     int clip_ = -1;
     const RectF* damage_ = nullptr;
+    bool inexact_ = false;  // a copy this damaged frame cannot draw exactly reached into it
     Uint64 composeDue_ = 0;
     std::uint64_t copiesInWindow_ = 0;
     // The opaque inside of a panel in the window, drawn by command `insideAt_`: the commands

@@ -50,32 +50,74 @@ GlWindowRect ToGlWindowRect(const RectF& rect, int width, int height) {
     return {x0, height - y1, x1 - x0, y1 - y0};
 }
 
-std::unique_ptr<PartialPresent> PartialPresent::Find(SDL_Renderer* renderer) {
+RendererSetting ParseRendererSetting(const char* value) {
+    if (!value || !*value) return RendererSetting::Auto;
+    const std::string_view v(value);
+    if (v == "software") return RendererSetting::Software;
+    if (v == "gl") return RendererSetting::Gl;
+    return RendererSetting::Unknown;
+}
+
+bool KeepAccelerated(RendererSetting setting, bool glOnCpu) {
+    switch (setting) {
+        case RendererSetting::Software: return false;
+        case RendererSetting::Gl: return true;
+        case RendererSetting::Auto:
+        case RendererSetting::Unknown: break;
+    }
+    return !glOnCpu;
+}
+
+namespace {
+
+// The GLX display and screen of the current context, and that screen's extensions; empty
+// when the renderer is not SDL's OpenGL renderer on X with a GLX context.
+struct GlxScreen {
+    void* display = nullptr;
+    const char* extensions = nullptr;
+};
+
+GlxScreen CurrentGlxScreen(SDL_Renderer* renderer) {
     const char* video = SDL_GetCurrentVideoDriver();
     SDL_RendererInfo info{};
     if (!video || std::strcmp(video, "x11") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
         std::strcmp(info.name, "opengl") != 0 || !SDL_GL_GetCurrentContext())
-        return nullptr;
-    auto display = Proc<CurrentDisplay>("glXGetCurrentDisplay");
-    auto drawable = Proc<CurrentDrawable>("glXGetCurrentDrawable");
+        return {};
+    auto display = Proc<void* (*)()>("glXGetCurrentDisplay");
     auto context = Proc<void* (*)()>("glXGetCurrentContext");
     auto queryContext = Proc<int (*)(void*, void*, int, int*)>("glXQueryContext");
     auto extensions = Proc<const char* (*)(void*, int)>("glXQueryExtensionsString");
-    if (!display || !drawable || !context || !queryContext || !extensions) return nullptr;
+    if (!display || !context || !queryContext || !extensions) return {};
     // A window whose GL runs through EGL has no GLX context: nothing is current here.
     void* dpy = display();
     void* ctx = context();
     int screen = 0;
-    if (!dpy || !ctx || queryContext(dpy, ctx, kGlxScreen, &screen) != 0) return nullptr;
-    const char* names = extensions(dpy, screen);
-    if (!HasWord(names, "GLX_MESA_copy_sub_buffer") || !HasWord(names, "GLX_MESA_query_renderer"))
-        return nullptr;
+    if (!dpy || !ctx || queryContext(dpy, ctx, kGlxScreen, &screen) != 0) return {};
+    return {dpy, extensions(dpy, screen)};
+}
+
+bool NotAccelerated(const GlxScreen& glx) {
+    if (!glx.display || !HasWord(glx.extensions, "GLX_MESA_query_renderer")) return false;
     auto queryRenderer = Proc<int (*)(int, unsigned*)>("glXQueryCurrentRendererIntegerMESA");
-    auto copy = Proc<CopySubBuffer>("glXCopySubBufferMESA");
     unsigned accelerated = 1;
-    if (!queryRenderer || !copy || !queryRenderer(kGlxRendererAccelerated, &accelerated) ||
-        accelerated != 0)
+    return queryRenderer && queryRenderer(kGlxRendererAccelerated, &accelerated) &&
+           accelerated == 0;
+}
+
+}  // namespace
+
+bool PartialPresent::DrawsOnCpu(SDL_Renderer* renderer) {
+    return NotAccelerated(CurrentGlxScreen(renderer));
+}
+
+std::unique_ptr<PartialPresent> PartialPresent::Find(SDL_Renderer* renderer) {
+    const GlxScreen glx = CurrentGlxScreen(renderer);
+    if (!NotAccelerated(glx) || !HasWord(glx.extensions, "GLX_MESA_copy_sub_buffer"))
         return nullptr;
+    auto display = Proc<CurrentDisplay>("glXGetCurrentDisplay");
+    auto drawable = Proc<CurrentDrawable>("glXGetCurrentDrawable");
+    auto copy = Proc<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!display || !drawable || !copy) return nullptr;
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return nullptr;
     auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));

@@ -17,6 +17,14 @@ struct GlWindowRect {
 /// drawable and turned to count from its bottom row. Empty when nothing of it is inside.
 GlWindowRect ToGlWindowRect(const RectF& rect, int width, int height);
 
+/// What TUBESORT_RENDERER asks of a window: nothing (the game chooses), "software" or "gl".
+enum class RendererSetting { Auto, Software, Gl, Unknown };
+RendererSetting ParseRendererSetting(const char* value);
+/// Whether a window keeps the accelerated renderer it got, given the setting and whether its
+/// GL driver draws on the CPU. Such a driver loses to the software renderer on every frame
+/// (and wakes a thread per core for each one), so it gives way unless "gl" is asked for.
+bool KeepAccelerated(RendererSetting setting, bool glOnCpu);
+
 /// Puts part of the back buffer on the window, leaving the back buffer as it is, on a GL
 /// driver that draws on the CPU under X. There a swap copies the whole window whatever
 /// changed, and a renderer that keeps its frame in a picture of its own must also copy that
@@ -30,6 +38,9 @@ public:
     /// The way for `renderer`, or null: not SDL's OpenGL renderer on X, a GL driver on a GPU,
     /// or one that cannot copy part of its back buffer.
     static std::unique_ptr<PartialPresent> Find(SDL_Renderer* renderer);
+    /// Whether `renderer` is SDL's OpenGL renderer on X whose driver says it is not
+    /// accelerated (it draws on the CPU).
+    static bool DrawsOnCpu(SDL_Renderer* renderer);
 
     /// Shows `rect` (window pixels) of what has been drawn into the back buffer. False when
     /// the display refused the copy: the caller swaps from then on.

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -46,7 +47,13 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !DisplaylessDriverChosen()) {
         throw EngineError(kNeedsDisplay);
     }
-    bool software = options.headless || options.software || DisplaylessDriverChosen();
+    const char* asked = std::getenv("TUBESORT_RENDERER");
+    const RendererSetting setting = ParseRendererSetting(asked);
+    if (setting == RendererSetting::Unknown)
+        Log::Warning("TUBESORT_RENDERER=", asked,
+                     " is neither \"software\" nor \"gl\": the renderer is chosen as usual");
+    bool software = options.headless || options.software || DisplaylessDriverChosen() ||
+                    setting == RendererSetting::Software;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::string why = SDL_GetError();
         throw EngineError(options.headless ? "SDL would not start: " + why
@@ -64,11 +71,21 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     if (options.minWidth > 0 || options.minHeight > 0)
         SDL_SetWindowMinimumSize(window_.get(), std::max(1, options.minWidth),
                                  std::max(1, options.minHeight));
+    bool gaveWay = false;  // the accelerated renderer drew on the CPU
     if (!software) {
         Uint32 rf = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rf));
+        if (renderer_ && !KeepAccelerated(setting, PartialPresent::DrawsOnCpu(renderer_.get()))) {
+            renderer_.reset();
+            gaveWay = true;
+        }
     }
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        // The window's pixels go to the display as they are, not through a GL texture of
+        // SDL's own (which would bring the CPU GL driver back for every present).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer_) {
         std::string why = SDL_GetError();
         window_.reset();
@@ -79,6 +96,7 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     SDL_GetRendererInfo(renderer_.get(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (accelerated_) partial_ = PartialPresent::Find(renderer_.get());
+    softwareWindow_ = !accelerated_ && !options.headless;
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     // Headless, nobody listens: opening even the dummy device starts a thread that mixes into
     // nothing for the whole run and holds up the exit until it has wound down. Before the
@@ -96,7 +114,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     RefreshScreenSize();
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
               accelerated_ ? " (accelerated)" : " (software)",
-              partial_ ? ", GL on the CPU: shows only what changed" : "");
+              partial_ ? ", GL on the CPU: shows only what changed" : "",
+              gaveWay ? ", in place of GL on the CPU" : "",
+              softwareWindow_ ? ", shows only what changed" : "");
 }
 
 SdlBackend::~SdlBackend() {
@@ -180,15 +200,16 @@ void SdlBackend::Render() {
         return;
     }
     // Only what changed is drawn again, into the canvas that keeps the last frame, clipped
-    // to the damage. Only an accelerated renderer does this: a clip rectangle does not change
-    // where it samples a picture. The software renderer's stretched copies sample other
-    // source pixels once clipped, and drop a part that maps to less than one source pixel
-    // altogether (a panel's stretched middle over a moving pointer left a hole), so it draws
-    // whole frames.
-    // A driver that shows part of the back buffer keeps the frame there instead.
+    // to the damage. On an accelerated renderer a clip rectangle does not change where it
+    // samples a picture. The software renderer's stretched copies sample other source pixels
+    // once clipped, and drop a part that maps to less than one source pixel altogether (a
+    // panel's stretched middle over a moving pointer left a hole): when one reaches into the
+    // damage, the executor draws the whole frame instead.
+    // A driver that shows part of the back buffer keeps the frame there instead, and the
+    // software renderer in the window's own pixels; headless, every frame is drawn whole.
     SDL_Texture* canvas = accelerated_ && !partial_ ? Canvas() : nullptr;
     std::optional<RectF> damage;
-    if (shownValid_ && (canvas || partial_) && pendingShots_.empty())
+    if (shownValid_ && (canvas || partial_ || softwareWindow_) && pendingShots_.empty())
         damage = FrameSignature::Damage(shown_, signature_, [this](std::size_t i) {
             // Where the label was on screen, and where its new text goes.
             std::optional<RectF> reach;
@@ -200,12 +221,13 @@ void SdlBackend::Render() {
             return reach;
         });
     if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
-    executor_->Execute(list_, damage ? &*damage : nullptr);
+    if (!executor_->Execute(list_, damage ? &*damage : nullptr)) damage.reset();
     if (canvas) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), canvas, nullptr, nullptr);
     }
     lastDamage_ = damage ? *damage : RectF{0, 0, float(pixelW_), float(pixelH_)};
+    wholeFrame_ = !damage;
     shownLabels_ = executor_->LabelPlaces();
     labels_->EndFrame();
     std::swap(shown_, signature_);
@@ -237,7 +259,21 @@ SDL_Texture* SdlBackend::Canvas() {
 void SdlBackend::Present() {
     if (skipped_) return;
     ++framesDrawn_;
-    if (partial_ && !swapNext_) {
+    if (softwareWindow_ && !wholeFrame_) {
+        // The window's pixels hold the frame: only the damage goes to the display.
+        SDL_RenderFlush(renderer_.get());
+        const int x0 = std::max(0, int(std::floor(lastDamage_.x)));
+        const int y0 = std::max(0, int(std::floor(lastDamage_.y)));
+        const int x1 = std::min(pixelW_, int(std::ceil(lastDamage_.XMax())));
+        const int y1 = std::min(pixelH_, int(std::ceil(lastDamage_.YMax())));
+        const SDL_Rect shown{x0, y0, x1 - x0, y1 - y0};
+        if (shown.w > 0 && shown.h > 0 &&
+            SDL_UpdateWindowSurfaceRects(window_.get(), &shown, 1) != 0) {
+            Log::Warning("part of a frame could not be shown (", SDL_GetError(),
+                         "): the next frame is drawn whole");
+            shownValid_ = false;
+        }
+    } else if (partial_ && !swapNext_) {
         if (!partial_->Show(renderer_.get(), lastDamage_, pixelW_, pixelH_)) {
             Log::Warning("the display refused to show part of a frame: frames are swapped whole");
             partial_.reset();

@@ -123,7 +123,11 @@ private:
     // The driver sees a new window size only at a swap, so the frame after one is swapped.
     std::unique_ptr<PartialPresent> partial_;
     bool swapNext_ = true;
+    // The software renderer on a window draws into the window's own pixels, which keep the
+    // frame from one present to the next: only the damage is drawn and shown.
+    bool softwareWindow_ = false;
     RectF lastDamage_;
+    bool wholeFrame_ = true;  // the last drawn frame was drawn whole
     bool skipped_ = false;
     std::uint64_t framesDrawn_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
