@@ -1,7 +1,7 @@
 // A frame drawn again only where it changed leaves calls wholly outside that part out: every
 // call that reaches into it must still be drawn, turned ones and see-through ones included.
 // The software renderer cannot cut a stretched or turned copy to the damage without sampling
-// other pixels of its picture: when one reaches into the damage, the whole frame is drawn.
+// other pixels of its picture: when the damage cuts one, the whole frame is drawn.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using eng::RectF;
 struct DamageCase {
     const char* name;
     RectF damage;
-    bool whole;  // a stretched or turned copy reaches into it: the frame is drawn whole
+    bool whole;  // it cuts a stretched or turned copy: the frame is drawn whole
 };
 
 class DamageRedraw : public SdlTest, public testing::WithParamInterface<DamageCase> {
@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"touching_an_edge_from_outside", {250, 250, 10, 10}, false},
                     DamageCase{"across_the_stretched_picture", {700, 950, 16, 16}, true},
                     DamageCase{"beside_the_stretched_picture", {560, 900, 30, 30}, false},
-                    DamageCase{"most_of_the_frame", {0, 0, 1000, 1700}, true}),
+                    // Not cut: it samples as a whole copy does.
+                    DamageCase{"around_the_stretched_picture", {590, 890, 250, 190}, false},
+                    DamageCase{"most_of_the_frame", {0, 0, 1000, 1700}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

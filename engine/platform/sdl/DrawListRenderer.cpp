@@ -196,15 +196,29 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         dst = ToSdl(whole);
     }
     if (software_ && damage_ && !SDL_GetRenderTarget(renderer_) && !inexact_) {
-        // Cut to the damage, SDL's software copies that stretch or turn map the damage's
-        // pixels to other source pixels than a whole copy does, or drop them altogether.
+        // Cut by the damage, SDL's software copies that stretch or turn map the damage's
+        // pixels to other source pixels than a whole copy does, or drop them altogether. One
+        // that lies wholly inside it (the item that moved) is not cut.
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
         const int sw = sp ? sp->w : tw, sh = sp ? sp->h : th;
-        const bool stretched = c.angle != 0 || float(sw) != dst.w || float(sh) != dst.h;
-        const RectF meet = RectF::Intersect({dst.x, dst.y, dst.w, dst.h}, *damage_);
-        if (stretched && (c.angle != 0 || (meet.w > 0 && meet.h > 0))) inexact_ = true;
-        if (inexact_) return;  // the frame is drawn whole instead
+        if (c.angle != 0 || float(sw) != dst.w || float(sh) != dst.h) {
+            RectF reach{dst.x, dst.y, dst.w, dst.h};
+            if (c.angle != 0) {
+                const float r = 0.5f * std::hypot(dst.w, dst.h) + 1.f;
+                reach = {dst.x + 0.5f * dst.w - r, dst.y + 0.5f * dst.h - r, 2 * r, 2 * r};
+            }
+            // The damage as the clip rectangle holds it.
+            const RectF d{std::floor(damage_->x), std::floor(damage_->y), std::ceil(damage_->w),
+                          std::ceil(damage_->h)};
+            const RectF meet = RectF::Intersect(reach, d);
+            const bool inside = reach.x >= d.x && reach.y >= d.y && reach.XMax() <= d.XMax() &&
+                                reach.YMax() <= d.YMax();
+            if (meet.w > 0 && meet.h > 0 && !inside) {
+                inexact_ = true;
+                return;  // the frame is drawn whole instead
+            }
+        }
     }
     if (c.angle == 0 && !flip) {
         const SDL_Color tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};

@@ -19,8 +19,8 @@ public:
 
     /// Draws the whole list, or only its pixels inside `damage` (whole pixels) when given:
     /// the rest of the target keeps what it shows. False when it drew the whole list although
-    /// given a damage: on the software renderer a stretched or turned copy reaching into the
-    /// damage would sample other pixels of its picture when cut to it.
+    /// given a damage: on the software renderer a stretched or turned copy that the damage
+    /// cuts (reaching into it, not wholly inside) would sample other pixels of its picture.
     bool Execute(const DrawList& list, const RectF* damage = nullptr);
     /// Until when (SDL's performance counter) this frame may put hidden panels together.
     void SetComposeDeadline(Uint64 due) { composeDue_ = due; }
