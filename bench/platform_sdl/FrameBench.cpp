@@ -84,7 +84,8 @@ void Frame(benchmark::State& state, bool software) {
         return;
     }
     if (!software && !scene->backend->Accelerated()) {
-        state.SkipWithError("no accelerated renderer on this machine");
+        // A GL driver that draws on the CPU gives way to the software renderer, measured above.
+        state.SkipWithError("no GPU renderer on this machine (the window draws in software)");
         return;
     }
     for (auto _ : state) {
