@@ -13,21 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform_sdl/Checkerboard.h"
 #include "platform_sdl/SdlFixture.h"
 
 namespace {
 
 using eng::Rgba8;
 
-constexpr Rgba8 kInk{0, 0, 0, 255}, kPaper{255, 255, 255, 255};
 constexpr eng::Color kCoverColour{0.35f, 0.2f, 0.75f, 1};
-
-eng::Image Checkerboard(int w, int h) {
-    eng::Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.At(x, y) = (x + y) % 2 ? kInk : kPaper;
-    return img;
-}
 
 class HiddenArt : public SdlTest {
 protected:

@@ -8,21 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform_sdl/Checkerboard.h"
 #include "platform_sdl/SdlFixture.h"
 
 namespace {
 
 using eng::Rgba8;
 
-constexpr Rgba8 kInk{0, 0, 0, 255}, kPaper{255, 255, 255, 255};
-
-// One-pixel squares: any resampling blurs them to grey, only a 1:1 copy keeps them pure.
-eng::Image Checkerboard(int w, int h) {
-    eng::Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.At(x, y) = (x + y) % 2 ? kInk : kPaper;
-    return img;
-}
 
 class ScalableArt : public SdlTest {
 protected:

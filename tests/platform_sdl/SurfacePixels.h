@@ -33,9 +33,12 @@ inline std::vector<Uint32> SurfaceWords(SDL_Surface* s) {
     return out;
 }
 
-/// Success when both surfaces hold the same words; else how many differ and the first.
-inline testing::AssertionResult SameWords(SDL_Surface* ours, SDL_Surface* sdls) {
-    const auto a = SurfaceWords(ours), b = SurfaceWords(sdls);
+/// Success when both pictures (rows of `width` words) hold the same words; else how many
+/// differ and the first.
+inline testing::AssertionResult SameWords(const std::vector<Uint32>& a,
+                                          const std::vector<Uint32>& b, int width) {
+    if (a.size() != b.size())
+        return testing::AssertionFailure() << a.size() << " words against " << b.size();
     int differing = 0, first = -1;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) {
@@ -44,7 +47,11 @@ inline testing::AssertionResult SameWords(SDL_Surface* ours, SDL_Surface* sdls) 
         }
     if (differing == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure()
-           << differing << " pixels differ, the first at " << first % ours->w << ","
-           << first / ours->w << ": " << std::hex << a[std::size_t(first)] << " against "
+           << differing << " pixels differ, the first at " << first % width << ","
+           << first / width << ": " << std::hex << a[std::size_t(first)] << " against "
            << b[std::size_t(first)];
+}
+
+inline testing::AssertionResult SameWords(SDL_Surface* ours, SDL_Surface* sdls) {
+    return SameWords(SurfaceWords(ours), SurfaceWords(sdls), ours->w);
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/LabelCache.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
+#include "platform_sdl/SurfacePixels.h"
 
 namespace {
 
@@ -51,19 +52,6 @@ DrawCommand Picture(const eng::Sprite& s, RectF src, float x, float y, Color tin
     c.color = tint;
     c.clip = clip;
     return c;
-}
-
-testing::AssertionResult SameFrame(const std::vector<std::uint32_t>& a,
-                                   const std::vector<std::uint32_t>& b) {
-    int differing = 0, first = -1;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) {
-            if (first < 0) first = int(i);
-            ++differing;
-        }
-    if (differing == 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << differing << " pixels differ, the first at "
-                                       << first % kW << "," << first / kW;
 }
 
 class WindowCopy : public testing::TestWithParam<bool> {
@@ -147,7 +135,7 @@ TEST_P(WindowCopy, AFrameCopiedIntoTheWindowShowsWhatSdlDraws) {
     SDL_SetRenderTarget(renderer, nullptr);
     ASSERT_EQ(draw.CopiesInWindow(), before);
 
-    EXPECT_TRUE(SameFrame(ours, sdls));
+    EXPECT_TRUE(SameWords(ours, sdls, kW));
 }
 
 // A panel of 48 x 48 pixels with 16-pixel borders: corners rounded off into see-through
@@ -221,7 +209,7 @@ TEST_P(WindowCopy, WhatAPanelCoversIsNotDrawnAndNotMissed) {
     const SDL_Rect inside = draw.LastPanelInside();
     EXPECT_GT(inside.w * inside.h, 150 * 120) << "the bigger panel's clipped inside";
     const auto covered = Shown();
-    EXPECT_TRUE(SameFrame(whole, covered));
+    EXPECT_TRUE(SameWords(whole, covered, kW));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeWindowAndViewport, WindowCopy, testing::Bool());
