@@ -77,16 +77,7 @@ protected:
         return asked;
     }
     // The checkerboard, copied 1:1, around the middle of the screen.
-    bool CrispAtCentre() {
-        const eng::Image img = backend->ReadPixels();
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx < 3; ++dx) {
-                const Rgba8 a = img.At(540 + dx, 960 + dy), b = img.At(541 + dx, 960 + dy);
-                if (!((Near(a, kInk) && Near(b, kPaper)) || (Near(a, kPaper) && Near(b, kInk))))
-                    return false;
-            }
-        return true;
-    }
+    bool CrispAtCentre() { return CrispCheckerboardAt(backend->ReadPixels(), 540, 960); }
     // Pixels of the label's yellow in the rows y0..y1.
     int YellowIn(int y0, int y1) {
         const eng::Image img = backend->ReadPixels();

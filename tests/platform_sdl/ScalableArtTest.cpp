@@ -41,18 +41,8 @@ protected:
         std::lock_guard lock(mutex);
         return asked;
     }
-    // Whether the picture around the centre of the screen is the checkerboard, copied 1:1.
-    bool CrispAtCentre() {
-        const eng::Image img = backend->ReadPixels();
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx < 3; ++dx) {
-                const Rgba8 a = img.At(540 + dx, 960 + dy), b = img.At(541 + dx, 960 + dy);
-                const bool pure = (Near(a, kInk) && Near(b, kPaper)) ||
-                                  (Near(a, kPaper) && Near(b, kInk));
-                if (!pure) return false;
-            }
-        return true;
-    }
+    // The checkerboard, copied 1:1, around the middle of the screen.
+    bool CrispAtCentre() { return CrispCheckerboardAt(backend->ReadPixels(), 540, 960); }
 
     eng::SpritePtr sprite;
     eng::SpriteRenderer* renderer = nullptr;
