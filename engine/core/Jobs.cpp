@@ -62,6 +62,7 @@ BackgroundJob::BackgroundJob(std::function<void(std::stop_token)> work)
             w->failure = std::current_exception();
         }
         w->done.store(true, std::memory_order_release);
+        w->done.notify_all();
     });
 }
 
@@ -72,6 +73,10 @@ BackgroundJob& BackgroundJob::operator=(BackgroundJob&&) noexcept = default;
 
 bool BackgroundJob::Done() const {
     return worker_ && worker_->done.load(std::memory_order_acquire);
+}
+
+void BackgroundJob::Wait() const {
+    if (worker_) worker_->done.wait(false, std::memory_order_acquire);
 }
 
 void BackgroundJob::RequestStop() {

@@ -41,6 +41,9 @@ public:
     bool Started() const { return worker_ != nullptr; }
     /// The work has returned or thrown; what it wrote is then visible to the caller.
     bool Done() const;
+    /// Blocks until the work has returned or thrown; at once when no job was started. For the
+    /// few places that must have the result now (a headless frame, a cover that closes).
+    void Wait() const;
     /// Asks the work to stop; returns at once.
     void RequestStop();
     /// The exception the work ended with, once done; null when it returned normally.
@@ -65,6 +68,8 @@ public:
     }
 
     bool Running() const { return job_.Started() && !job_.Done(); }
+    /// Blocks until the work is done (see BackgroundJob::Wait).
+    void Wait() const { job_.Wait(); }
     bool Started() const { return job_.Started(); }
     void RequestStop() { job_.RequestStop(); }
     /// The value, once: the job is dropped with it. Nothing while the work still runs or

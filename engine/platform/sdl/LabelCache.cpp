@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
 
 #include "engine/core/Errors.h"
@@ -445,14 +443,14 @@ bool LabelCache::BeginFrame() {
 void LabelCache::FinishRendering() {
     while (Rendering()) {
         StartRendering();
-        while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        batch_.Wait();
         if (auto images = batch_.Take()) TakeBatch(std::move(*images));
     }
 }
 
 void LabelCache::WaitForRendering() const {
     if (fontFiles_.valid()) fontFiles_.wait();
-    while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    batch_.Wait();
 }
 
 void LabelCache::EndFrame() {

@@ -1,9 +1,7 @@
 #include "engine/platform/sdl/TextureCache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -368,13 +366,13 @@ bool TextureCache::BeginFrame() {
 void TextureCache::FinishPainting() {
     while (Painting()) {
         StartBatch();
-        while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        batch_.Wait();
         if (auto painted = batch_.Take()) TakeBatch(std::move(*painted));
     }
 }
 
 void TextureCache::WaitForPainting() const {
-    while (batch_.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    batch_.Wait();
 }
 
 void TextureCache::DropGone() {

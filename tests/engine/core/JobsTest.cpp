@@ -77,6 +77,23 @@ TEST(BackgroundTaskTest, DroppingAsksTheWorkToStopAndWaitsForIt) {
     EXPECT_TRUE(ended);
 }
 
+TEST(BackgroundTaskTest, WaitReturnsOnlyOnceTheWorkIsDone) {
+    eng::BackgroundTask<int>().Wait();  // nothing started: nothing to wait for
+    std::atomic<bool> release{false};
+    eng::BackgroundTask<int> task([&](std::stop_token) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 7;
+    });
+    std::jthread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    task.Wait();
+    EXPECT_TRUE(release);
+    EXPECT_FALSE(task.Running());
+    EXPECT_EQ(task.Take(), 7);
+}
+
 TEST(BackgroundTaskTest, WhatTheWorkThrowsComesOutOfTake) {
     eng::BackgroundTask<int> task([](std::stop_token) -> int { throw std::runtime_error("no"); });
     std::optional<int> got;
