@@ -32,9 +32,9 @@ struct Options {
     eng::sdl::BackendOptions backend;
     eng::sdl::RunOptions run;
     std::string dataDir;
-    std::string scene;  // --scene: open one of the game's scenes by name
-    int autoplay = 0;   // --autoplay N: the bot plays N levels
-    bool autoplayDaily = false;  // --autoplay-daily: the bot plays today's daily puzzle
+    std::string scene;            // --scene: open one of the game's scenes by name
+    int autoplay = 0;             // --autoplay N: the bot plays N levels
+    bool autoplayDaily = false;   // --autoplay-daily: the bot plays today's daily puzzle
     bool requireNetwork = false;  // --require-network: no play without a network
 };
 
@@ -121,10 +121,9 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt, eng::AppOptions a
     backend.RefreshScreenSize();
     RegisterGameScenes();
     eng::SceneManager::LoadSceneNow(opt.scene.empty() ? StartSceneName() : opt.scene);
-    int code = opt.autoplay > 0
-                   ? RunAutoplay(app, backend, opt.run, opt.autoplay, opt.backend.headless,
-                                 opt.autoplayDaily)
-                   : eng::sdl::SdlRunner(app, backend, opt.run).Run();
+    int code = opt.autoplay > 0 ? RunAutoplay(app, backend, opt.run, opt.autoplay,
+                                              opt.backend.headless, opt.autoplayDaily)
+                                : eng::sdl::SdlRunner(app, backend, opt.run).Run();
     // Closed: the window goes at once, whatever the rest of the shut-down still does.
     backend.HideWindow();
     eng::Platform::SetServices(nullptr);

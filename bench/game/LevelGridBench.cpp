@@ -7,9 +7,9 @@
 #include <memory>
 #include <new>
 
-#include "engine/frame/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/App.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/UIManager.h"

@@ -103,9 +103,8 @@ void BM_IdleCpu_StillMenu(benchmark::State& state) {
     const fs::path dir = bench::RunFolder("menu");
     fs::remove_all(dir);
     // A first start fills the art cache; the measured run is a later start.
-    bench::Child first =
-        bench::Spawn({bench::GameExe(), "--headless", "--frames", "1", "--data-dir", dir.string()},
-                     {}, false);
+    bench::Child first = bench::Spawn(
+        {bench::GameExe(), "--headless", "--frames", "1", "--data-dir", dir.string()}, {}, false);
     if (first.Started()) bench::Wait(first);
     Report(state, {bench::GameExe(), "--data-dir", dir.string()}, 0.02);
 }
@@ -131,7 +130,7 @@ void BM_PeakRss_HeadlessLevel549(benchmark::State& state) {
     bench::Ended end;
     for (auto _ : state) {
         std::vector<std::string> args = {bench::GameExe(), "--headless", "--frames", "360",
-                                         "--data-dir", dir.string()};
+                                         "--data-dir",     dir.string()};
         args.insert(args.end(), kTapPlay.begin(), kTapPlay.end());
         bench::Child child = bench::Spawn(args, {}, false);
         end = child.Started() ? bench::WaitWatchingMemory(child) : bench::Ended{};

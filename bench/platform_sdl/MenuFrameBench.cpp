@@ -24,9 +24,9 @@ struct Frames {
 };
 
 Frames RunOnce(const std::string& data) {
-    bench::Child child = bench::Spawn({bench::GameExe(), "--headless", "--frames", "60", "--data-dir",
-                                       data},
-                                      {"TUBESORT_REPORT_FRAME_TIMES=1"}, true);
+    bench::Child child =
+        bench::Spawn({bench::GameExe(), "--headless", "--frames", "60", "--data-dir", data},
+                     {"TUBESORT_REPORT_FRAME_TIMES=1"}, true);
     if (!child.Started()) return {};
     std::string seen;
     char buf[4096];
@@ -83,7 +83,13 @@ void BM_MenuBuildingFrame_FirstStart(benchmark::State& state) {
 void BM_MenuBuildingFrame_LaterStart(benchmark::State& state) {
     MenuFrame(state, false);
 }
-BENCHMARK(BM_MenuBuildingFrame_FirstStart)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenuBuildingFrame_LaterStart)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuBuildingFrame_FirstStart)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuBuildingFrame_LaterStart)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,9 +53,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable has run without a matching OnDisable
-    bool runsUpdate_ = true;      // false once the base Update ran: nothing to call
+    bool runsUpdate_ = true;     // false once the base Update ran: nothing to call
     bool runsLateUpdate_ = true;
-    std::size_t slot_ = 0;       // index in the world's update list
+    std::size_t slot_ = 0;  // index in the world's update list
 };
 
 }  // namespace eng

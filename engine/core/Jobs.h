@@ -62,9 +62,8 @@ public:
     BackgroundTask() = default;
     explicit BackgroundTask(std::function<T(std::stop_token)> work)
         : slot_(std::make_shared<std::optional<T>>()) {
-        job_ = BackgroundJob([slot = slot_, work = std::move(work)](std::stop_token stop) {
-            *slot = work(stop);
-        });
+        job_ = BackgroundJob(
+            [slot = slot_, work = std::move(work)](std::stop_token stop) { *slot = work(stop); });
     }
 
     bool Running() const { return job_.Started() && !job_.Done(); }

@@ -43,7 +43,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         std::lock_guard lock(s.mutex);
         if (s.console) std::cerr << Prefix(level) << line << '\n';
         // Opened per line: no link is followed, and the file rotates at its size limit.
-        if (!s.file.empty()) AppendLine(s.file, std::string(Prefix(level)).append(line), kFileLimit);
+        if (!s.file.empty())
+            AppendLine(s.file, std::string(Prefix(level)).append(line), kFileLimit);
         sinks = s.sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, line);

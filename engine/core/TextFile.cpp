@@ -12,9 +12,8 @@ namespace eng {
 namespace {
 /// The file opened for appending, or -1 when it is not a regular file of its own.
 int OpenForAppend(const std::filesystem::path& file, struct stat& st) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                      O_CLOEXEC,
-                    0644);
+    int fd = ::open(file.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

@@ -23,8 +23,7 @@ std::unique_ptr<SettingsStore> App::OpenStore(const AppOptions& options) {
     return std::make_unique<SettingsStore>(options.dataDir / "settings.db");
 }
 
-App::App(AppOptions options, std::unique_ptr<SettingsStore> store)
-    : options_(std::move(options)) {
+App::App(AppOptions options, std::unique_ptr<SettingsStore> store) : options_(std::move(options)) {
     if (g_app) throw EngineError("only one app can run at a time");
     Log::SetConsole(options_.logToConsole);
     store_ = store ? std::move(store) : OpenStore(options_);

@@ -93,8 +93,12 @@ void SceneDraw::BuildWorld(DrawList& out, RectF area, int clip, const Camera& ca
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });
     Vec3 c = cam.transform().Position();
-    Projection pr{area.h / (2.f * cam.OrthographicSize()), c.x, c.y, area.x + area.w * 0.5f,
-                  area.y + area.h * 0.5f, clip};
+    Projection pr{area.h / (2.f * cam.OrthographicSize()),
+                  c.x,
+                  c.y,
+                  area.x + area.w * 0.5f,
+                  area.y + area.h * 0.5f,
+                  clip};
     for (const WorldItem& it : items) {
         if (it.sprite)
             EmitSprite(out, pr, *it.sprite);

@@ -58,8 +58,7 @@ RectF Reach(const FrameSignature::Item& it) {
 }  // namespace
 
 std::optional<RectF> FrameSignature::Damage(const FrameSignature& before,
-                                            const FrameSignature& after,
-                                            const LabelReach& labels) {
+                                            const FrameSignature& after, const LabelReach& labels) {
     if (before.width != after.width || before.height != after.height ||
         before.clearColor != after.clearColor || before.clips != after.clips ||
         before.items.size() != after.items.size())

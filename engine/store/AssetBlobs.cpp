@@ -7,9 +7,9 @@ namespace eng {
 namespace {
 
 // Type tags keep a sound from ever decoding as a picture under a reused key.
-constexpr std::uint32_t kImageTag = 0x31474d49;  // "IMG1"
+constexpr std::uint32_t kImageTag = 0x31474d49;   // "IMG1"
 constexpr std::uint32_t kPackedTag = 0x31475241;  // "ARG1"
-constexpr std::uint32_t kSoundTag = 0x31444e53;  // "SND1"
+constexpr std::uint32_t kSoundTag = 0x31444e53;   // "SND1"
 // Larger than any picture or sound the game makes, small enough that a damaged header cannot
 // ask for an absurd allocation.
 constexpr std::uint32_t kMaxSide = 16384;

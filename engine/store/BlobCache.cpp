@@ -201,9 +201,9 @@ bool BlobCache::Store(std::string_view key, std::string_view stamp,
     if (ok) {
         std::lock_guard lock(ledger_->lock);
         struct stat old {};
-        const std::uint64_t replaced =
-            ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? std::uint64_t(old.st_size)
-                                                                      : 0;
+        const std::uint64_t replaced = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                                           ? std::uint64_t(old.st_size)
+                                           : 0;
         std::filesystem::rename(temp, path, ec);
         if (!ec) {
             ledger_->total += size;

@@ -96,8 +96,8 @@ void SettingsDb::Setup(bool file) {
 void SettingsDb::Open(const std::string& path) {
     bool file = path != ":memory:";
     try {
-        OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                          (file ? SQLITE_OPEN_NOFOLLOW : 0));
+        OpenRaw(path,
+                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (file ? SQLITE_OPEN_NOFOLLOW : 0));
         Setup(file);
     } catch (const StoreError&) {
         Close();
@@ -116,8 +116,7 @@ void SettingsDb::OpenCopyOf(const std::string& path) {
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
             sqlite3_busy_timeout(source.db_, 100);  // a lock here was already waited out
             sqlite3_stmt* probe = nullptr;
-            int rc = sqlite3_prepare_v2(source.db_, "SELECT count(*) FROM kv", -1, &probe,
-                                        nullptr);
+            int rc = sqlite3_prepare_v2(source.db_, "SELECT count(*) FROM kv", -1, &probe, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_step(probe);
             sqlite3_finalize(probe);
             if (rc == SQLITE_ROW) break;

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Errors.h"
 #include "engine/core/LocalTime.h"
@@ -138,9 +138,9 @@ SettingsStore::SettingsStore(const std::filesystem::path& file)
     if (failure && failure->Damaged()) {
         auto aside = MoveAside(file, ec);
         if (!aside) {
-            notInFile(*failure, std::string(failure->what()) +
-                                    "; it is damaged but could not be moved aside: " +
-                                    ec.message());
+            notInFile(*failure,
+                      std::string(failure->what()) +
+                          "; it is damaged but could not be moved aside: " + ec.message());
             return;
         }
         Log::Warning("settings store ", file.string(), " could not be read (", failure->what(),

@@ -15,10 +15,10 @@ namespace eng {
 /// Why what the player does is not reaching the file right now.
 enum class SaveProblem {
     None,
-    DiskFull,      ///< the disk (or the player's quota) has no room
-    Locked,        ///< another program holds the file locked
-    ReadOnly,      ///< the file or its folder may only be read
-    Unusable,      ///< the file cannot be used at all (a folder in its place, an I/O error...)
+    DiskFull,  ///< the disk (or the player's quota) has no room
+    Locked,    ///< another program holds the file locked
+    ReadOnly,  ///< the file or its folder may only be read
+    Unusable,  ///< the file cannot be used at all (a folder in its place, an I/O error...)
 };
 /// A few words for the player ("the disk is full").
 const char* Describe(SaveProblem p);

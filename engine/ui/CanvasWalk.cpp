@@ -25,7 +25,7 @@ struct Frame {
 
 struct Walker {
     CanvasWalk& out;
-    float k;  // screen pixels per canvas unit
+    float k;      // screen pixels per canvas unit
     Vec2 origin;  // top-left corner of the canvas in target pixels
     float screenH;
 

@@ -112,7 +112,7 @@ void ScrollRect::LateUpdate() {
     float dt = Time::UnscaledDeltaTime();
     Vec2 before = Offset();
     MoveBy(velocity_ * dt);
-    if (Offset() == before) velocity_ = {};        // hit an end
+    if (Offset() == before) velocity_ = {};  // hit an end
     velocity_ = velocity_ * std::pow(kSpeedLeftAfterASecond, dt);
 }
 

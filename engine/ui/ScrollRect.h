@@ -9,8 +9,9 @@ namespace eng::ui {
 /// A scrolling area: its own rectangle is the viewport, which clips what is drawn and clicked
 /// inside it, and `content` (a direct child) moves inside it. Driven by dragging (the event
 /// system hands over a press that moves further than a few pixels) and by the mouse wheel,
-/// with a short glide after a flick; a press on a gliding area stops it. Vertical content is anchored at the viewport's top, so
-/// its offset is how far it has been scrolled down; horizontal content at the left.
+/// with a short glide after a flick; a press on a gliding area stops it. Vertical content is
+/// anchored at the viewport's top, so its offset is how far it has been scrolled down; horizontal
+/// content at the left.
 class ScrollRect : public Component {
 public:
     /// The glide loses speed smoothly: this share of it is left after a second...

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "game/ads/ReportServices.h"
 #include "game/ads/RewardedVideoService.h"
-#include "engine/render/Sprite.h"
 
 class DialogBox;
 

@@ -14,10 +14,13 @@ eng::Image AppIcon(int sizePx) {
     const float u = float(n) / 100;  // designed on a 100 x 100 grid
     Canvas cv(n, n);
     const V2 mid{50 * u, 50 * u};
-    cv.Fill([&](V2 p) { return sdf::RoundBox(p, mid, {47 * u, 47 * u}, 20 * u); },
-            {0, 0, float(n), float(n)},
-            Paint::Linear({0, 3 * u}, {0, 97 * u},
-                          {{0, ui::kPurple.Lighter(0.15f)}, {1, ui::kPurpleDark.Darker(0.2f)}}));
+    cv.Fill(
+        [&](V2 p) {
+            return sdf::RoundBox(p, mid, {47 * u, 47 * u}, 20 * u);
+        },
+        {0, 0, float(n), float(n)},
+        Paint::Linear({0, 3 * u}, {0, 97 * u},
+                      {{0, ui::kPurple.Lighter(0.15f)}, {1, ui::kPurpleDark.Darker(0.2f)}}));
 
     // Tubes tall enough for four balls, as on the board, with their balls drawn inside.
     const int ball = std::max(4, int(17 * u));

@@ -23,12 +23,13 @@ eng::Sprite::Painter CachedPainter(std::string key,
         // The cache is read here, on the main thread, and copied into the job (it is only a
         // folder), so a job still painting on a worker never reaches into the app.
         eng::BlobCache cache = Cache();
-        std::string full = "art/" + key + "/" + std::to_string(width) + "x" + std::to_string(height);
-        return eng::Sprite::PaintJob([cache = std::move(cache), full = std::move(full), draw,
-                                      width, height] {
-            return eng::CachedPacked(cache, full, ArtStamp(),
-                                     [&] { return eng::Pack(draw(width, height)); });
-        });
+        std::string full =
+            "art/" + key + "/" + std::to_string(width) + "x" + std::to_string(height);
+        return eng::Sprite::PaintJob(
+            [cache = std::move(cache), full = std::move(full), draw, width, height] {
+                return eng::CachedPacked(cache, full, ArtStamp(),
+                                         [&] { return eng::Pack(draw(width, height)); });
+            });
     };
 }
 

@@ -141,14 +141,14 @@ private:
     /// Row `y` of the rows this canvas draws, counted from its first.
     eng::Rgba8* Row(int y) {
         eng::Image& pixels = band_ ? *band_ : img_;
-        return pixels.pixels.data() + (std::size_t(y) + std::size_t(band_ ? firstRow_ : 0)) *
-                                          std::size_t(width_);
+        return pixels.pixels.data() +
+               (std::size_t(y) + std::size_t(band_ ? firstRow_ : 0)) * std::size_t(width_);
     }
 
-    eng::Image img_;                // a band's stays empty: it draws into band_
-    eng::Image* band_ = nullptr;    // the picture a band draws into
+    eng::Image img_;              // a band's stays empty: it draws into band_
+    eng::Image* band_ = nullptr;  // the picture a band draws into
     int width_ = 0;
-    int rows_ = 0;                  // rows drawn, from firstRow_
+    int rows_ = 0;  // rows drawn, from firstRow_
     int fullHeight_ = 0;
     int firstRow_ = 0;
 };

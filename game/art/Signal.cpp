@@ -22,10 +22,11 @@ eng::Image SignalIcon(int sizePx, bool crossed) {
         const V2 a = at(20, 16), b = at(80, 90);
         const Box slash{12 * u, 8 * u, 88 * u, 98 * u};
         // A clear gap around the bar keeps it readable over the bands.
-        cv.Fill([&](V2 p) { return sdf::Segment(p, a, b, 13 * u); }, slash, Color::White(),
-                1.f, Blend::Erase);
-        Sticker(cv, [&](V2 p) { return sdf::Segment(p, a, b, 6.5f * u); }, slash,
-                Down(slash, ui::kRed.Lighter(0.2f), ui::kRedDark), s);
+        cv.Fill([&](V2 p) { return sdf::Segment(p, a, b, 13 * u); }, slash, Color::White(), 1.f,
+                Blend::Erase);
+        Sticker(
+            cv, [&](V2 p) { return sdf::Segment(p, a, b, 6.5f * u); }, slash,
+            Down(slash, ui::kRed.Lighter(0.2f), ui::kRedDark), s);
     }
     return std::move(cv).Take();
 }

@@ -202,33 +202,24 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
     const Geo g(widthPx, heightPx);
     switch (TubeLook(WrapLook(look))) {
         case TubeLook::ClearGlass:
-            GlassBody(cv, g,
-                      {Color::White(0.34f),
-                       Color::White(0.12f),
-                       Color::White(0.78f),
-                       ui::kInk,
-                       0.3f});
+            GlassBody(
+                cv, g,
+                {Color::White(0.34f), Color::White(0.12f), Color::White(0.78f), ui::kInk, 0.3f});
             Rim(cv, g, Color::White(0.98f), Color::Hex(0xD6E6FA, 0.95f), ui::kInk.WithAlpha(0.35f));
             break;
         case TubeLook::FrostedGlass: {
             const Color tint = Color::Hex(0x7ED9EC);
             GlassBody(cv, g,
-                      {tint.Lighter(0.4f).WithAlpha(0.6f),
-                       tint.Lighter(0.6f).WithAlpha(0.38f),
-                       tint.Lighter(0.55f).WithAlpha(0.92f),
-                       Color::Hex(0x1D6C86),
-                       0.4f});
+                      {tint.Lighter(0.4f).WithAlpha(0.6f), tint.Lighter(0.6f).WithAlpha(0.38f),
+                       tint.Lighter(0.55f).WithAlpha(0.92f), Color::Hex(0x1D6C86), 0.4f});
             Rim(cv, g, tint.Lighter(0.5f), tint.Darker(0.1f), Color::Hex(0x1D6C86, 0.6f));
             break;
         }
         case TubeLook::WoodenRack: {
             WoodFoot(cv, g);
             GlassBody(cv, g,
-                      {Color::Hex(0xFFF3DC, 0.38f),
-                       Color::Hex(0xFFF3DC, 0.14f),
-                       Color::Hex(0xFFF6E6, 0.8f),
-                       Color::Hex(0x5A3418),
-                       0.35f});
+                      {Color::Hex(0xFFF3DC, 0.38f), Color::Hex(0xFFF3DC, 0.14f),
+                       Color::Hex(0xFFF6E6, 0.8f), Color::Hex(0x5A3418), 0.35f});
             Rim(cv, g, Color::Hex(0xE0A566), Color::Hex(0x9A6232), Color::Hex(0x5A3418, 0.85f));
             WoodGrain(cv, g);
             break;
@@ -254,33 +245,24 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
             const Color gold = ui::kGold, deep = ui::kGoldDark;
             MetalFoot(cv, g, gold, deep);
             GlassBody(cv, g,
-                      {Color::Hex(0xFFF1C2, 0.36f),
-                       Color::Hex(0xFFF1C2, 0.12f),
-                       Color::Hex(0xFFF5D6, 0.8f),
-                       deep.Darker(0.4f),
-                       0.35f});
+                      {Color::Hex(0xFFF1C2, 0.36f), Color::Hex(0xFFF1C2, 0.12f),
+                       Color::Hex(0xFFF5D6, 0.8f), deep.Darker(0.4f), 0.35f});
             Rim(cv, g, gold.Lighter(0.35f), deep, deep.Darker(0.45f).WithAlpha(0.85f));
             break;
         }
         case TubeLook::RoseGlass: {
             const Color rose = Color::Hex(0xFF8FB8);
             GlassBody(cv, g,
-                      {rose.WithAlpha(0.5f),
-                       rose.Lighter(0.5f).WithAlpha(0.22f),
-                       rose.Lighter(0.3f).WithAlpha(0.9f),
-                       Color::Hex(0xA3285E),
-                       0.45f});
+                      {rose.WithAlpha(0.5f), rose.Lighter(0.5f).WithAlpha(0.22f),
+                       rose.Lighter(0.3f).WithAlpha(0.9f), Color::Hex(0xA3285E), 0.45f});
             Rim(cv, g, rose.Lighter(0.55f), rose.Darker(0.1f), Color::Hex(0xA3285E, 0.7f));
             break;
         }
         case TubeLook::IceCrystal: {
             const Color ice = Color::Hex(0xBFEFFF);
             GlassBody(cv, g,
-                      {ice.WithAlpha(0.55f),
-                       ice.Lighter(0.5f).WithAlpha(0.2f),
-                       ice.Lighter(0.4f).WithAlpha(0.92f),
-                       Color::Hex(0x3A87B5),
-                       0.45f});
+                      {ice.WithAlpha(0.55f), ice.Lighter(0.5f).WithAlpha(0.2f),
+                       ice.Lighter(0.4f).WithAlpha(0.92f), Color::Hex(0x3A87B5), 0.45f});
             Frost(cv, g);
             Rim(cv, g, Color::White(), ice, Color::Hex(0x3A87B5, 0.7f));
             break;
@@ -288,11 +270,8 @@ eng::Image Tube(int look, int widthPx, int heightPx) {
         case TubeLook::Midnight: {
             const Color night = Color::Hex(0x2A2660), silver = Color::Hex(0xE4E9F5);
             GlassBody(cv, g,
-                      {night.WithAlpha(0.62f),
-                       night.Lighter(0.2f).WithAlpha(0.4f),
-                       night.Lighter(0.35f).WithAlpha(0.95f),
-                       Color::Hex(0x0E0B2E),
-                       0.6f});
+                      {night.WithAlpha(0.62f), night.Lighter(0.2f).WithAlpha(0.4f),
+                       night.Lighter(0.35f).WithAlpha(0.95f), Color::Hex(0x0E0B2E), 0.6f});
             Sparkles(cv, g, Color::Hex(0xFFF3C4, 0.85f));
             MetalFoot(cv, g, silver, Color::Hex(0x8A93AD));
             Rim(cv, g, silver, Color::Hex(0x9AA3BD), Color::Hex(0x0E0B2E, 0.7f));

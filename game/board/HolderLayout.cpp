@@ -37,12 +37,11 @@ float CameraSizeFor(float expectWidth, int screenWidth, int screenHeight) {
     return expectWidth * 0.5f * float(screenHeight) / float(screenWidth) + 2;
 }
 
-float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth,
-                     int screenHeight, const HolderFit& fit) {
+float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth, int screenHeight,
+                     const HolderFit& fit) {
     float expectWidth = 0;
-    const auto points =
-        PositionsForHolders(std::max(1, count), distance, center, screenWidth, screenHeight,
-                            expectWidth);
+    const auto points = PositionsForHolders(std::max(1, count), distance, center, screenWidth,
+                                            screenHeight, expectWidth);
     // The view is centred on the camera at the world origin, as the board scene has it.
     const float half = CameraSizeFor(expectWidth, screenWidth, screenHeight);
     const float top = half - 2 * half * fit.topShare - fit.gap;

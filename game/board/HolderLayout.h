@@ -23,10 +23,10 @@ float CameraSizeFor(float expectWidth, int screenWidth, int screenHeight);
 /// What a holder takes up around its origin at scale 1, and the room the screen leaves the
 /// board, for choosing how large the holders are drawn (`HolderScaleFor`).
 struct HolderFit {
-    float width = 1;        ///< the tube's width
-    float below = 0;        ///< how far the tube reaches below its origin
-    float above = 4;        ///< how far a lifted ball reaches above the origin (scales)
-    float aboveFixed = 0;   ///< and the part of that which does not scale (the hover raise)
+    float width = 1;           ///< the tube's width
+    float below = 0;           ///< how far the tube reaches below its origin
+    float above = 4;           ///< how far a lifted ball reaches above the origin (scales)
+    float aboveFixed = 0;      ///< and the part of that which does not scale (the hover raise)
     float widthShare = 0.85f;  ///< the largest share of the distance between holders a tube takes
     /// Shares of the view's height kept free of holders at the top (top bar, level badge) and
     /// the bottom (boosters).
@@ -37,8 +37,8 @@ struct HolderFit {
 /// The scale for the holders of a board of `count` holders laid out as above: as large as the
 /// room allows, the tubes no wider than `widthShare` of the distance between holders, the rows
 /// apart, and the top row's lifted ball and the lowest tube clear of the screen's reserves.
-float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth,
-                     int screenHeight, const HolderFit& fit);
+float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth, int screenHeight,
+                     const HolderFit& fit);
 
 /// The entry of a background scale list of `listLength` entries to use for `positions`
 /// holders: the last entry for larger boards, the first for an empty one.

@@ -63,7 +63,8 @@ void LevelManager::FitHolder(Holder* holder) {
     if (holderScales.empty()) return;
     holder->transform().SetLocalScale({_holderScale, _holderScale, 1});
     holder->FitTapArea(_minXDistanceBetweenHolders);
-    for (auto& ball : holder->Balls()) ball->transform().SetLocalScale({_holderScale, _holderScale, 1});
+    for (auto& ball : holder->Balls())
+        ball->transform().SetLocalScale({_holderScale, _holderScale, 1});
 }
 
 Holder* LevelManager::CreateHolder(eng::Vec2 position) {

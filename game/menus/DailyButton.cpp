@@ -78,8 +78,10 @@ void DailyButton::Launch() {
 
 void DailyButton::ShowLine() {
     std::string line = StreakLine(day_);
-    if (failed_) line = "NO PUZZLE TODAY";
-    else if (wanted_ && !puzzle_) line = "DEALING...";
+    if (failed_)
+        line = "NO PUZZLE TODAY";
+    else if (wanted_ && !puzzle_)
+        line = "DEALING...";
     if (streakText && streakText->GetText() != line) streakText->SetText(line);
 }
 

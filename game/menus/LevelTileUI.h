@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include <vector>
 
 #include "game/rules/Level.h"
 #include "game/rules/MoveStars.h"

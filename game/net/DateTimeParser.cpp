@@ -52,6 +52,7 @@ public:
         for (int k = n; k < 6; ++k) micros *= 10;
         return micros;
     }
+
 private:
     std::string_view s_;
     std::size_t i_ = 0;

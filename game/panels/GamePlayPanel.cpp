@@ -104,7 +104,9 @@ void GamePlayPanel::Start() {
     const LevelManager* board = LevelManager::Instance();
     const int levelNo = board ? board->LevelNo() : 0;
     const std::optional<int> day = board ? board->Daily() : std::nullopt;
-    if (_lvlTxt) _lvlTxt->SetText(day ? daily::WeekdayName(daily::Weekday(*day)) : Utilities::TwoDigits(levelNo));
+    if (_lvlTxt)
+        _lvlTxt->SetText(day ? daily::WeekdayName(daily::Weekday(*day))
+                             : Utilities::TwoDigits(levelNo));
     if (_lvlCaption && day) _lvlCaption->SetText("DAILY");
     if (_skipButton) _skipButton->SetActive(!day);
     if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);

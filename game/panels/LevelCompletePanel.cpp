@@ -32,8 +32,8 @@ void ShowMessage(OutOfHeartPanel::Data data) {
 int LevelCompletePanel::ChapterEnd(int completed) {
     if (completed <= kChapterLength) return kChapterLength;
     // In 64 bits: the chapter after a progress near the end of 32 bits ends at that end.
-    const long long end = (static_cast<long long>(completed) + kChapterLength - 1) /
-                          kChapterLength * kChapterLength;
+    const long long end =
+        (static_cast<long long>(completed) + kChapterLength - 1) / kChapterLength * kChapterLength;
     return int(std::min<long long>(end, INT_MAX));
 }
 

@@ -11,9 +11,9 @@ inline constexpr int kNeverSolved = INT_MIN;
 
 /// What is stored of the streak.
 struct Streak {
-    int current = 0;             ///< days in a row, ending on `lastSolved`
+    int current = 0;  ///< days in a row, ending on `lastSolved`
     int lastSolved = kNeverSolved;
-    int best = 0;                ///< the longest streak so far
+    int best = 0;  ///< the longest streak so far
     friend bool operator==(const Streak&, const Streak&) = default;
 };
 

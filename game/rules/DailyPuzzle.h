@@ -63,7 +63,6 @@ struct Puzzle {
 /// over the tested years, but possible in principle) when no candidate of the date is proven
 /// within the budget. Meant for a worker thread: a proof takes up to a few tenths of a second.
 /// `budget` is kProofBudget in the game; tests pass smaller ones.
-std::optional<Puzzle> Make(int day, std::stop_token stop = {},
-                           std::size_t budget = kProofBudget);
+std::optional<Puzzle> Make(int day, std::stop_token stop = {}, std::size_t budget = kProofBudget);
 
 }  // namespace daily

@@ -123,8 +123,7 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
             return result;
         }
         ++result.statesExpanded;
-        const bool stopped =
-            (result.statesExpanded & 1023u) == 0 && limits.stop.stop_requested();
+        const bool stopped = (result.statesExpanded & 1023u) == 0 && limits.stop.stop_requested();
         const bool full =
             limits.maxBytes != 0 &&
             table.Bytes() + nodes.capacity() * sizeof(Node) + open.Bytes() >= limits.maxBytes;
@@ -171,8 +170,8 @@ SolveResult Solve(const Board& board, SolverLimits limits) {
 
 Advice Advise(const Board& board, std::size_t maxStates, std::stop_token stop,
               std::size_t maxBytes) {
-    const SolveResult r = Solve(
-        board, {.weight = 1.0, .maxStates = maxStates, .maxBytes = maxBytes, .stop = stop});
+    const SolveResult r =
+        Solve(board, {.weight = 1.0, .maxStates = maxStates, .maxBytes = maxBytes, .stop = stop});
     Advice advice;
     advice.verdict = r.verdict;
     if (r.solvable()) {

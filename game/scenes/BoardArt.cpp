@@ -33,8 +33,8 @@ float PixelsPerUnit() {
 // it is shown at them (or read back from the art cache).
 eng::SpritePtr Scalable(std::string key, int width, int height,
                         std::function<eng::Image(int, int)> draw, eng::Sprite::Def def) {
-    return eng::Sprite::CreateScalable(
-        width, height, art::CachedPainter(std::move(key), std::move(draw)), def);
+    return eng::Sprite::CreateScalable(width, height,
+                                       art::CachedPainter(std::move(key), std::move(draw)), def);
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ const std::vector<eng::SpritePtr>& BallSprites() {
         std::vector<eng::SpritePtr> out;
         for (int g = 0; g < art::BallColorCount(); ++g)
             out.push_back(Scalable("ball/" + std::to_string(g), kBallPixels, kBallPixels,
-                                   [g](int w, int) { return art::Ball(g, w); },
-                                   {PixelsPerUnit()}));
+                                   [g](int w, int) { return art::Ball(g, w); }, {PixelsPerUnit()}));
         return out;
     }();
     return sprites;
@@ -120,16 +119,16 @@ const eng::SpritePtr& TubeGlowSprite() {
 }
 
 const eng::SpritePtr& SparkleSprite() {
-    static const eng::SpritePtr s = Scalable(
-        "glyph/sparkle", 64, 64, [](int w, int) { return art::Glyph(art::GlyphKind::Sparkle, w); },
-        {128});
+    static const eng::SpritePtr s =
+        Scalable("glyph/sparkle", 64, 64,
+                 [](int w, int) { return art::Glyph(art::GlyphKind::Sparkle, w); }, {128});
     return s;
 }
 
 const eng::SpritePtr& ConfettiSprite() {
-    static const eng::SpritePtr s = Scalable(
-        "glyph/confetti", 48, 48,
-        [](int w, int) { return art::Glyph(art::GlyphKind::Confetti, w); }, {96});
+    static const eng::SpritePtr s =
+        Scalable("glyph/confetti", 48, 48,
+                 [](int w, int) { return art::Glyph(art::GlyphKind::Confetti, w); }, {96});
     return s;
 }
 

@@ -17,8 +17,8 @@ using eng::ui::RectTransform;
 using namespace UiKit;
 
 MainMenu::DailyButton* BuildMenuButton(eng::GameObject* root) {
-    auto* button = PillButton("DailyButton", root, art::ButtonColor::Orange, "DAILY",
-                              {0.5f, 0.5f}, {0, -505}, {520, 170});
+    auto* button = PillButton("DailyButton", root, art::ButtonColor::Orange, "DAILY", {0.5f, 0.5f},
+                              {0, -505}, {520, 170});
     auto* daily = button->gameObject()->AddComponent<MainMenu::DailyButton>();
     // Like PLAY's level line: the caption moves up over the streak.
     auto* caption = button->gameObject()->Find("Label")->GetComponent<RectTransform>();
@@ -43,13 +43,13 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->stars = GameScreenPanels::WinStars(frame);
     panel->streakText = LabelAt("Streak", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1},
                                 {0, -420}, {800, 120}, 6);
-    panel->bestText = LabelAt("Best", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1},
-                              {0, -510}, {600, 60});
+    panel->bestText =
+        LabelAt("Best", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -510}, {600, 60});
 
     panel->rewardText = GameScreenPanels::RewardBand(frame, -630);
     panel->rewardBand = frame->Find("RewardBand");
-    panel->noteText = LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1},
-                              {0, -780}, {760, 130});
+    panel->noteText =
+        LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -780}, {760, 130});
 
     // Named as the level-complete panel's way on, so Enter takes it too.
     PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {0, 110},

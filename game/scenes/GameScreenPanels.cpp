@@ -96,8 +96,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* badge =
         Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 460, kHeaderHeight),
                 {0.5f, 1}, {0, kHeaderY}, {460, kHeaderHeight});
-    panel->_lvlCaption = LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite,
-                                 {0.5f, 0.5f}, {-104, 10}, {200, 100}, 4);
+    panel->_lvlCaption = LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f},
+                                 {-104, 10}, {200, 100}, 4);
     // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
     panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 68, ToUi(art::ui::kGold),
                              {0.5f, 0.5f}, {110, 10}, {210, 110}, 5);
@@ -120,8 +120,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     // The calm notice of a board that cannot be sorted sits where the first level's how-to
     // line does (that line gives way to it).
     auto* notice = Picture("DeadEndNotice", root,
-                           ButtonSprite(art::ButtonColor::Purple, int(kHintSize.x), 124),
-                           {0.5f, 0}, {0, kHintY}, {kHintSize.x, 124});
+                           ButtonSprite(art::ButtonColor::Purple, int(kHintSize.x), 124), {0.5f, 0},
+                           {0, kHintY}, {kHintSize.x, 124});
     notice->SetColor({1, 1, 1, 0.9f});
     notice->SetRaycastTarget(false);
     panel->deadEndText = LabelAt("Text", notice->gameObject(), GamePlayPanel::kDeadEndText, 42,
@@ -158,7 +158,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     eng::GameObject* pointer = BuildHelpPointer();
     panel->helpPointer = pointer;
     panel->helpAnimator = pointer->Find("Arrow")->GetComponent<eng::Animator>();
-    eng::GameObject* hintArrow = BuildHelpPointer("HintArrow", ToUi(art::ui::kGreen.Lighter(0.35f)));
+    eng::GameObject* hintArrow =
+        BuildHelpPointer("HintArrow", ToUi(art::ui::kGreen.Lighter(0.35f)));
     // Larger than the help pointer: it answers a question the player paid for.
     hintArrow->transform().SetLocalScale({1.5f, 1.5f, 1});
     panel->hintArrow = hintArrow;
@@ -284,8 +285,7 @@ void Build(Game::UIManager* screen) {
         return;
     }
     screen->_levelCompletePanel = BuildLevelCompletePanel(canvas);
-    canvas->AddComponent<PopUpWiring::RatingPrompt>()->levelComplete =
-        screen->_levelCompletePanel;
+    canvas->AddComponent<PopUpWiring::RatingPrompt>()->levelComplete = screen->_levelCompletePanel;
 }
 
 }  // namespace GameScreenPanels

@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
-#include "game/board/HolderLayout.h"
 #include "game/board/BoardAdvisor.h"
+#include "game/board/HolderLayout.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
@@ -130,7 +130,8 @@ eng::GameObject* MakeHolder(eng::GameObject* parent) {
     // column once it knows the distance between holders.
     auto* tapArea = go->AddComponent<eng::BoxCollider2D>();
     const float bottom = frame.centerY - frame.size.y / 2 - kTapMargin;
-    const float top = (2 * float(kHolderCapacity) + 2) * BoardArt::kBallRadius + Holder::kHoverRaise;
+    const float top =
+        (2 * float(kHolderCapacity) + 2) * BoardArt::kBallRadius + Holder::kHoverRaise;
     tapArea->SetSize({frame.size.x + kTapMargin, top - bottom});
     tapArea->SetOffset({0, (top + bottom) / 2});
     return go;

@@ -27,8 +27,8 @@ constexpr Vec2 kGridFrame{1000, 1640};
 constexpr float kFrameHeader = 130;
 
 eng::SpritePtr TileSprite(art::TileState state) {
-    return ScalableSprite("menu/tile/" + std::to_string(int(state)), int(kTileSize),
-                          int(kTileSize), [state](int w, int) { return art::LevelTile(state, w); });
+    return ScalableSprite("menu/tile/" + std::to_string(int(state)), int(kTileSize), int(kTileSize),
+                          [state](int w, int) { return art::LevelTile(state, w); });
 }
 
 /// A full-tile picture that lets taps through to the tile's button.
@@ -88,8 +88,9 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
     tile->_txt = number;
     tile->_lockMark = Badge("Lock", root, art::GlyphKind::Lock);
     for (int i = 0; i < 3; ++i) {
-        auto* star = Picture("Star" + std::to_string(i), root, GlyphSprite(art::GlyphKind::Star, 52),
-                             {0.5f, 0}, {float(i - 1) * 48, 40}, {50, 50});
+        auto* star =
+            Picture("Star" + std::to_string(i), root, GlyphSprite(art::GlyphKind::Star, 52),
+                    {0.5f, 0}, {float(i - 1) * 48, 40}, {50, 50});
         star->SetRaycastTarget(false);
         star->gameObject()->SetActive(false);
         tile->_stars.emplace_back(star);

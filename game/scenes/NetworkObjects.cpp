@@ -54,8 +54,8 @@ eng::GameObject* Panel(eng::GameObject* canvas, const std::string& name, const s
     auto* frame = Frame(name, canvas, kPanelSize, title);
     Picture("Signal", frame, Signal(crossed), {0.5f, 0.5f}, {0, 150},
             {float(kIconPixels), float(kIconPixels)});
-    auto* text = LabelAt("Message", frame, message, 50, ToUi(art::ui::kInk), {0.5f, 0.5f},
-                         {0, -90}, {740, 160});
+    auto* text = LabelAt("Message", frame, message, 50, ToUi(art::ui::kInk), {0.5f, 0.5f}, {0, -90},
+                         {740, 160});
     text->SetBold(false);
     return frame;
 }

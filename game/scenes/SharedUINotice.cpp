@@ -34,7 +34,8 @@ eng::Image NoticeBox() {
 SaveNotice* BuildSaveNotice(eng::GameObject* canvas) {
     using namespace UiKit;
     auto* notice = canvas->AddComponent<SaveNotice>();
-    auto* box = Picture("SaveNotice", canvas, DeferredSprite("save-notice-box", kBoxWidth, kBoxHeight, NoticeBox),
+    auto* box = Picture("SaveNotice", canvas,
+                        DeferredSprite("save-notice-box", kBoxWidth, kBoxHeight, NoticeBox),
                         {0.5f, 0}, {0, 440}, {kBoxWidth, kBoxHeight});
     box->SetRaycastTarget(false);
     auto* text = LabelAt("Text", box->gameObject(), "", 42, eng::Color::White(), {0.5f, 0.5f},

@@ -32,8 +32,8 @@ std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind of
     const int glyph = kSwitchPixels * 62 / 100;
     auto draw = [glyph](art::ButtonColor color, art::GlyphKind kind) {
         return DeferredSprite(
-            "switch/" + std::to_string(int(color)) + "/" + std::to_string(int(kind)),
-            kSwitchPixels, kSwitchPixels, [=] {
+            "switch/" + std::to_string(int(color)) + "/" + std::to_string(int(kind)), kSwitchPixels,
+            kSwitchPixels, [=] {
                 return Composite(art::RoundButton(color, kSwitchPixels), art::Glyph(kind, glyph),
                                  -kSwitchPixels / 25);
             });

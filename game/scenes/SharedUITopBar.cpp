@@ -81,10 +81,9 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     bar->heartTime = CounterText(hearts, "FULL", 42, 124, 78);
     hearts->onClick.AddPersistentListener([bar] { bar->HeartStore(); });
 
-    auto* settings =
-        RoundButton("SettingsButton", root, art::ButtonColor::Blue,
-                    GlyphSprite(art::GlyphKind::Settings, 120), {0.5f, 0.5f}, {kSettingsX, 0},
-                    kSettingsSize);
+    auto* settings = RoundButton("SettingsButton", root, art::ButtonColor::Blue,
+                                 GlyphSprite(art::GlyphKind::Settings, 120), {0.5f, 0.5f},
+                                 {kSettingsX, 0}, kSettingsSize);
     settings->onClick.AddPersistentListener([bar] { bar->OnSettingClick(); });
     return bar;
 }

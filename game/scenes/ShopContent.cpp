@@ -118,10 +118,10 @@ eng::SpritePtr SkinIcon(int skin) {
     if (auto it = made.find(skin); it != made.end()) return it->second;
     // Rendering the rig costs a frame's worth of time at the menu's first build: a later
     // start reads the picture back. Without rendering into a picture nothing is kept.
-    eng::Image picture = art::CachedArt(
-        "shop/skin/" + std::to_string(skin) + "/" + std::to_string(kSkinIconWidth) + "x" +
-            std::to_string(kSkinIconHeight),
-        [skin] { return RenderSkin(skin).value_or(eng::Image{}); });
+    eng::Image picture =
+        art::CachedArt("shop/skin/" + std::to_string(skin) + "/" + std::to_string(kSkinIconWidth) +
+                           "x" + std::to_string(kSkinIconHeight),
+                       [skin] { return RenderSkin(skin).value_or(eng::Image{}); });
     std::optional<eng::Image> image;
     if (!picture.Empty()) image = std::move(picture);
     if (!image) {

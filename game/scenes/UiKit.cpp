@@ -61,8 +61,7 @@ eng::SpritePtr ScalableSprite(const std::string& key, int width, int height,
 eng::SpritePtr ButtonSprite(art::ButtonColor color, int width, int height) {
     return ScalableSprite("button/" + std::to_string(int(color)) + "/" + std::to_string(width) +
                               "x" + std::to_string(height),
-                          width, height,
-                          [=](int w, int h) { return art::Button(color, w, h); });
+                          width, height, [=](int w, int h) { return art::Button(color, w, h); });
 }
 eng::SpritePtr RoundSprite(art::ButtonColor color, int size) {
     return ScalableSprite("round/" + std::to_string(int(color)) + "/" + std::to_string(size), size,

@@ -35,7 +35,7 @@ struct Outcome {
 /// Runs the program on `dir` with `args`, as user `uid` (0: as is), killing it after
 /// `seconds`.
 Outcome Program(const fs::path& dir, std::vector<std::string> args, uid_t uid = 0,
-            int seconds = 120) {
+                int seconds = 120) {
     args.insert(args.begin(), {TUBESORT_BIN, "--headless", "--data-dir", dir.string()});
     int pipefd[2];
     if (::pipe(pipefd) != 0) return {};
@@ -212,8 +212,8 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
          },
          65534, "30 100 5"},
         {"a folder where the store belongs",
-         [](HostileDataFolderTest& t) { fs::create_directories(t.dir / "settings.db" / "x"); },
-         0, "0 5 5"},
+         [](HostileDataFolderTest& t) { fs::create_directories(t.dir / "settings.db" / "x"); }, 0,
+         "0 5 5"},
         {"a planted journal link",
          [](HostileDataFolderTest& t) {
              t.Progress30();
@@ -278,16 +278,16 @@ TEST_F(HostileDataFolderTest, OverflowingAndWronglyKindedValuesPlayAndKeepTheSto
         const char* progressAfter;  // as SQLite quotes it
     };
     const Row rows[] = {
-        {"progress at the end of 32 bits", "('All_Level_Complete', 2147483647)",
-         "2147483646 5 5", "2147483646 25 4", "2147483647"},
+        {"progress at the end of 32 bits", "('All_Level_Complete', 2147483647)", "2147483646 5 5",
+         "2147483646 25 4", "2147483647"},
         {"coins at the end of 32 bits", "('Coins', 2147483647), ('TotalCoins', 2147483647)",
          "0 2147483647 5", "1 2147483647 4", "1"},
         {"a date past the clock's end", "('Current_DayTime', '01/01/2263 00:00:00')", "0 5 5",
          "1 25 4", "1"},
         {"progress as text", "('All_Level_Complete', '300')", "300 5 5", "301 25 4", "301"},
         {"progress as a real", "('All_Level_Complete', 300.0)", "300 5 5", "301 25 4", "301"},
-        {"progress wider than 32 bits", "('All_Level_Complete', 1099511627776)",
-         "2147483646 5 5", "2147483646 25 4", "1099511627776"},
+        {"progress wider than 32 bits", "('All_Level_Complete', 1099511627776)", "2147483646 5 5",
+         "2147483646 25 4", "1099511627776"},
         {"coins as a blob", "('Coins', x'00ff')", "0 5 5", "1 25 4", "1"},
         {"values out of range", "('GameHeart', -5), ('Coins', -100), ('All_Level_Complete', -7)",
          "0 0 0", "1 20 1", "1"},

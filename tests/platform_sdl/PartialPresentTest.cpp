@@ -30,12 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"whole window", {0, 0, 540, 960}, {0, 0, 540, 960}},
         Case{"top-left corner: y counts from the bottom", {0, 0, 10, 20}, {0, 940, 10, 20}},
         Case{"bottom row", {100, 959, 5, 1}, {100, 0, 5, 1}},
-        Case{"a fraction of a pixel grows to whole pixels", {10.25f, 20.5f, 3.5f, 4.25f},
+        Case{"a fraction of a pixel grows to whole pixels",
+             {10.25f, 20.5f, 3.5f, 4.25f},
              {10, 935, 4, 5}},
         Case{"past the right and bottom edges is cut off", {530, 950, 40, 40}, {530, 0, 10, 10}},
         Case{"past the left and top edges is cut off", {-5, -8, 15, 18}, {0, 950, 10, 10}},
-        Case{"wholly outside", {600, 100, 20, 20}, {}},
-        Case{"nothing", {50, 50, 0, 0}, {}}));
+        Case{"wholly outside", {600, 100, 20, 20}, {}}, Case{"nothing", {50, 50, 0, 0}, {}}));
 
 using PartialPresentFind = SdlTest;
 
@@ -65,8 +65,7 @@ TEST_P(RendererChoice, KeepsGlOnlyOnAGpuOrWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Cases, RendererChoice,
                          testing::Values(ChoiceCase{nullptr, false, true},
                                          ChoiceCase{nullptr, true, false},
-                                         ChoiceCase{"", true, false},
-                                         ChoiceCase{"gl", true, true},
+                                         ChoiceCase{"", true, false}, ChoiceCase{"gl", true, true},
                                          ChoiceCase{"software", false, false},
                                          // A value it does not know leaves the usual choice.
                                          ChoiceCase{"vulkan", true, false},

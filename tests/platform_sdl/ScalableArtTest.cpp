@@ -15,24 +15,23 @@ namespace {
 
 using eng::Rgba8;
 
-
 class ScalableArt : public SdlTest {
 protected:
     void SetUp() override {
         SdlTest::SetUp();
         // 100 x 100 layout pixels, one world unit at 100 px per unit.
-        sprite = eng::Sprite::CreateScalable(
-            100, 100,
-            [this](int w, int h) {
-                {
-                    std::lock_guard lock(mutex);
-                    asked.emplace_back(w, h);
-                }
-                const int paintedW = failNext ? w + 1 : w;
-                return eng::Sprite::PaintJob(
-                    [paintedW, h] { return eng::Pack(Checkerboard(paintedW, h)); });
-            },
-            {.pixelsPerUnit = 100});
+        sprite = eng::Sprite::CreateScalable(100, 100,
+                                             [this](int w, int h) {
+                                                 {
+                                                     std::lock_guard lock(mutex);
+                                                     asked.emplace_back(w, h);
+                                                 }
+                                                 const int paintedW = failNext ? w + 1 : w;
+                                                 return eng::Sprite::PaintJob([paintedW, h] {
+                                                     return eng::Pack(Checkerboard(paintedW, h));
+                                                 });
+                                             },
+                                             {.pixelsPerUnit = 100});
         renderer = eng::GameObject::Create("art")->AddComponent<eng::SpriteRenderer>();
         renderer->SetSprite(sprite);
     }

@@ -71,10 +71,12 @@ TEST_F(SdlTest, ASpriteIsUploadedOnceAndDroppedWhenNothingOwnsIt) {
 // textures draws it again and shows the same.
 TEST_F(SdlTest, ADeferredPictureIsLetGoOnceUploadedAndDrawnAgainWhenTheTextureIsGone) {
     int draws = 0;
-    auto sprite = eng::Sprite::CreateDeferred(40, 40, [&] {
-        ++draws;
-        return eng::Image(40, 40, {0, 200, 100, 255});
-    }, {.pixelsPerUnit = 100});
+    auto sprite = eng::Sprite::CreateDeferred(40, 40,
+                                              [&] {
+                                                  ++draws;
+                                                  return eng::Image(40, 40, {0, 200, 100, 255});
+                                              },
+                                              {.pixelsPerUnit = 100});
     auto* r = eng::GameObject::Create("s")->AddComponent<eng::SpriteRenderer>();
     r->SetSprite(sprite);
     Frame();

@@ -28,8 +28,7 @@ inline Surface NoiseSurface(Uint32 format, int w, int h, unsigned seed) {
 
 inline std::vector<Uint32> SurfaceWords(SDL_Surface* s) {
     std::vector<Uint32> out;
-    for (int y = 0; y < s->h; ++y)
-        out.insert(out.end(), SurfaceRow(s, y), SurfaceRow(s, y) + s->w);
+    for (int y = 0; y < s->h; ++y) out.insert(out.end(), SurfaceRow(s, y), SurfaceRow(s, y) + s->w);
     return out;
 }
 
@@ -47,9 +46,8 @@ inline testing::AssertionResult SameWords(const std::vector<Uint32>& a,
         }
     if (differing == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure()
-           << differing << " pixels differ, the first at " << first % width << ","
-           << first / width << ": " << std::hex << a[std::size_t(first)] << " against "
-           << b[std::size_t(first)];
+           << differing << " pixels differ, the first at " << first % width << "," << first / width
+           << ": " << std::hex << a[std::size_t(first)] << " against " << b[std::size_t(first)];
 }
 
 inline testing::AssertionResult SameWords(SDL_Surface* ours, SDL_Surface* sdls) {

@@ -123,7 +123,7 @@ TEST_F(UiPixels, ASlicedPanelShowsItsPiecesAsOnePictureTintedOnce) {
     for (int y = 0; y < 90; ++y)
         for (int x = 0; x < 90; ++x) {
             const bool edgeX = x < 30 || x >= 60, edgeY = y < 30 || y >= 60;
-            art.At(x, y) = edgeX && edgeY ? eng::Rgba8{255, 0, 0, 255}
+            art.At(x, y) = edgeX && edgeY   ? eng::Rgba8{255, 0, 0, 255}
                            : edgeX || edgeY ? eng::Rgba8{0, 255, 0, 255}
                                             : eng::Rgba8{0, 0, 255, 255};
         }

@@ -74,30 +74,48 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"same_text_set_again", [](UnchangedFrame& t) { t.label->SetText("Level 12"); },
                    false},
         ChangeCase{"sprite_moved_a_pixel",
-                   [](UnchangedFrame& t) { t.sprite->transform().SetPosition({0.01f, 0, 0}); },
+                   [](UnchangedFrame& t) {
+                       t.sprite->transform().SetPosition({0.01f, 0, 0});
+                   },
                    true},
         // 0.3 px: the square still covers the same whole pixels.
         ChangeCase{"sprite_moved_within_its_pixels",
-                   [](UnchangedFrame& t) { t.sprite->transform().SetPosition({0.003f, -0.002f, 0}); },
+                   [](UnchangedFrame& t) {
+                       t.sprite->transform().SetPosition({0.003f, -0.002f, 0});
+                   },
                    false},
-        ChangeCase{"sprite_tinted", [](UnchangedFrame& t) { t.sprite->SetColor({1, 1, 1, 0.5f}); },
+        ChangeCase{"sprite_tinted",
+                   [](UnchangedFrame& t) {
+                       t.sprite->SetColor({1, 1, 1, 0.5f});
+                   },
                    true},
         ChangeCase{"tint_changed_less_than_a_step",
-                   [](UnchangedFrame& t) { t.sprite->SetColor({1, 0.999f, 1, 1}); }, false},
+                   [](UnchangedFrame& t) {
+                       t.sprite->SetColor({1, 0.999f, 1, 1});
+                   },
+                   false},
         // Same size, same place, another picture (a new sprite may reuse the old address).
         ChangeCase{"sprite_replaced",
-                   [](UnchangedFrame& t) { t.sprite->SetSprite(Square({0, 255, 0, 255})); },
+                   [](UnchangedFrame& t) {
+                       t.sprite->SetSprite(Square({0, 255, 0, 255}));
+                   },
                    true},
-        ChangeCase{"sprite_hidden", [](UnchangedFrame& t) { t.sprite->gameObject()->SetActive(false); },
-                   true},
+        ChangeCase{"sprite_hidden",
+                   [](UnchangedFrame& t) { t.sprite->gameObject()->SetActive(false); }, true},
         ChangeCase{"label_text", [](UnchangedFrame& t) { t.label->SetText("Level 13"); }, true},
         ChangeCase{"label_alignment",
                    [](UnchangedFrame& t) { t.label->SetAlignment(eng::TextAnchor::UpperLeft); },
                    true},
         ChangeCase{"label_shadow",
-                   [](UnchangedFrame& t) { t.label->SetShadow({4, 4}); }, true},
+                   [](UnchangedFrame& t) {
+                       t.label->SetShadow({4, 4});
+                   },
+                   true},
         ChangeCase{"background_colour",
-                   [](UnchangedFrame& t) { t.cam->SetBackgroundColor({0, 0, 1, 1}); }, true},
+                   [](UnchangedFrame& t) {
+                       t.cam->SetBackgroundColor({0, 0, 1, 1});
+                   },
+                   true},
         ChangeCase{"window_uncovered", [](UnchangedFrame& t) { t.backend->Invalidate(); }, true},
         ChangeCase{"screenshot_asked",
                    [](UnchangedFrame& t) {
@@ -223,25 +241,29 @@ TEST_P(CoveredMove, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoveredMove,
-    ::testing::Values(
-        CoverCase{"nothing", [](eng::GameObject*) {}},
-        // A panel right over the square: the square must stay hidden under it.
-        CoverCase{"opaque_panel",
-                  [](eng::GameObject* c) { PanelPicture(c, {-300, 700}, {400, 400}, {20, 200, 40, 255}); }},
-        CoverCase{"veil_and_panel",
-                  [](eng::GameObject* c) {
-                      PanelPicture(c, {0, 0}, {1080, 1920}, {0, 0, 0, 140});
-                      PanelPicture(c, {-280, 690}, {300, 260}, {240, 240, 250, 255});
-                  }},
-        // A panel that only half covers the square's places.
-        CoverCase{"panel_edge_across",
-                  [](eng::GameObject* c) { PanelPicture(c, {-210, 700}, {100, 400}, {20, 40, 200, 255}); }},
-        // A few pixels stretched over the whole panel, like the middle of a framed panel: a
-        // small part of it comes from less than one of its pixels.
-        CoverCase{"stretched_panel",
-                  [](eng::GameObject* c) {
-                      PanelPicture(c, {-300, 700}, {400, 400}, {250, 245, 235, 255}, 2);
-                  }}),
+    ::testing::Values(CoverCase{"nothing", [](eng::GameObject*) {}},
+                      // A panel right over the square: the square must stay hidden under it.
+                      CoverCase{"opaque_panel",
+                                [](eng::GameObject* c) {
+                                    PanelPicture(c, {-300, 700}, {400, 400}, {20, 200, 40, 255});
+                                }},
+                      CoverCase{"veil_and_panel",
+                                [](eng::GameObject* c) {
+                                    PanelPicture(c, {0, 0}, {1080, 1920}, {0, 0, 0, 140});
+                                    PanelPicture(c, {-280, 690}, {300, 260}, {240, 240, 250, 255});
+                                }},
+                      // A panel that only half covers the square's places.
+                      CoverCase{"panel_edge_across",
+                                [](eng::GameObject* c) {
+                                    PanelPicture(c, {-210, 700}, {100, 400}, {20, 40, 200, 255});
+                                }},
+                      // A few pixels stretched over the whole panel, like the middle of a framed
+                      // panel: a small part of it comes from less than one of its pixels.
+                      CoverCase{
+                          "stretched_panel",
+                          [](eng::GameObject* c) {
+                              PanelPicture(c, {-300, 700}, {400, 400}, {250, 245, 235, 255}, 2);
+                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window loop keeps stepping the game by the time that goes by while a still scene is

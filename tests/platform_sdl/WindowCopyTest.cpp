@@ -33,7 +33,7 @@ eng::SpritePtr Noise(int w, int h, unsigned seed, bool opaque) {
             const std::uint32_t v = rng();
             // Rows of clear and opaque runs among see-through ones, as glass and rims have.
             const int band = (y / 4) % 3;
-            const std::uint8_t a = opaque ? 255
+            const std::uint8_t a = opaque      ? 255
                                    : band == 0 ? std::uint8_t(v >> 24)
                                    : band == 1 ? std::uint8_t(x % 9 < 4 ? 0 : 255)
                                                : std::uint8_t((x * 5 + y) & 0xFF);
@@ -100,11 +100,11 @@ TEST_P(WindowCopy, AFrameCopiedIntoTheWindowShowsWhatSdlDraws) {
     list.commands = {
         Picture(*backdrop, {0, 0, kW, kH}, 0, 0),  // covers the frame: copied unblended
         Picture(*glass, all, 10, 12),
-        Picture(*glass, all, -9, 220),               // past the left and bottom edges
-        Picture(*glass, all, 280, -20),              // past the top and right edges
+        Picture(*glass, all, -9, 220),                    // past the left and bottom edges
+        Picture(*glass, all, 280, -20),                   // past the top and right edges
         Picture(*glass, all, 60, 30, Color::White(), 0),  // cut by the clip
-        Picture(*glass, {3, 5, 21, 30}, 120, 150),   // a part of the picture
-        Picture(*glass, all, 170, 40, Color::FromBytes(255, 200, 61)),       // tinted
+        Picture(*glass, {3, 5, 21, 30}, 120, 150),        // a part of the picture
+        Picture(*glass, all, 170, 40, Color::FromBytes(255, 200, 61)),         // tinted
         Picture(*glass, all, 200, 110, Color::FromBytes(255, 255, 255, 217)),  // faded
         Picture(*glass, all, 95, 90, Color::FromBytes(158, 158, 168, 217), 0),
         Picture(*backdrop, {30, 20, 64, 48}, 220, 190),  // an opaque piece
@@ -122,8 +122,8 @@ TEST_P(WindowCopy, AFrameCopiedIntoTheWindowShowsWhatSdlDraws) {
     // Every picture but none went straight into the window.
     EXPECT_EQ(draw.CopiesInWindow(), list.commands.size() - 1);
 
-    eng::sdl::TexturePtr target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, kW, kH));
+    eng::sdl::TexturePtr target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH));
     ASSERT_TRUE(target) << SDL_GetError();
     SDL_SetRenderTarget(renderer, target.get());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -182,9 +182,9 @@ TEST_P(WindowCopy, WhatAPanelCoversIsNotDrawnAndNotMissed) {
     list.height = kH;
     list.clips = {{0, 0, 200, kH}};
     list.commands = {Picture(*backdrop, {0, 0, kW, kH}, 0, 0),
-                     Picture(*glass, {0, 0, 41, 53}, 20, 30),    // under a corner
-                     Picture(*glass, {0, 0, 41, 53}, 120, 100),  // under the inside
-                     Picture(*glass, {0, 0, 41, 53}, 235, 180)}; // reaching out of it
+                     Picture(*glass, {0, 0, 41, 53}, 20, 30),     // under a corner
+                     Picture(*glass, {0, 0, 41, 53}, 120, 100),   // under the inside
+                     Picture(*glass, {0, 0, 41, 53}, 235, 180)};  // reaching out of it
     DrawCommand veil;
     veil.kind = DrawCommand::Kind::Fill;
     veil.dst = {0, 0, kW, kH};

@@ -19,8 +19,8 @@ protected:
         SdlTest::SetUp();
         backend.reset();
         eng::Screen::SetGameShape(9.f / 16);
-        backend = std::make_unique<eng::sdl::SdlBackend>(
-            eng::sdl::BackendOptions{.headless = true, .width = 1200, .height = 700, .audio = false});
+        backend = std::make_unique<eng::sdl::SdlBackend>(eng::sdl::BackendOptions{
+            .headless = true, .width = 1200, .height = 700, .audio = false});
         cam->SetOrthographicSize(3.5f);
     }
     void MouseButton(Uint32 type, int x, int y) {

@@ -80,7 +80,8 @@ public:
     /// Waits (up to about 5 s) until `n` requests have come in; false if they did not.
     bool WaitForRequests(std::size_t n) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return requests_.size() >= n; });
+        return changed_.wait_for(lock, std::chrono::seconds(5),
+                                 [&] { return requests_.size() >= n; });
     }
     /// Connections whose reply is over and whose socket is closed.
     int ClosedConnections() const { return closed_.load(); }
@@ -150,9 +151,8 @@ private:
             r.headers[name] = v == std::string::npos ? "" : line.substr(v);
             ++r.headerCount;
         }
-        std::size_t length = r.headers.count("content-length")
-                                 ? std::stoul(r.headers["content-length"])
-                                 : 0;
+        std::size_t length =
+            r.headers.count("content-length") ? std::stoul(r.headers["content-length"]) : 0;
         r.body = in.substr(headerEnd + 4);
         while (r.body.size() < length) {
             if (!WaitReadable(fd)) return false;

@@ -9,7 +9,7 @@ namespace test {
 struct Shape {
     int w, h;
 };
-inline constexpr Shape kShapes[] = {{540, 960},   {1080, 1920}, {1200, 700}, {1920, 1080},
+inline constexpr Shape kShapes[] = {{540, 960},  {1080, 1920}, {1200, 700}, {1920, 1080},
                                     {400, 1000}, {270, 480},   {2160, 3840}};
 
 inline std::string Name(Shape s) {

@@ -39,7 +39,8 @@ TEST(Advice, HintIsTheFirstMoveOfAShortestWayAndLostMeansLost) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         const int colours = 3 + int(seed % 2);
         const int empties = 1 + int(seed % 3 == 0);
-        const Board board = PlayedInto(Board(Deal(seed, colours, 4, empties)), seed * 7, int(seed % 9));
+        const Board board =
+            PlayedInto(Board(Deal(seed, colours, 4, empties)), seed * 7, int(seed % 9));
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Reference ref = ExploreByHand(Level{0, board.Columns()}, board.Capacity());
         const solver::Advice advice = solver::Advise(board);
@@ -104,17 +105,30 @@ struct DeadEndCase {
 
 TEST(Advice, DeadEndDecisionOnATableOfBoards) {
     const std::vector<DeadEndCase> cases = {
-        {"no move left", {{0, 1, 0, 1}, {1, 0, 1, 0}}, solver::kAdviceStateBudget,
+        {"no move left",
+         {{0, 1, 0, 1}, {1, 0, 1, 0}},
+         solver::kAdviceStateBudget,
          Verdict::Unsolvable},
-        {"moves left but none wins", {{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {1}},
-         solver::kAdviceStateBudget, Verdict::Unsolvable},
-        {"one step back from it", {{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {}},
-         solver::kAdviceStateBudget, Verdict::Solvable},
-        {"sorted", {{0, 0, 0, 0}, {1, 1, 1, 1}, {}}, solver::kAdviceStateBudget,
+        {"moves left but none wins",
+         {{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {1}},
+         solver::kAdviceStateBudget,
+         Verdict::Unsolvable},
+        {"one step back from it",
+         {{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {}},
+         solver::kAdviceStateBudget,
          Verdict::Solvable},
+        {"sorted", {{0, 0, 0, 0}, {1, 1, 1, 1}, {}}, solver::kAdviceStateBudget, Verdict::Solvable},
         {"winnable but over the budget",
-         {{0, 1, 2, 3}, {4, 5, 0, 1}, {2, 3, 4, 5}, {5, 4, 3, 2}, {1, 0, 5, 4}, {3, 2, 1, 0}, {}, {}},
-         40, Verdict::GaveUp},
+         {{0, 1, 2, 3},
+          {4, 5, 0, 1},
+          {2, 3, 4, 5},
+          {5, 4, 3, 2},
+          {1, 0, 5, 4},
+          {3, 2, 1, 0},
+          {},
+          {}},
+         40,
+         Verdict::GaveUp},
     };
     for (const DeadEndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,10 +156,15 @@ TEST(Advice, PastItsMemoryASearchSaysNothingAndWithinItAnswersAsWithout) {
     const Level& largest = groups.back().levels.back();
     const std::vector<std::pair<const char*, Board>> boards = {
         {"lost", Board(MakeLevel({{2, 1, 0, 1}, {0, 2, 0, 2}, {1, 1, 0, 2}, {1}}).map)},
-        {"six colours",
-         Board(MakeLevel({{0, 1, 2, 3}, {4, 5, 0, 1}, {2, 3, 4, 5}, {5, 4, 3, 2}, {1, 0, 5, 4},
-                          {3, 2, 1, 0}, {}, {}})
-                   .map)},
+        {"six colours", Board(MakeLevel({{0, 1, 2, 3},
+                                         {4, 5, 0, 1},
+                                         {2, 3, 4, 5},
+                                         {5, 4, 3, 2},
+                                         {1, 0, 5, 4},
+                                         {3, 2, 1, 0},
+                                         {},
+                                         {}})
+                                  .map)},
         {"last shipped level", Board(largest)},
         {"last shipped level, played into", PlayedInto(Board(largest), 7, 12)},
     };
@@ -165,7 +184,8 @@ TEST(Advice, AStoppedSearchSaysNothing) {
     std::stop_source stop;
     stop.request_stop();
     const Board board(Deal(5, 9, 4, 2));
-    const solver::Advice advice = solver::Advise(board, solver::kAdviceStateBudget, stop.get_token());
+    const solver::Advice advice =
+        solver::Advise(board, solver::kAdviceStateBudget, stop.get_token());
     EXPECT_EQ(advice.verdict, Verdict::GaveUp);
     EXPECT_FALSE(advice.next);
     EXPECT_EQ(advice.movesLeft, -1);

@@ -37,7 +37,8 @@ std::vector<GameMode> SmallOrder() {
 
 TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesThroughItsFile) {
     const levelgen::GeneratorSettings settings = SmallSettings();
-    const auto files = levelgen::GenerateLevels(settings, SmallOrder(), 4, [](const std::string&) {});
+    const auto files =
+        levelgen::GenerateLevels(settings, SmallOrder(), 4, [](const std::string&) {});
     std::set<std::string> keys;
     for (int m = 0; m < kGameModeCount; ++m) {
         const auto& file = files[m];
@@ -83,8 +84,7 @@ TEST(Generator, StopsWhenAModeRunsOutOfDeals) {
 // targets are Easy 10 and 12 (positions 0 and 2), Normal 13 and 15 (positions 1 and 3).
 struct ChoiceFixture {
     levelgen::GeneratorSettings settings;
-    std::vector<GameMode> order{GameMode::Easy, GameMode::Normal, GameMode::Easy,
-                                GameMode::Normal};
+    std::vector<GameMode> order{GameMode::Easy, GameMode::Normal, GameMode::Easy, GameMode::Normal};
 
     ChoiceFixture() {
         settings.modes = {{{GameMode::Easy, {{1, 99}, {3, 5}, {2, 2}, 2}},
@@ -123,7 +123,8 @@ TEST(ChooseLevels, EachPositionTakesTheNearestDealItsModeAcceptsAndACopyNeverShi
     const std::vector<std::vector<Candidate>> graded = {
         {ChoiceFixture::Graded(1, 3, 10.2), ChoiceFixture::Graded(2, 4, 12.4), c3,
          ChoiceFixture::Graded(4, 6, 15.3),
-         ChoiceFixture::Graded(5, 6, 10.0)},  // nearest to Easy's 10, but Easy takes at most 5 colours
+         ChoiceFixture::Graded(5, 6,
+                               10.0)},  // nearest to Easy's 10, but Easy takes at most 5 colours
         {ChoiceFixture::Repainted(c3, 6, 15.0),  // nearest to Normal's 15, but a copy of seed 3
          ChoiceFixture::Graded(7, 4, 16.0)}};
     const auto files = levelgen::ChooseLevels(f.settings, f.order, graded);
@@ -141,9 +142,9 @@ TEST(ChooseLevels, EachPositionTakesTheNearestDealItsModeAcceptsAndACopyNeverShi
 
 TEST(ChooseLevels, NamesTheFileAndPositionThatRanOutAndACatalogueThatDoesNotFit) {
     ChoiceFixture f;
-    const std::vector<std::vector<Candidate>> graded = {
-        {ChoiceFixture::Graded(3, 3, 13.1), ChoiceFixture::Graded(4, 6, 15.3),
-         ChoiceFixture::Graded(5, 6, 10.0)}};
+    const std::vector<std::vector<Candidate>> graded = {{ChoiceFixture::Graded(3, 3, 13.1),
+                                                         ChoiceFixture::Graded(4, 6, 15.3),
+                                                         ChoiceFixture::Graded(5, 6, 10.0)}};
     try {
         levelgen::ChooseLevels(f.settings, f.order, graded);
         ADD_FAILURE() << "no error for an Easy level without a deal";
@@ -156,7 +157,8 @@ TEST(ChooseLevels, NamesTheFileAndPositionThatRanOutAndACatalogueThatDoesNotFit)
         levelgen::ChooseLevels(f.settings, f.order, graded);
         ADD_FAILURE() << "no error for a catalogue of three Easy levels";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "easy.json: the catalogue plays 3 of its levels, the settings ask for 2");
+        EXPECT_STREQ(e.what(),
+                     "easy.json: the catalogue plays 3 of its levels, the settings ask for 2");
     }
 }
 

@@ -33,9 +33,9 @@ TEST(ShippedCurve, NeighboursInPlayNeverJumpFar) {
     const std::vector<double> curve = ShippedCurve();
     ASSERT_EQ(curve.size(), 550u);
     const levelgen::Jump jump = levelgen::LargestJump(curve);
-    EXPECT_LE(jump.size, kLargestJump) << "positions " << jump.from << " and " << jump.from + 1
-                                       << ": " << curve[jump.from] << " -> "
-                                       << curve[jump.from + 1];
+    EXPECT_LE(jump.size, kLargestJump)
+        << "positions " << jump.from << " and " << jump.from + 1 << ": " << curve[jump.from]
+        << " -> " << curve[jump.from + 1];
 }
 
 TEST(ShippedCurve, EveryStageHasEachModeAboveTheLighterOnes) {

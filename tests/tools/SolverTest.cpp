@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/rules/MoveRule.h"
-#include "tools/levelgen/LevelAnalysis.h"
 #include "tools/SolverReference.h"
+#include "tools/levelgen/LevelAnalysis.h"
 
 namespace {
 

@@ -82,16 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {kFiveOfAColour.c_str()},
                  "a.json: levels[0]: not a fair deal (a colour without exactly four balls, or a "
                  "holder that starts completed)"},
-        FileCase{"CopyUpToHolderOrder",
-                 {kWithCopy.c_str()},
-                 "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
-        FileCase{"CopyInOtherColours",
-                 {kWithRepaintedCopy.c_str()},
-                 "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
+        FileCase{
+            "CopyUpToHolderOrder",
+            {kWithCopy.c_str()},
+            "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
+        FileCase{
+            "CopyInOtherColours",
+            {kWithRepaintedCopy.c_str()},
+            "a.json: levels[2]: duplicate of a.json: levels[0] (up to holder order and colours)"},
         FileCase{"AlmostACopy", {kWithNearCopy.c_str()}, ""},
-        FileCase{"CopyInAnotherFile",
-                 {kAFile.c_str(), kAShuffledFile.c_str()},
-                 "b.json: levels[0]: duplicate of a.json: levels[0] (up to holder order and colours)"}),
+        FileCase{
+            "CopyInAnotherFile",
+            {kAFile.c_str(), kAShuffledFile.c_str()},
+            "b.json: levels[0]: duplicate of a.json: levels[0] (up to holder order and colours)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

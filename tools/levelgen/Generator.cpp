@@ -66,9 +66,9 @@ std::vector<const Candidate*> Pool(const std::vector<std::vector<Candidate>>& gr
 // pool.size() when there is none.
 size_t Nearest(const std::vector<const Candidate*>& pool, const std::vector<bool>& used,
                const ModeSettings& mode, double target) {
-    const auto first = std::lower_bound(
-        pool.begin(), pool.end(), target,
-        [](const Candidate* c, double t) { return c->grade.score < t; });
+    const auto first =
+        std::lower_bound(pool.begin(), pool.end(), target,
+                         [](const Candidate* c, double t) { return c->grade.score < t; });
     size_t up = static_cast<size_t>(first - pool.begin());
     size_t down = up;  // the next one to look at lies below `down`
     const auto fits = [&](size_t k) { return !used[k] && Accepts(mode, *pool[k]); };
@@ -123,8 +123,8 @@ std::array<std::vector<ShippedLevel>, kGameModeCount> ChooseLevels(
         const size_t k = Nearest(pool, used, settings.modes[m], target[p]);
         if (k == pool.size())
             throw std::runtime_error(std::string(LevelFileName(order[p])) +
-                                     ": no deal left for catalogue position " +
-                                     std::to_string(p) + "; grade more deals");
+                                     ": no deal left for catalogue position " + std::to_string(p) +
+                                     "; grade more deals");
         used[k] = true;
         chosen[m].push_back(pool[k]);
     }

@@ -38,7 +38,9 @@ int Outside(SDL_Rect area, SDL_Rect hole, SDL_Rect (&parts)[4]) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures,
                                    LabelCache& labels)
-    : renderer_(renderer), software_(DrawsInSoftware(renderer)), textures_(textures),
+    : renderer_(renderer),
+      software_(DrawsInSoftware(renderer)),
+      textures_(textures),
       labels_(labels) {}
 
 std::optional<DrawListRenderer::WindowPixels> DrawListRenderer::InWindow() {
@@ -343,8 +345,9 @@ void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendM
         dst = {at.x, at.y, sw, sh};
     }
     const bool copy = c.color.a >= 1.f && t.opaque;
-    SDL_SetTextureBlendMode(t.texture,
-                            blend ? *blend : copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.texture, blend  ? *blend
+                                       : copy ? SDL_BLENDMODE_NONE
+                                              : SDL_BLENDMODE_BLEND);
     DrawTexture(t.texture, &src, c, dst);
 }
 
@@ -444,7 +447,8 @@ RectF DrawListRenderer::LabelPlace(const DrawCommand& c) {
 void DrawListRenderer::DrawText(const DrawCommand& c) {
     SDL_Texture* texture = nullptr;
     const std::optional<SDL_FRect> dst = LabelDst(c, &texture);
-    if (current_ < labelPlaces_.size()) labelPlaces_[current_] = dst ? RectF{dst->x, dst->y, dst->w, dst->h} : RectF{};
+    if (current_ < labelPlaces_.size())
+        labelPlaces_[current_] = dst ? RectF{dst->x, dst->y, dst->w, dst->h} : RectF{};
     if (dst) DrawTexture(texture, nullptr, c, *dst);
 }
 

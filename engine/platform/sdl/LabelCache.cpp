@@ -16,10 +16,10 @@
 
 #include "engine/core/Errors.h"
 #include "engine/frame/App.h"
+#include "engine/platform/sdl/FontLibrary.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/store/AssetBlobs.h"
-#include "engine/platform/sdl/FontLibrary.h"
 #include "engine/ui/Text.h"
 
 namespace eng::sdl {
@@ -75,8 +75,8 @@ SurfacePtr WithShadow(SDL_Surface* label, int dx, int dy, float alpha) {
             auto channel = [&](int shift) {
                 return Uint32(std::lround(float((top >> shift) & 0xff) * ta / oa)) << shift;
             };
-            at(out.get(), x, y) = Uint32(std::lround(oa * 255.f)) << 24 | channel(16) |
-                                  channel(8) | channel(0);
+            at(out.get(), x, y) =
+                Uint32(std::lround(oa * 255.f)) << 24 | channel(16) | channel(8) | channel(0);
         }
     SDL_UnlockSurface(out.get());
     SDL_UnlockSurface(src.get());
@@ -100,8 +100,8 @@ PackedImage Packed(SDL_Surface* surface) {
     return out;
 }
 
-SurfacePtr RenderLines(const FontLibrary& ttf, TTF_Font* font, const std::string& s,
-                       SDL_Color c, int wrapWidth) {
+SurfacePtr RenderLines(const FontLibrary& ttf, TTF_Font* font, const std::string& s, SDL_Color c,
+                       int wrapWidth) {
     if (wrapWidth > 0)
         return SurfacePtr(ttf.RenderUTF8_Blended_Wrapped(font, s.c_str(), c, Uint32(wrapWidth)));
     return SurfacePtr(ttf.RenderUTF8_Blended(font, s.c_str(), c));
@@ -171,10 +171,10 @@ LabelCache::Fonts::Lease LabelCache::Fonts::Get(bool bold, int px, int outline) 
             const FontFile& file = bold ? bold_ : regular_;
             const FontLibrary& ttf = LoadedFonts::Get().library;
             std::lock_guard library(FontLibraryLock());
-            FontPtr f(file.bytes ? ttf.OpenFontRW(SDL_RWFromConstMem(file.bytes->data,
-                                                                     int(file.bytes->size)),
-                                                  1, px)
-                                 : ttf.OpenFont(file.path.c_str(), px));
+            FontPtr f(file.bytes
+                          ? ttf.OpenFontRW(
+                                SDL_RWFromConstMem(file.bytes->data, int(file.bytes->size)), 1, px)
+                          : ttf.OpenFont(file.path.c_str(), px));
             if (!f) throw EngineError("could not open font '" + file.path + "': " + TTF_GetError());
             ttf.SetFontHinting(f.get(), TTF_HINTING_LIGHT);
             if (outline > 0) ttf.SetFontOutline(f.get(), outline);
@@ -393,30 +393,30 @@ void LabelCache::StartRendering() {
     const BlobCache cache = App::HasCurrent() ? App::Current().Cache() : BlobCache();
     // One core stays with the frames.
     const int threads = std::max(1, Jobs::DefaultThreads() - 1);
-    batch_ = BackgroundTask<std::vector<PackedImage>>(
-        [this, work = std::move(work), cache, stamp = Stamp(), threads,
-         &fonts = *fonts_](std::stop_token stop) {
-            std::vector<PackedImage> out(work.size());
-            Jobs::ParallelFor(
-                work.size(),
-                [&](std::size_t i) {
-                    if (stop.stop_requested()) return;
-                    try {
-                        out[i] = CachedPacked(
-                            cache, work[i].cacheKey, stamp,
-                            [&] {
-                                ++paints_;
-                                return Paint(fonts, work[i].look);
-                            },
-                            work[i].store);
-                    } catch (const std::exception&) {
-                        // Left empty: the label is rendered again when it shows, which
-                        // reports what went wrong.
-                    }
-                },
-                threads);
-            return out;
-        });
+    batch_ = BackgroundTask<std::vector<PackedImage>>([this, work = std::move(work), cache,
+                                                       stamp = Stamp(), threads,
+                                                       &fonts = *fonts_](std::stop_token stop) {
+        std::vector<PackedImage> out(work.size());
+        Jobs::ParallelFor(
+            work.size(),
+            [&](std::size_t i) {
+                if (stop.stop_requested()) return;
+                try {
+                    out[i] = CachedPacked(
+                        cache, work[i].cacheKey, stamp,
+                        [&] {
+                            ++paints_;
+                            return Paint(fonts, work[i].look);
+                        },
+                        work[i].store);
+                } catch (const std::exception&) {
+                    // Left empty: the label is rendered again when it shows, which
+                    // reports what went wrong.
+                }
+            },
+            threads);
+        return out;
+    });
 }
 
 void LabelCache::TakeBatch(std::vector<PackedImage> images) {

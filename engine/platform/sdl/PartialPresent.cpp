@@ -60,10 +60,13 @@ RendererSetting ParseRendererSetting(const char* value) {
 
 bool KeepAccelerated(RendererSetting setting, bool glOnCpu) {
     switch (setting) {
-        case RendererSetting::Software: return false;
-        case RendererSetting::Gl: return true;
+        case RendererSetting::Software:
+            return false;
+        case RendererSetting::Gl:
+            return true;
         case RendererSetting::Auto:
-        case RendererSetting::Unknown: break;
+        case RendererSetting::Unknown:
+            break;
     }
     return !glOnCpu;
 }
@@ -128,8 +131,7 @@ std::unique_ptr<PartialPresent> PartialPresent::Find(SDL_Renderer* renderer) {
         new PartialPresent({copy, display, drawable, setHandler, sync}));
 }
 
-bool PartialPresent::Show(SDL_Renderer* renderer, const RectF& rect, int width,
-                          int height) const {
+bool PartialPresent::Show(SDL_Renderer* renderer, const RectF& rect, int width, int height) const {
     // SDL holds draw calls back in a batch; they must reach the driver before the copy.
     SDL_RenderFlush(renderer);
     const GlWindowRect r = ToGlWindowRect(rect, width, height);

@@ -141,9 +141,9 @@ const char* SdlBackend::RendererName() const {
 void SdlBackend::SetWindowIcon(const Image& icon) {
     if (icon.Empty()) return;
     // SDL copies the picture, so the surface may borrow the image's pixels.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba8*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(icon.pixels.data()),
+                                                          icon.width, icon.height, 32,
+                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Warning("window icon not set: ", SDL_GetError());
         return;
@@ -215,8 +215,8 @@ void SdlBackend::Render() {
             std::optional<RectF> reach;
             if (i < shownLabels_.size() && shownLabels_[i]) {
                 const RectF now = executor_->LabelPlace(list_.commands[i]);
-                reach = now.w > 0 && now.h > 0 ? RectF::Union(*shownLabels_[i], now)
-                                               : *shownLabels_[i];
+                reach =
+                    now.w > 0 && now.h > 0 ? RectF::Union(*shownLabels_[i], now) : *shownLabels_[i];
             }
             return reach;
         });

@@ -111,7 +111,7 @@ private:
     std::unique_ptr<LabelCache> labels_;
     std::unique_ptr<DrawListRenderer> executor_;
     DrawList list_;
-    FrameSignature signature_, shown_;  // this frame's, and the one on screen
+    FrameSignature signature_, shown_;               // this frame's, and the one on screen
     std::vector<std::optional<RectF>> shownLabels_;  // where the frame on screen put its labels
     bool shownValid_ = false;
     // Accelerated renderers keep no back buffer from one present to the next: the frame is

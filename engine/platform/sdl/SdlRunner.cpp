@@ -113,8 +113,7 @@ int SdlRunner::Run() {
             const Uint64 due = now + Uint64(freq / fps);
             for (Uint64 t = SDL_GetPerformanceCounter(); t + Uint64(freq / 1000) < due;
                  t = SDL_GetPerformanceCounter()) {
-                if (SDL_WaitEventTimeout(&e, int((due - t) * 1000 / Uint64(freq))))
-                    input.Handle(e);
+                if (SDL_WaitEventTimeout(&e, int((due - t) * 1000 / Uint64(freq)))) input.Handle(e);
                 if (input.QuitAsked()) return 0;
             }
         }

@@ -18,8 +18,7 @@ unsigned Div255(unsigned x) {
 }
 
 Uint32* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                     std::ptrdiff_t(y) * s->pitch);
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
 }
 const Uint32* Row(const PictureRows& p, int y) {
     return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(p.pixels) +
@@ -99,9 +98,9 @@ void BlendRow(const Uint32* src, Uint32* dst, int n) {
             continue;
         }
         const __m128i d = Load(dst + x);
-        const __m128i mixed = _mm_packus_epi16(
-            half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i mixed =
+            _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
         const __m128i keep = _mm_or_si128(clear, full);
         Store(dst + x, _mm_or_si128(_mm_andnot_si128(keep, mixed),
                                     _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(full, s))));
@@ -207,8 +206,8 @@ bool SameAsSdl(Sums sums, Uint32 format) {
                     SDL_SetSurfaceAlphaMod(src, looks[k].a);
                     SDL_Rect whole{0, 0, w, h};
                     if (SDL_BlitSurface(src, nullptr, theirs, &whole) == 0) {
-                        BlitRows({picture.data(), w * 4, w, h}, {0, 0, w, h}, ours, {0, 0},
-                                 Sums(k), looks[k], f == 0);
+                        BlitRows({picture.data(), w * 4, w, h}, {0, 0, w, h}, ours, {0, 0}, Sums(k),
+                                 looks[k], f == 0);
                         v.same[k][f] = true;
                         for (int y = 0; y < h; ++y)
                             if (std::memcmp(Row(theirs, y), Row(ours, y), w * 4) != 0)
@@ -284,8 +283,8 @@ bool BlitPicture(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface
         sums = modulated ? Sums::Modulated : Sums::Blend;
     else
         return false;
-    if (from.x < 0 || from.y < 0 || from.w < 0 || from.h < 0 ||
-        from.x + from.w > picture.width || from.y + from.h > picture.height)
+    if (from.x < 0 || from.y < 0 || from.w < 0 || from.h < 0 || from.x + from.w > picture.width ||
+        from.y + from.h > picture.height)
         return false;
     if (!SameAsSdl(sums, format)) return false;
     // Cut to the clip as SDL cuts a blit: the picture's part shrinks with the place.

@@ -74,8 +74,8 @@ TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image
     // frame can copy them itself; an accelerated one would keep a second copy of them.
     const int access =
         DrawsInSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, image.width,
-                                   image.height));
+    TexturePtr t(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
     SDL_UpdateTexture(t.get(), nullptr, image.argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
@@ -185,8 +185,8 @@ void TextureCache::StillFrame() {
     }
 }
 
-SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height,
-                                     float borderScale, const std::function<void()>& make) {
+SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height, float borderScale,
+                                     const std::function<void()>& make) {
     const auto key = std::make_tuple(sprite.Id(), width, height, borderScale);
     auto it = composites_.find(key);
     if (it == composites_.end()) {
@@ -218,8 +218,8 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
             // itself (see Upload); the same pixels. Its opaque inside hides what lies under it.
             PackedImage made{width, height,
                              std::vector<std::uint32_t>(std::size_t(width) * height)};
-            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                     made.argb.data(), width * 4) == 0) {
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, made.argb.data(),
+                                     width * 4) == 0) {
                 SDL_SetRenderTarget(renderer_, nullptr);
                 t.reset();  // one copy of the panel's pixels less at a time
                 t = Upload(renderer_, made);
@@ -238,7 +238,7 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
 }
 
 SDL_Rect TextureCache::CompositeInside(const Sprite& sprite, int width, int height,
-                                      float borderScale) const {
+                                       float borderScale) const {
     auto it = composites_.find(std::make_tuple(sprite.Id(), width, height, borderScale));
     return it == composites_.end() ? SDL_Rect{} : it->second.inside;
 }

@@ -65,7 +65,8 @@ TEST(BackgroundTaskTest, DroppingAsksTheWorkToStopAndWaitsForIt) {
     std::atomic<bool> sawStop{false}, ended{false};
     {
         eng::BackgroundTask<int> task([&](std::stop_token stop) {
-            while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             sawStop = true;
             ended = true;
             return 0;

@@ -180,7 +180,9 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryActivationAndMove) {
         return true;
     };
     std::mt19937 rng(15);
-    auto pick = [&] { return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)]; };
+    auto pick = [&] {
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)];
+    };
     all.push_back(eng::GameObject::Create("root"));
     for (int step = 0; step < 400; ++step) {
         switch (rng() % 4) {
@@ -201,7 +203,8 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryActivationAndMove) {
             }
         }
         for (const eng::GameObject* o : all)
-            ASSERT_EQ(o->ActiveInHierarchy(), walk(o)) << "'" << o->Name() << "' after step " << step;
+            ASSERT_EQ(o->ActiveInHierarchy(), walk(o))
+                << "'" << o->Name() << "' after step " << step;
     }
 }
 

@@ -13,7 +13,7 @@ void ExpectNear(eng::Vec3 got, eng::Vec3 want) {
 }
 
 TEST(LookRotationTest, TurnsForwardOntoTheDirectionAndKeepsUpUp) {
-    const eng::Vec3 directions[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-2, 0, 0},
+    const eng::Vec3 directions[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0},  {-2, 0, 0},
                                     {1, 1, 1}, {0, 3, 0},  {0, -1, 0}, {0.2f, -0.5f, -3}};
     for (eng::Vec3 d : directions) {
         SCOPED_TRACE(testing::Message() << d.x << ", " << d.y << ", " << d.z);

@@ -20,14 +20,14 @@ TEST(GameAreaShape, IsTheLargestRectangleOfTheShapeCentredInTheWindow) {
         Screen::Area want;
     };
     const Case cases[] = {
-        {540, 960, kPortrait, {0, 0, 540, 960}},           // the shape itself
+        {540, 960, kPortrait, {0, 0, 540, 960}},  // the shape itself
         {2160, 3840, kPortrait, {0, 0, 2160, 3840}},
-        {1200, 700, kPortrait, {403, 0, 394, 700}},         // landscape: pillar-boxed
+        {1200, 700, kPortrait, {403, 0, 394, 700}},  // landscape: pillar-boxed
         {1920, 1080, kPortrait, {656, 0, 608, 1080}},
-        {400, 1000, kPortrait, {0, 144, 400, 711}},         // taller: spare height
+        {400, 1000, kPortrait, {0, 144, 400, 711}},  // taller: spare height
         {270, 480, kPortrait, {0, 0, 270, 480}},
-        {1080, 1921, kPortrait, {0, 0, 1080, 1920}},        // one row spare: still centred
-        {1200, 700, 0, {0, 0, 1200, 700}},                  // no shape: the whole window
+        {1080, 1921, kPortrait, {0, 0, 1080, 1920}},  // one row spare: still centred
+        {1200, 700, 0, {0, 0, 1200, 700}},            // no shape: the whole window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

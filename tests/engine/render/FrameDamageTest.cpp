@@ -58,27 +58,45 @@ INSTANTIATE_TEST_SUITE_P(
         // Old (70.3, 208.8)-(94.3, 232.8) and new (72.3, 210.8)-(96.3, 234.8), whole pixels
         // two pixels out.
         DamageCase{"pointer_bobs",
-                   [](FrameSignature& f) { f.items[1].dst.x += 2, f.items[1].dst.y += 2; }, true,
+                   [](FrameSignature& f) { f.items[1].dst.x += 2, f.items[1].dst.y += 2; },
+                   true,
                    {68, 206, 31, 31}},
-        DamageCase{"pointer_fades", [](FrameSignature& f) { f.items[1].a = 128; }, true,
+        DamageCase{"pointer_fades",
+                   [](FrameSignature& f) { f.items[1].a = 128; },
+                   true,
                    {68, 206, 29, 29}},
         // Turned, it may reach out to its half-diagonal (about 17 px) from its centre.
-        DamageCase{"pointer_turns", [](FrameSignature& f) { f.items[1].angle = 45; }, true,
+        DamageCase{"pointer_turns",
+                   [](FrameSignature& f) { f.items[1].angle = 45; },
+                   true,
                    {63, 201, 39, 39}},
         // Near the edge the damage stops at the screen.
-        DamageCase{"at_the_edge", [](FrameSignature& f) { f.items[1].dst.x = -10; }, true,
+        DamageCase{"at_the_edge",
+                   [](FrameSignature& f) { f.items[1].dst.x = -10; },
+                   true,
                    {0, 206, 97, 29}},
-        DamageCase{"label_changes", [](FrameSignature& f) { ++f.items[2].textVersion; }, false,
-                   {}},
-        DamageCase{"item_added", [](FrameSignature& f) { f.items.push_back(f.items[1]); }, false,
-                   {}},
+        DamageCase{"label_changes", [](FrameSignature& f) { ++f.items[2].textVersion; }, false, {}},
+        DamageCase{
+            "item_added", [](FrameSignature& f) { f.items.push_back(f.items[1]); }, false, {}},
         DamageCase{"background_colour",
-                   [](FrameSignature& f) { f.clearColor = {0, 0, 1, 1}; }, false, {}},
+                   [](FrameSignature& f) {
+                       f.clearColor = {0, 0, 1, 1};
+                   },
+                   false,
+                   {}},
         DamageCase{"window_resized", [](FrameSignature& f) { f.width = 600; }, false, {}},
-        DamageCase{"clip_moves", [](FrameSignature& f) { f.clips.push_back({0, 0, 10, 10}); },
-                   false, {}},
+        DamageCase{"clip_moves",
+                   [](FrameSignature& f) {
+                       f.clips.push_back({0, 0, 10, 10});
+                   },
+                   false,
+                   {}},
         DamageCase{"most_of_the_screen",
-                   [](FrameSignature& f) { f.items[1].dst = {0, 0, 500, 900}; }, false, {}}),
+                   [](FrameSignature& f) {
+                       f.items[1].dst = {0, 0, 500, 900};
+                   },
+                   false,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A changed label is drawn again where the renderer says it reaches, old and new places
@@ -112,24 +130,37 @@ TEST_P(LabelDamage, CoversWhereTheRendererSaysTheLabelReaches) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabelDamage,
     ::testing::Values(
-        LabelCase{"text_changes", [](FrameSignature& f) { ++f.items[2].textVersion; },
-                  RectF{290.5f, 25, 150, 55}, true, {288, 23, 155, 59}},
+        LabelCase{"text_changes",
+                  [](FrameSignature& f) { ++f.items[2].textVersion; },
+                  RectF{290.5f, 25, 150, 55},
+                  true,
+                  {288, 23, 155, 59}},
         LabelCase{"text_and_pointer_change",
                   [](FrameSignature& f) {
                       ++f.items[2].textVersion;
                       f.items[1].a = 128;
                   },
-                  RectF{290, 25, 150, 55}, true, {68, 23, 374, 212}},
-        LabelCase{"renderer_cannot_tell", [](FrameSignature& f) { ++f.items[2].textVersion; },
-                  std::nullopt, false, {}},
-        LabelCase{"label_turns", [](FrameSignature& f) { f.items[2].angle = 10; },
-                  RectF{290, 25, 150, 55}, false, {}},
+                  RectF{290, 25, 150, 55},
+                  true,
+                  {68, 23, 374, 212}},
+        LabelCase{"renderer_cannot_tell",
+                  [](FrameSignature& f) { ++f.items[2].textVersion; },
+                  std::nullopt,
+                  false,
+                  {}},
+        LabelCase{"label_turns",
+                  [](FrameSignature& f) { f.items[2].angle = 10; },
+                  RectF{290, 25, 150, 55},
+                  false,
+                  {}},
         // A label that shows nothing now and showed nothing before changes no pixel.
-        LabelCase{"empty_label", [](FrameSignature& f) { ++f.items[2].textVersion; }, RectF{},
-                  true, {}},
+        LabelCase{
+            "empty_label", [](FrameSignature& f) { ++f.items[2].textVersion; }, RectF{}, true, {}},
         LabelCase{"label_turns_into_a_picture",
                   [](FrameSignature& f) { f.items[2].kind = eng::DrawCommand::Kind::Sprite; },
-                  RectF{290, 25, 150, 55}, false, {}}),
+                  RectF{290, 25, 150, 55},
+                  false,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

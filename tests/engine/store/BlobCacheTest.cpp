@@ -46,9 +46,7 @@ eng::Image Checker(int w, int h, std::uint8_t shade) {
 
 class BlobCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = FreshTestFolder("blobs");
-    }
+    void SetUp() override { dir = FreshTestFolder("blobs"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
@@ -190,8 +188,8 @@ TEST(AssetBlobs, PackedPicturesKeepTheirWordsAndOpaqueFlagAndRefuseOtherBytes) {
     EXPECT_EQ(back->width, 2);
     EXPECT_EQ(back->argb, packed.argb);
     EXPECT_FALSE(back->opaque);
-    EXPECT_TRUE(eng::DecodePacked(eng::EncodePacked(eng::Pack(eng::Image(4, 4, {9, 9, 9, 255}))))
-                    ->opaque);
+    EXPECT_TRUE(
+        eng::DecodePacked(eng::EncodePacked(eng::Pack(eng::Image(4, 4, {9, 9, 9, 255}))))->opaque);
 
     EXPECT_FALSE(eng::DecodePacked(eng::EncodeImage(img))) << "a straight RGBA entry";
     EXPECT_FALSE(eng::DecodeImage(eng::EncodePacked(packed)));

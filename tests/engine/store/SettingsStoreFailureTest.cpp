@@ -76,8 +76,8 @@ TEST_F(SettingsStoreFailureTest, FullDiskKeepsThePlayInMemoryAndWritesItThroughL
     EXPECT_LT(frames, 1000);
     EXPECT_EQ(s.PendingWrites(), 0u);
     EXPECT_EQ(s.Problem(), eng::SaveProblem::None);
-    EXPECT_EQ(told, (std::vector<eng::SaveProblem>{eng::SaveProblem::DiskFull,
-                                                   eng::SaveProblem::None}));
+    EXPECT_EQ(told,
+              (std::vector<eng::SaveProblem>{eng::SaveProblem::DiskFull, eng::SaveProblem::None}));
     EXPECT_EQ(lines.size(), 1u) << "one error line for the whole outage";
 
     eng::SettingsStore reopened(file);
@@ -119,11 +119,9 @@ TEST_F(SettingsStoreFailureTest, ValuesOfAnotherKindAreConvertedWhenPlainlyTheSa
         int expected;
         bool warned;
     } cases[] = {
-        {"text", 300, false},          {"real", 300, false},
-        {"wide", INT32_MAX, true},     {"negwide", INT32_MIN, true},
-        {"half", -1, true},            {"word", -1, true},
-        {"blob", -1, true},            {"spaced", -1, true},
-        {"huge", -1, true},
+        {"text", 300, false},         {"real", 300, false}, {"wide", INT32_MAX, true},
+        {"negwide", INT32_MIN, true}, {"half", -1, true},   {"word", -1, true},
+        {"blob", -1, true},           {"spaced", -1, true}, {"huge", -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -158,8 +156,8 @@ TEST_F(SettingsStoreFailureTest, RaisingProgressNeverRewritesAHigherValueOfAnoth
     sqlite3_prepare_v2(db, "SELECT key, quote(value) FROM kv ORDER BY key", -1, &q, nullptr);
     std::vector<std::string> rows;
     while (sqlite3_step(q) == SQLITE_ROW)
-        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) +
-                       "=" + reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
+        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) + "=" +
+                       reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
     sqlite3_finalize(q);
     sqlite3_close(db);
     EXPECT_EQ(rows, (std::vector<std::string>{"absent=1", "text='300'", "wide=1099511627776"}));

@@ -203,8 +203,7 @@ TEST_F(LocalRewardedVideoTest, AManagerOverTheLocalServiceGrantsAWatchedVideo) {
     ASSERT_TRUE(StepUntil([&] { return manager->HasRewardedVideo(); }, 300));
     // The desktop service needs no application key, so a start without one is quiet.
     EXPECT_EQ(LogCount(eng::LogLevel::Info, "local video service started"), 1);
-    for (const auto& [level, line] : LogLines())
-        EXPECT_LT(level, eng::LogLevel::Warning) << line;
+    for (const auto& [level, line] : LogLines()) EXPECT_LT(level, eng::LogLevel::Warning) << line;
     manager->Rewarded([&](bool v) { outcomes.push_back(v); });
     ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }, 600));
     EXPECT_EQ(outcomes, std::vector<bool>{true});

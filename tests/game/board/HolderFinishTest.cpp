@@ -48,8 +48,8 @@ TEST_F(HolderFinishTest, ASortedTubeIsFinishedUntilItIsDisturbed) {
     Board().OnClickUndo();
     Step();
     EXPECT_FALSE(HolderAt(0).Finished()) << "the move taken back";
-    ASSERT_TRUE(StepUntil([] { return !HolderAt(1).Balls().empty() &&
-                                      HolderAt(1).Balls().size() == 2; }, 60));
+    ASSERT_TRUE(StepUntil(
+        [] { return !HolderAt(1).Balls().empty() && HolderAt(1).Balls().size() == 2; }, 60));
     Step(30);
     EXPECT_FALSE(HolderAt(0).Finished());
     EXPECT_TRUE(HolderAt(2).Finished());

@@ -10,8 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
-#include "game/ui/AudioManager.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/ui/AudioManager.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_F(MenuTest, AFlungGridGlidesOnAndSettles) {
         auto* view = Grid()._content->gameObject()->Parent()->GetComponent<eng::ui::ScrollRect>();
         auto* content = Grid()._content->gameObject()->GetComponent<eng::ui::RectTransform>();
         const float range = view->ScrollRange().y;
-        eng::Vec2 at = view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+        eng::Vec2 at =
+            view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
         eng::Input::FeedPointerDown(at);
         Step();
         for (int i = 0; i < 6; ++i) {
@@ -159,7 +160,8 @@ TEST_F(MenuTest, ATapOnTheGlidingGridStopsItWithoutStartingALevel) {
     auto* view = Grid()._content->gameObject()->Parent()->GetComponent<eng::ui::ScrollRect>();
     auto* content = Grid()._content->gameObject()->GetComponent<eng::ui::RectTransform>();
     view->SetVerticalNormalizedPosition(0.5f);
-    eng::Vec2 at = view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+    eng::Vec2 at =
+        view->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
     eng::Input::FeedPointerDown(at);
     Step();
     for (int i = 0; i < 4; ++i) {

@@ -9,8 +9,8 @@ namespace {
 using namespace std::chrono;
 
 DateTime Utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int us = 0) {
-    return DateTime(sys_days(year(y) / month(mo) / day(d))) + hours(h) + minutes(mi) +
-           seconds(s) + microseconds(us);
+    return DateTime(sys_days(year(y) / month(mo) / day(d))) + hours(h) + minutes(mi) + seconds(s) +
+           microseconds(us);
 }
 
 TEST(DateTimeParserTest, AcceptsTheIsoCultureAndWebForms) {
@@ -71,7 +71,7 @@ TEST(DateTimeParserTest, RefusesWhatIsNotADateAndTime) {
         "0000-01-01",
         "12/23/2026 13:00 PM",
         "12/23/2026 0:30 AM",
-        "23/12/2026",  // day first is not this culture's order
+        "23/12/2026",                     // day first is not this culture's order
         "Thu, 23 Dec 2026 16:35:28 GMT",  // the 23rd is a Wednesday
         "Wed, 23 Foo 2026 16:35:28 GMT",
         "Wed, 23 Dec 2026 16:35:28 CET",

@@ -38,8 +38,9 @@ protected:
     }
     /// Presses the overlay's check button the way a player does: a tap on its middle.
     void PressCheck() {
-        auto* button =
-            guard->NoInternetConnectionPanel()->Find("CheckButton")->GetComponent<eng::ui::Button>();
+        auto* button = guard->NoInternetConnectionPanel()
+                           ->Find("CheckButton")
+                           ->GetComponent<eng::ui::Button>();
         eng::ui::EventSystem::Raycast({0, 0});
         const eng::Vec2 at =
             button->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();

@@ -14,8 +14,8 @@ using namespace std::chrono;
 constexpr const char* kPath = "/api/Time/current/zone?timeZone=Greenwich";
 
 DateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int us = 0) {
-    return DateTime(sys_days(year(y) / month(mo) / day(d))) + hours(h) + minutes(mi) +
-           seconds(s) + microseconds(us);
+    return DateTime(sys_days(year(y) / month(mo) / day(d))) + hours(h) + minutes(mi) + seconds(s) +
+           microseconds(us);
 }
 
 /// What the five events raised, in order.

@@ -39,8 +39,8 @@ TEST(RealTimeTest, MissingWrongKindOrUnknownMembersLeaveTheDefaults) {
 }
 
 TEST(RealTimeTest, TextThatIsNotOneObjectGivesNothing) {
-    for (const char* text : {"", "not json", "[1,2]", "\"2026-12-23\"", "{\"year\":", "1e400",
-                             "{\"year\":1e400}"}) {
+    for (const char* text :
+         {"", "not json", "[1,2]", "\"2026-12-23\"", "{\"year\":", "1e400", "{\"year\":1e400}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(RealTime::FromJson(text).has_value());
     }

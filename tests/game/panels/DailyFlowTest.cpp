@@ -27,7 +27,9 @@ protected:
     }
 
     static MainMenu::DailyButton& Daily() {
-        return *eng::App::Current().GetWorld().Find("MenuPanel/DailyButton")
+        return *eng::App::Current()
+                    .GetWorld()
+                    .Find("MenuPanel/DailyButton")
                     ->GetComponent<MainMenu::DailyButton>();
     }
     static std::string DailyLine() { return Daily().streakText->GetText(); }

@@ -240,7 +240,7 @@ TEST_F(HeartRefillAcrossRunsTest, TheDueHeartCountsWhatAnotherCopyStoredMeanwhil
 // Closing and reopening a few seconds later goes on with the countdown where it was.
 TEST_F(HeartRefillAcrossRunsTest, ReopeningSoonAfterClosingKeepsTheCountdown) {
     struct Case {
-        const char* closed;      // the label when the game is closed
+        const char* closed;  // the label when the game is closed
         int hearts;
         Span waited;             // toward the next heart before closing
         const char* reopened;    // the label one frame after reopening 3 s later

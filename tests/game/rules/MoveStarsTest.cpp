@@ -9,11 +9,24 @@ TEST(MoveStars, GradesAWinAgainstTheShortestWay) {
         int moves, shortest, stars;
     } cases[] = {
         // margin 2 for shortest ways under ten moves
-        {5, 5, 3}, {7, 5, 3}, {8, 5, 2}, {11, 5, 2}, {12, 5, 1}, {40, 5, 1},
+        {5, 5, 3},
+        {7, 5, 3},
+        {8, 5, 2},
+        {11, 5, 2},
+        {12, 5, 1},
+        {40, 5, 1},
         // margin 4 at twenty: three stars up to 24, two up to 32
-        {20, 20, 3}, {24, 20, 3}, {25, 20, 2}, {32, 20, 2}, {33, 20, 1},
+        {20, 20, 3},
+        {24, 20, 3},
+        {25, 20, 2},
+        {32, 20, 2},
+        {33, 20, 1},
         // a board already sorted, and a shortest way the search has not given
-        {0, 0, 3}, {2, 0, 3}, {3, 0, 2}, {7, 0, 1}, {100, -1, 3},
+        {0, 0, 3},
+        {2, 0, 3},
+        {3, 0, 2},
+        {7, 0, 1},
+        {100, -1, 3},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MoveStars(c.moves, c.shortest), c.stars)

@@ -7,11 +7,11 @@
 
 #include "engine/core/Screen.h"
 #include "engine/frame/SceneDraw.h"
+#include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/scenes/GameScreenPanels.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/scenes/GameScreenPanels.h"
-#include "game/panels/GameScreenFixture.h"
 #include "support/WindowShapes.h"
 
 namespace {
@@ -128,7 +128,8 @@ TEST_F(BoardWindowShapesTest, EveryBoardSizeUsesTheRoomTheLayoutLeaves) {
         // row's to the upper row.
         const float d = eng::Camera::Main()->WorldToScreenPoint({2.1f, 0, 0}).x -
                         eng::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
-        const float headerGap = first.y - RectOf("GameScreenCanvas/GamePlayPanel/LevelBadge").YMax();
+        const float headerGap =
+            first.y - RectOf("GameScreenCanvas/GamePlayPanel/LevelBadge").YMax();
         const float rowGap =
             n > 4 ? HolderRect(*holders[std::size_t((n + 1) / 2)]).y - first.YMax() : 1e9f;
         const float glass = first.w, near = 0.03f * float(eng::Screen::Height());
@@ -268,7 +269,8 @@ TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInT
             for (std::size_t i = 0; i < list.commands.size(); ++i) {
                 const eng::DrawCommand& d = list.commands[i];
                 if (d.kind == eng::DrawCommand::Kind::Fill && d.clip == -1 && d.dst == window &&
-                    d.color.a > 0.3f && d.color.a < 0.9f && d.color.r + d.color.g + d.color.b < 0.6f)
+                    d.color.a > 0.3f && d.color.a < 0.9f &&
+                    d.color.r + d.color.g + d.color.b < 0.6f)
                     veil = i;
             }
             ASSERT_LT(veil, list.commands.size()) << "no veil over the whole window";
@@ -281,4 +283,3 @@ TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInT
 }
 
 }  // namespace
-

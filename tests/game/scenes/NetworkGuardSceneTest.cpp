@@ -25,7 +25,10 @@ protected:
         return go && !go->IsDestroying() ? go->GetComponent<InternetAvailabilityCheck>() : nullptr;
     }
     eng::ui::Button* CheckButton() {
-        return Guard()->NoInternetConnectionPanel()->Find("CheckButton")->GetComponent<eng::ui::Button>();
+        return Guard()
+            ->NoInternetConnectionPanel()
+            ->Find("CheckButton")
+            ->GetComponent<eng::ui::Button>();
     }
 };
 

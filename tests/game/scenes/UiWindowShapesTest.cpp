@@ -9,10 +9,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/GameModePanel.h"
+#include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/TopbarPanel.h"
-#include "game/panels/GameScreenFixture.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
@@ -180,7 +180,7 @@ TEST_F(UiWindowShapesTest, CountersShowShortNumbersAndTheBadgeFourDigits) {
     EXPECT_EQ(text->GetText(), "1234");
     // Four digits of the label's size fit its box, and the box stays off the caption.
     const RectF box = text->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect();
-    const float k = box.h / 110;  // screen pixels per canvas unit
+    const float k = box.h / 110;                        // screen pixels per canvas unit
     EXPECT_GE(box.w / k, 4 * 0.7f * text->FontSize());  // bold digits are about 0.7 em
     const RectF cap = caption->GetComponent<eng::ui::RectTransform>()->ScreenRect();
     EXPECT_LE(cap.XMax(), box.x + 0.5f);

@@ -39,8 +39,7 @@ TEST_F(SaveNoticeTest, AFullDiskIsToldOnceAndSavingAgainIsToldWhenRoomComesBack)
     ASSERT_TRUE(Up());
     EXPECT_EQ(Text(), "Progress can't be saved: the disk is full.");
     // It takes no tap: what lies under it still gets it.
-    const eng::Vec2 centre =
-        Box()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
+    const eng::Vec2 centre = Box()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
     EXPECT_EQ(eng::ui::EventSystem::Raycast(centre).object, nullptr);
 
     const int frames = StepsWhileUp();

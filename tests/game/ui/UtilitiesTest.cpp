@@ -168,11 +168,22 @@ TEST_F(GetRandomTest, AnEmptySequenceIsACallerError) {
 namespace {
 
 TEST(ShortNumber, FitsFourCharactersAndNeverReadsMoreThanTheValue) {
-    const std::pair<long long, const char*> cases[] = {
-        {0, "0"},           {7, "7"},          {999, "999"},        {1000, "1K"},
-        {1049, "1K"},       {1099, "1K"},      {1234, "1.2K"},      {9999, "9.9K"},
-        {10000, "10K"},     {99999, "99K"},    {999999, "999K"},    {1000000, "1M"},
-        {1250000, "1.2M"},  {999999999, "999M"}, {2147483647, "2.1B"}, {-1234, "-1.2K"}};
+    const std::pair<long long, const char*> cases[] = {{0, "0"},
+                                                       {7, "7"},
+                                                       {999, "999"},
+                                                       {1000, "1K"},
+                                                       {1049, "1K"},
+                                                       {1099, "1K"},
+                                                       {1234, "1.2K"},
+                                                       {9999, "9.9K"},
+                                                       {10000, "10K"},
+                                                       {99999, "99K"},
+                                                       {999999, "999K"},
+                                                       {1000000, "1M"},
+                                                       {1250000, "1.2M"},
+                                                       {999999999, "999M"},
+                                                       {2147483647, "2.1B"},
+                                                       {-1234, "-1.2K"}};
     for (auto [value, text] : cases) EXPECT_EQ(Utilities::ShortNumber(value), text) << value;
     // Far past any balance, and the one value without a positive twin: no overflow.
     EXPECT_EQ(Utilities::ShortNumber(LLONG_MIN), "-9223Q");
