@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${2:-1}
 out=build/fuzz
-targets=(level_file stored_text art_cache command_line)
+targets=(level_file stored_text art_cache command_line board_code)
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$out" -j "$(nproc)" >/dev/null
@@ -23,6 +23,7 @@ seed() {  # target, files...
 seed level_file data/levels/*.json fuzz/seeds/level_file/*
 seed stored_text fuzz/seeds/stored_text/*
 seed command_line fuzz/seeds/command_line/*
+seed board_code fuzz/seeds/board_code/*
 game=""
 for g in build/debug/app/tubesort build/release/app/tubesort; do [ -x "$g" ] && game=$g && break; done
 if [ -n "$game" ] && [ -z "$(ls -A "$out/corpus/art_cache" 2>/dev/null)" ]; then
