@@ -93,9 +93,8 @@ std::vector<Digit> Digits(const CodedBoard& board) {
     int seen = 0;
     for (const LevelColumn& column : board.level.map)
         for (int id : column) {
-            digits.push_back(
-                {static_cast<std::uint32_t>(id),
-                 static_cast<std::uint32_t>(std::min(seen + 1, kMaxColours))});
+            digits.push_back({static_cast<std::uint32_t>(id),
+                              static_cast<std::uint32_t>(std::min(seen + 1, kMaxColours))});
             seen = std::max(seen, id + 1);
         }
     return digits;
@@ -115,7 +114,9 @@ std::string Spell(const CodedBoard& board) {
     return code;
 }
 
-ReadResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+ReadResult Fail(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
 
 }  // namespace
 
@@ -133,8 +134,8 @@ std::optional<std::string> RuleBroken(const Level& level, int capacity) {
             ++count[static_cast<size_t>(id)];
         }
     }
-    const int colours = static_cast<int>(std::count_if(count.begin(), count.end(),
-                                                       [](int n) { return n > 0; }));
+    const int colours =
+        static_cast<int>(std::count_if(count.begin(), count.end(), [](int n) { return n > 0; }));
     if (colours == 0) return "A board needs at least one ball.";
     if (std::any_of(count.begin(), count.end(), [&](int n) { return n != 0 && n != capacity; }))
         return "Every colour needs exactly " + std::to_string(capacity) + " balls.";

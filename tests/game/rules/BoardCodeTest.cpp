@@ -45,14 +45,13 @@ TEST(BoardCode, EveryShippedLevelTravelsAndComesBackTheSame) {
 
 TEST(BoardCode, TheDailyBoardsOfAYearAndRandomDealsTravel) {
     for (int day = daily::DayNumber({2027, 1, 1}); day <= daily::DayNumber({2027, 12, 31}); ++day)
-        ExpectRoundTrip(daily::Deal(daily::CandidateSeed(day, 0),
-                                    daily::SizeOn(daily::Weekday(day))),
-                        kHolderCapacity, "day " + std::to_string(day));
+        ExpectRoundTrip(
+            daily::Deal(daily::CandidateSeed(day, 0), daily::SizeOn(daily::Weekday(day))),
+            kHolderCapacity, "day " + std::to_string(day));
     deal::SplitMix random{2027};
     for (int i = 0; i < 300; ++i) {
         const int colours = 1 + static_cast<int>(random.Below(boardcode::kMaxColours));
-        const int empties =
-            static_cast<int>(random.Below(boardcode::kMaxHolders - colours + 1));
+        const int empties = static_cast<int>(random.Below(boardcode::kMaxHolders - colours + 1));
         ExpectRoundTrip(deal::DealLevel(random.Next(), colours, empties), kHolderCapacity,
                         "deal " + std::to_string(i));
     }
@@ -63,8 +62,8 @@ TEST(BoardCode, SmallerCapacitiesAndTheLargestBoardTravel) {
     ExpectRoundTrip(Board({{0, 1}, {1, 0}, {}}), 2, "capacity 2");
     ExpectRoundTrip(Board({{0, 1, 2}, {2, 1, 0}, {1, 2, 0}}), 3, "capacity 3, no empty tube");
     // Every colour, in as many holders as a code holds, the balls as mixed as a deal makes them.
-    Level largest = deal::DealLevel(7, boardcode::kMaxColours,
-                                    boardcode::kMaxHolders - boardcode::kMaxColours);
+    Level largest =
+        deal::DealLevel(7, boardcode::kMaxColours, boardcode::kMaxHolders - boardcode::kMaxColours);
     ExpectRoundTrip(largest, kHolderCapacity, "largest");
 }
 
@@ -156,7 +155,8 @@ TEST(BoardCode, EachBrokenCodeSaysWhatIsWrongAndGivesNoBoard) {
 TEST(BoardCode, ACodeWithARightCheckButNoBoardIsRefused) {
     // Bodies with a check character that fits: each spells no board the rules allow, or no
     // canonical spelling, or numbers past the end of a board.
-    for (const std::string body : {"1", "ZZZZZZZZZZ", "0000000000007", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"}) {
+    for (const std::string body :
+         {"1", "ZZZZZZZZZZ", "0000000000007", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"}) {
         const std::string text = WithCheck(body);
         const boardcode::ReadResult read = boardcode::Read(text);
         EXPECT_FALSE(read.board) << text;
