@@ -1,7 +1,10 @@
 # Front door for newcomers and CI. Every target installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-sanitize fuzz bench format release debug sanitize screenshots install package
+.PHONY: deps play test test-sanitize fuzz bench format format-check release debug sanitize screenshots install package
+
+# WERROR=ON turns every compiler warning into an error (CI builds this way).
+WERROR ?= OFF
 
 # Where `make install` puts the game: /usr/local, or for example PREFIX=$$HOME/.local.
 PREFIX ?= /usr/local
@@ -10,19 +13,21 @@ deps:
 	@bash scripts/install-deps.sh
 
 release: deps
-	cmake --preset release >/dev/null
+	cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 debug: deps
-	cmake --preset debug >/dev/null
+	cmake --preset debug -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
 sanitize: deps
-	cmake --preset sanitize >/dev/null
+	cmake --preset sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 
-# Builds and starts the game in a window.
-play: release
+# Builds the game alone (no test, benchmark or tool) and starts it in a window.
+play: deps
+	cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
+	cmake --build --preset release -j $(JOBS) --target tubesort
 	./build/release/app/tubesort $(ARGS)
 
 # Builds and runs every test.
@@ -33,7 +38,7 @@ test: debug
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 fuzz: deps
-	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS) $(JOBS)
 
 test-sanitize: sanitize
 	ctest --preset sanitize -j $(JOBS)
@@ -75,5 +80,8 @@ bench: release
 	bash scripts/run-benchmarks.sh
 
 format: deps
-	cmake --preset debug >/dev/null
-	cmake --build --preset debug --target format
+	bash scripts/format.sh
+
+# Fails, naming the files, when clang-format would change any source file (CI runs this).
+format-check: deps
+	bash scripts/format.sh --check
