@@ -3,16 +3,22 @@
 # corpus seeded from the shipped files: the level files, stored texts the game writes, the art
 # cache of a headless start (when a build of the game is there), and command lines. A finding
 # stops the run with its input saved under build/fuzz/findings/.
-#   scripts/fuzz.sh [SECONDS] [JOBS]
+#   scripts/fuzz.sh [SECONDS] [JOBS] [BUILD_JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${2:-1}
-out=build/fuzz
+out=$PWD/build/fuzz
+# What the targets and libFuzzer write on their way (temporary folders, the log of each job)
+# goes into one folder of this run, removed at the end whatever happens: the checkout and /tmp
+# stay as they were.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TMPDIR=$work
 targets=(level_file stored_text art_cache command_line board_code)
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out" -j "$(nproc)" >/dev/null
+cmake --build "$out" -j "${3:-$(nproc)}" >/dev/null
 
 seed() {  # target, files...
   local dir="$out/corpus/$1"
@@ -40,16 +46,18 @@ status=0
 for t in "${targets[@]}"; do
   echo "fuzz: $t for ${seconds}s"
   dict=()
-  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
-  if ! "$out/fuzz_$t" "$out/corpus/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=65536 -jobs="$jobs" -workers="$jobs" \
-        -artifact_prefix="$out/findings/$t-" -print_final_stats=1 \
-        >"$out/$t.log" 2>&1; then
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="$PWD/fuzz/$t.dict")
+  # libFuzzer writes one fuzz-N.log per job into the folder it runs in.
+  mkdir -p "$work/$t"
+  if ! (cd "$work/$t" && "$out/fuzz_$t" "$out/corpus/$t" "${dict[@]}" -max_total_time="$seconds" \
+          -timeout=10 -rss_limit_mb=2048 -max_len=65536 -jobs="$jobs" -workers="$jobs" \
+          -artifact_prefix="$out/findings/$t-" -print_final_stats=1 >"$out/$t.log" 2>&1); then
     echo "fuzz: $t found a fault; see $out/$t.log and $out/findings/" >&2
     status=1
   fi
-  [ "$jobs" -gt 1 ] && cat fuzz-*.log > "$out/$t.log" 2>/dev/null && rm -f fuzz-*.log
+  cat "$work/$t"/fuzz-*.log >> "$out/$t.log" 2>/dev/null || true
   grep -h "stat::number_of_executed_units" "$out/$t.log" | awk -v t="$t" \
     '{s+=$2} END {print "fuzz: " t ": " s " executions"}'
+  grep -h "^#[0-9]*.*cov: " "$out/$t.log" | tail -1 | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/fuzz: '"$t"': \1/' || true
 done
 exit $status
