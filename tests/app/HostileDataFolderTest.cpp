@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/DataFolder.h"
+#include "support/ReadOnlyMount.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +33,8 @@ struct Outcome {
     std::string out;
 };
 
-/// Runs the program on `dir` with `args`, as user `uid` (0: as is), killing it after
-/// `seconds`.
-Outcome Program(const fs::path& dir, std::vector<std::string> args, uid_t uid = 0,
-                int seconds = 120) {
+/// Runs the program on `dir` with `args`, killing it after `seconds`.
+Outcome Program(const fs::path& dir, std::vector<std::string> args, int seconds = 120) {
     args.insert(args.begin(), {TUBESORT_BIN, "--headless", "--data-dir", dir.string()});
     int pipefd[2];
     if (::pipe(pipefd) != 0) return {};
@@ -47,7 +46,6 @@ Outcome Program(const fs::path& dir, std::vector<std::string> args, uid_t uid = 
         ::close(pipefd[0]);
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (uid && (::setgid(uid) != 0 || ::setuid(uid) != 0)) ::_exit(120);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -143,6 +141,17 @@ public:
             "INSERT INTO kv VALUES('All_Level_Complete', 30), ('Coins', 100), "
             "('TotalCoins', 100), ('GameHeart', 5)");
     }
+    /// Makes `dir` read-only for this process's user: the permissions do that for anyone but
+    /// root, whom they do not stop; for root, a read-only bind mount of the folder on itself.
+    /// False where that mount is not allowed.
+    bool ReadOnlyFolder() {
+        for (auto& e : fs::recursive_directory_iterator(root))
+            ::chmod(e.path().c_str(), e.is_directory() ? 0755 : 0644);
+        ::chmod(dir.c_str(), 0555);
+        if (::geteuid() != 0) return true;
+        mounted = ReadOnlyBindMount(dir);
+        return mounted;
+    }
     /// Puts `dir` on a file system of `kib` KiB; false where mounting is not allowed.
     bool SmallDisk(int kib) {
         std::string opts = "size=" + std::to_string(kib) + "k";
@@ -195,8 +204,7 @@ TEST_F(HostileDataFolderTest, AFullDiskPlaysOnFromTheRealProgressAndSaysItIsNotS
 TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
     struct Row {
         const char* name;
-        std::function<void(HostileDataFolderTest&)> prepare;
-        uid_t uid;
+        std::function<bool(HostileDataFolderTest&)> prepare;  // false: cannot be made here
         const char* start;
     };
     const std::vector<Row> rows = {
@@ -204,31 +212,36 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
          [](HostileDataFolderTest& t) {
              t.Progress30();
              fs::create_directories(t.dir / "cache");
-             for (auto& e : fs::recursive_directory_iterator(t.root))
-                 ::chmod(e.path().c_str(), e.is_directory() ? 0755 : 0644);
-             ::chmod(t.dir.c_str(), 0555);
-             ::chmod((t.dir / "cache").c_str(), 0555);
-             ::chmod(t.root.c_str(), 0755);
+             return t.ReadOnlyFolder();
          },
-         65534, "30 100 5"},
+         "30 100 5"},
         {"a folder where the store belongs",
-         [](HostileDataFolderTest& t) { fs::create_directories(t.dir / "settings.db" / "x"); }, 0,
+         [](HostileDataFolderTest& t) {
+             fs::create_directories(t.dir / "settings.db" / "x");
+             return true;
+         },
          "0 5 5"},
         {"a planted journal link",
          [](HostileDataFolderTest& t) {
              t.Progress30();
              std::ofstream(t.outside / "victim") << "keep";
              fs::create_symlink(t.outside / "victim", t.dir / "settings.db-wal");
+             return true;
          },
-         0, "30 100 5"},
+         "30 100 5"},
     };
+    std::string skipped;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        if (mounted) ::umount2(dir.c_str(), MNT_DETACH), mounted = false;
         fs::remove_all(root);
         SetUp();
-        row.prepare(*this);
-        ::chmod(root.c_str(), 0755);
-        Outcome r = Program(dir, {"--autoplay", "2"}, row.uid);
+        if (!row.prepare(*this)) {
+            skipped += std::string(row.name) + ": this machine does not allow a read-only mount. ";
+            continue;
+        }
+        Outcome r = Program(dir, {"--autoplay", "2"});
+        if (mounted) ::umount2(dir.c_str(), MNT_DETACH), mounted = false;
         ::chmod(dir.c_str(), 0755);
         ExpectCleanEnd(r);
         EXPECT_EQ(Economy(r.out, "start: "), row.start) << r.out;
@@ -240,6 +253,7 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
             EXPECT_EQ(Stored(dir / "settings.db", "All_Level_Complete"), "30");
         }
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(HostileDataFolderTest, LinksAndAFifoInTheFolderNeitherRedirectNorHangTheGame) {
@@ -256,7 +270,7 @@ TEST_F(HostileDataFolderTest, LinksAndAFifoInTheFolderNeitherRedirectNorHangTheG
     fs::remove(dir / "reports.jsonl");
     fs::create_symlink(outside / "log", dir / "tubesort.log");
     fs::create_symlink(outside / "reports", dir / "reports.jsonl");
-    Outcome r = Program(dir, {"--autoplay", "2"}, 0, 120);
+    Outcome r = Program(dir, {"--autoplay", "2"}, 120);
     ExpectCleanEnd(r);
     EXPECT_EQ(Economy(r.out, "levels won"), "2 45 3") << r.out;
     EXPECT_EQ(ReadWholeFile(outside / "log"), "keep");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -238,45 +240,54 @@ TEST_F(WebRequestTest, ClosingTheAppCancelsRequestsStillInFlight) {
 }
 
 // The game's way: the library is loaded for the first requests on a thread of their own, and
-// the main thread only ever looks whether it is there yet.
+// the main thread only ever looks whether it is there yet. The library is loaded once per
+// process, so the requests run in a fresh process of this test alone: the earlier tests of the
+// program have loaded it already.
 TEST_F(WebRequestTest, TheFirstRequestsWaitFrameByFrameForTheLibraryThenGoOrAreRefused) {
-    eng::net::TransferLibrary::SetLoadOnFirstRequest(true);
-    // Back to loading at once however the test ends, so the tests after it see the usual way.
-    struct LoadAtOnceAfter {
-        ~LoadAtOnceAfter() { eng::net::TransferLibrary::SetLoadOnFirstRequest(false); }
-    } loadAtOnceAfter;
-    ASSERT_FALSE(eng::net::TransferLibrary::Settled()) << "nothing is loaded before a request";
-    LoopbackHttpServer server([](const auto&) {
-        LoopbackHttpServer::Reply r;
-        r.body = "ok";
-        return r;
-    });
-    Fetcher* allowed = NewFetcher();
-    Fetcher* refused = NewFetcher();
-    allowed->Fetch("GET", server.Url("/first"));
-    refused->Fetch("GET", "ftp://127.0.0.1/x");
-    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0)
-        << "the send returns at once, before the library is there to check the address";
-    ASSERT_TRUE(StepUntilReal([&] { return allowed->got && refused->got; }));
-    EXPECT_TRUE(eng::net::TransferLibrary::Settled());
-    EXPECT_TRUE(allowed->got->success) << allowed->got->error;
-    EXPECT_EQ(allowed->got->text, "ok");
-    EXPECT_FALSE(refused->got->success);
-    EXPECT_NE(refused->got->error.find("is not an http or https address"), std::string::npos)
-        << refused->got->error;
-    EXPECT_EQ(server.Requests().size(), 1u);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto firstRequests = [this] {
+        eng::net::TransferLibrary::SetLoadOnFirstRequest(true);
+        ASSERT_FALSE(eng::net::TransferLibrary::Settled()) << "nothing is loaded before a request";
+        LoopbackHttpServer server([](const auto&) {
+            LoopbackHttpServer::Reply r;
+            r.body = "ok";
+            return r;
+        });
+        Fetcher* allowed = NewFetcher();
+        Fetcher* refused = NewFetcher();
+        allowed->Fetch("GET", server.Url("/first"));
+        refused->Fetch("GET", "ftp://127.0.0.1/x");
+        EXPECT_EQ(eng::WebRequest::RunningWorkers(), 0)
+            << "the send returns at once, before the library is there to check the address";
+        ASSERT_TRUE(StepUntilReal([&] { return allowed->got && refused->got; }));
+        EXPECT_TRUE(eng::net::TransferLibrary::Settled());
+        EXPECT_TRUE(allowed->got->success) << allowed->got->error;
+        EXPECT_EQ(allowed->got->text, "ok");
+        EXPECT_FALSE(refused->got->success);
+        EXPECT_NE(refused->got->error.find("is not an http or https address"), std::string::npos)
+            << refused->got->error;
+        EXPECT_EQ(server.Requests().size(), 1u);
 
-    // Once it is there, a request starts inside its send, as anywhere else.
-    LoopbackHttpServer slow([](const auto&) {
-        LoopbackHttpServer::Reply r;
-        r.never = true;
-        return r;
-    });
-    Fetcher* later = NewFetcher();
-    later->Fetch("GET", slow.Url("/later"));
-    EXPECT_EQ(eng::WebRequest::RunningWorkers(), 1);
-    eng::DestroyImmediate(later->gameObject());
-    EXPECT_TRUE(WorkersEnd());
+        // Once it is there, a request starts inside its send, as anywhere else.
+        LoopbackHttpServer slow([](const auto&) {
+            LoopbackHttpServer::Reply r;
+            r.never = true;
+            return r;
+        });
+        Fetcher* later = NewFetcher();
+        later->Fetch("GET", slow.Url("/later"));
+        EXPECT_EQ(eng::WebRequest::RunningWorkers(), 1);
+        eng::DestroyImmediate(later->gameObject());
+        EXPECT_TRUE(WorkersEnd());
+    };
+    // The loaded library's exit handlers are not run: the game ends with _Exit too.
+    EXPECT_EXIT(
+        {
+            firstRequests();
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
