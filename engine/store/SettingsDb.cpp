@@ -9,6 +9,23 @@ namespace {
 // Opening waits out another instance's lock (start-up, once); a write waits only a moment,
 // so that a lock held elsewhere costs one short wait in a frame, not seconds per write.
 constexpr int kOpenBusyMs = 2000;
+
+// The one table the game keeps, as SQLite records it. A file with anything else in it (a
+// trigger, a view, an index, another table, this table made otherwise) was not written by
+// the game and is not read as its progress.
+constexpr const char* kTableSql =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+
+/// Turns off what a planted file could make run on the game's own statements.
+void Harden(sqlite3* db, bool file) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Closing leaves the write-ahead log for the next start to take up: a checkpoint waits on
+    // the disk, and the way out must not (checkpoints run at quiet moments in play).
+    if (file) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
 }  // namespace
 
 SaveProblem ProblemOf(int sqliteCode, int systemErrno) {
@@ -54,6 +71,7 @@ void SettingsDb::Prepare(sqlite3_stmt** s, const char* sql) {
 }
 
 void SettingsDb::OpenRaw(const std::string& path, int flags) {
+    Close();  // a connection still open would be lost here
     // NOFOLLOW: a settings file that is a link could put the player's progress anywhere.
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -67,25 +85,58 @@ void SettingsDb::OpenRaw(const std::string& path, int flags) {
     sqlite3_busy_timeout(db_, kOpenBusyMs);
 }
 
+std::string SettingsDb::FirstRow(const char* sql, const char* param) const {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+    if (rc == SQLITE_OK && param) sqlite3_bind_text(s, 1, param, -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    std::string out;
+    if (rc == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        out = text ? text : "";
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        StoreError e(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
+                     sqlite3_system_errno(db_));
+        sqlite3_finalize(s);
+        throw e;
+    }
+    sqlite3_finalize(s);
+    return out;
+}
+
 void SettingsDb::Setup(bool file) {
+    Harden(db_, file);
+    // Nothing is written before the file is known to be sound and the game's own: the check
+    // reads, and NORMAL only changes when later writes wait for the disk.
+    Exec("PRAGMA synchronous=NORMAL");
+    std::string verdict = FirstRow("PRAGMA integrity_check");
+    if (verdict != "ok") throw StoreError(SQLITE_CORRUPT, "integrity check: " + verdict);
+    std::string foreign = FirstRow(
+        "SELECT type || ' ' || quote(name) FROM sqlite_schema WHERE NOT (type = 'table' AND "
+        "name = 'kv' AND tbl_name = 'kv' AND sql IS ?1)",
+        kTableSql);
+    if (!foreign.empty())
+        throw StoreError(SQLITE_NOTADB, "it is not the game's own store (it holds the " +
+                                            foreign + ")");
+    // SQLite opens a file it may not write for reading instead; the game must know now, not
+    // at its first write.
+    if (file && sqlite3_db_readonly(db_, "main") == 1)
+        throw StoreError(SQLITE_READONLY, "the file may only be read");
+    // A store that holds nothing yet has nothing to keep safe: setting it up waits for no
+    // disk (the first start's first frame would wait with it). The first checkpoint, at a
+    // quiet moment, makes it durable.
+    const bool fresh = FirstRow("SELECT name FROM sqlite_schema").empty();
+    if (fresh) Exec("PRAGMA synchronous=OFF");
     if (file) {
         Exec("PRAGMA journal_mode=WAL");
         // Checkpoints are ours to run at quiet moments (see Checkpoint).
         Exec("PRAGMA wal_autocheckpoint=10000");
     }
-    Exec("PRAGMA synchronous=NORMAL");
-    sqlite3_stmt* check = nullptr;
-    Prepare(&check, "PRAGMA quick_check");
-    int rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                              : sqlite3_errmsg(db_);
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) throw StoreError(rc, verdict, sqlite3_system_errno(db_));
-    if (verdict != "ok") throw StoreError(SQLITE_CORRUPT, "integrity check: " + verdict);
-    Exec(
-        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
-        "WITHOUT ROWID");
+    if (fresh) {
+        Exec(kTableSql);
+        Exec("PRAGMA synchronous=NORMAL");
+    }
     Prepare(&get_, "SELECT value FROM kv WHERE key=?1");
     Prepare(&put_,
             "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET "
@@ -136,7 +187,12 @@ void SettingsDb::OpenCopyOf(const std::string& path) {
         Close();
         throw StoreError(rc, "copying it failed: " + msg);
     }
-    Setup(false);
+    try {
+        Setup(false);
+    } catch (const StoreError&) {
+        Close();
+        throw;
+    }
 }
 
 StoredValue SettingsDb::Read(const std::string& key) const {
@@ -193,7 +249,9 @@ void SettingsDb::Put(const std::string& key, const StoredValue& v) {
         sqlite3_bind_text(del_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(del_);
         sqlite3_reset(del_);
-        if (rc != SQLITE_DONE) throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE)
+            throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
+                             sqlite3_system_errno(db_));
         return;
     }
     sqlite3_reset(put_);
@@ -206,7 +264,9 @@ void SettingsDb::Put(const std::string& key, const StoredValue& v) {
         sqlite3_bind_blob(put_, 2, b->bytes.data(), int(b->bytes.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(put_);
     sqlite3_reset(put_);
-    if (rc != SQLITE_DONE) throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE)
+            throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
+                             sqlite3_system_errno(db_));
 }
 
 void SettingsDb::Apply(const StoreOp& op) {
@@ -235,12 +295,18 @@ int SettingsDb::Write(const std::deque<StoreTransaction>& pending, int waitMs) {
                 for (const auto& op : t) Apply(op);
             Exec("COMMIT");
         } catch (const StoreError&) {
+            // The rollback resets the connection's error: what failed is the exception's.
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     } catch (const StoreError& e) {
-        return e.Code() == SQLITE_ERROR ? sqlite3_extended_errcode(db_) : e.Code();
+        lastError_ = e.what();
+        lastErrno_ = e.SystemErrno();
+        // A failure is never reported as success, whatever code it came with.
+        return e.Code() != SQLITE_OK ? e.Code() : SQLITE_ERROR;
     }
+    lastError_.clear();
+    lastErrno_ = 0;
     return SQLITE_OK;
 }
 

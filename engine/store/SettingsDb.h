@@ -63,14 +63,17 @@ public:
     /// Applies `pending` in order, in one transaction, waiting up to `waitMs` for a lock;
     /// SQLITE_OK or the code of the failure (nothing of it is applied then).
     int Write(const std::deque<StoreTransaction>& pending, int waitMs);
-    /// The message and system error of the last failure.
-    std::string LastError() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
-    int LastErrno() const { return db_ ? sqlite3_system_errno(db_) : 0; }
+    /// The message and system error of the last failed Write, as SQLite gave them.
+    const std::string& LastError() const { return lastError_; }
+    int LastErrno() const { return lastErrno_; }
 
     void Checkpoint();
 
 private:
     void Exec(const char* sql) const;
+    /// The first column of the first row of `sql` (with `param` bound as ?1), empty when
+    /// there is no row; throws StoreError when it fails.
+    std::string FirstRow(const char* sql, const char* param = nullptr) const;
     void Prepare(sqlite3_stmt** s, const char* sql);
     void OpenRaw(const std::string& path, int flags);
     void Setup(bool file);
@@ -81,6 +84,8 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
+    std::string lastError_;
+    int lastErrno_ = 0;
 };
 
 }  // namespace eng

@@ -225,6 +225,10 @@ void SettingsStore::DeleteAll() {
 }
 
 std::size_t SettingsStore::Count() const {
+    return Keys().size();
+}
+
+std::set<std::string> SettingsStore::Keys() const {
     std::set<std::string> keys;
     for (auto& k : impl_->db.Keys()) keys.insert(std::move(k));
     for (const auto& t : pending_)
@@ -236,7 +240,7 @@ std::size_t SettingsStore::Count() const {
             else
                 keys.insert(op.key);
         }
-    return keys.size();
+    return keys;
 }
 
 std::int32_t SettingsStore::Change(const StoreTransaction& ops) {
@@ -270,7 +274,10 @@ bool SettingsStore::WritePending(int waitMs) {
     if (rc == SQLITE_OK) {
         pending_.clear();
         // A run in memory (on a copy or not) saves nothing, however well its writes go.
-        if (!file_.empty()) SetProblem(SaveProblem::None);
+        if (!file_.empty()) {
+            SetProblem(SaveProblem::None);
+            committed_.Raise();
+        }
         return true;
     }
     SaveProblem p = ProblemOf(rc, injected_ ? 0 : impl_->db.LastErrno());

@@ -63,6 +63,8 @@ public:
     void DeleteAll();
     /// Number of stored keys.
     std::size_t Count() const;
+    /// Every stored key, in order.
+    std::set<std::string> Keys() const;
 
     /// Read-modify-write of counters in one transaction, so that another instance writing the
     /// same keys never loses an addition: each op of `ops` (Add, AtLeast) applies to what the
@@ -89,6 +91,9 @@ public:
     SaveProblem Problem() const { return problem_; }
     /// Raised whenever Problem() changes.
     Event<SaveProblem>& ProblemChanged() { return problemChanged_; }
+    /// Raised after writes reached the file in a committed transaction (never for a store
+    /// in memory): where the folder needs its own step to keep them, this is its moment.
+    Event<>& Committed() { return committed_; }
     /// This run plays on an in-memory copy of a file it could only read.
     bool OnCopy() const { return onCopy_; }
 
@@ -127,6 +132,7 @@ private:
     std::deque<StoreTransaction> pending_;
     SaveProblem problem_ = SaveProblem::None;
     Event<SaveProblem> problemChanged_;
+    Event<> committed_;
     bool onCopy_ = false;
     int retryIn_ = 0;  // frames before the next write-through attempt
     int injected_ = 0;

@@ -102,24 +102,31 @@ void Sql(const fs::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
-/// The value under `key` in the store's file, quoted as SQLite quotes it.
+/// The value under `key` in the store's file and its journal (the game leaves the journal
+/// for its next start), quoted as SQLite quotes it; the file alone where the journal cannot be
+/// read (a full disk, a planted one).
 std::string Stored(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string v = "(unreadable)";
-    if (sqlite3_open_v2(("file:" + file.string() + "?immutable=1").c_str(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT quote(value) FROM kv WHERE key=?1", -1, &q, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            v = sqlite3_step(q) == SQLITE_ROW
-                    ? reinterpret_cast<const char*>(sqlite3_column_text(q, 0))
-                    : "(absent)";
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        std::string v;
+        if (sqlite3_open_v2(("file:" + file.string() + mode).c_str(), &db,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* q = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT quote(value) FROM kv WHERE key=?1", -1, &q,
+                                   nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                const int rc = sqlite3_step(q);
+                if (rc == SQLITE_ROW)
+                    v = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                else if (rc == SQLITE_DONE)
+                    v = "(absent)";
+            }
+            sqlite3_finalize(q);
         }
-        sqlite3_finalize(q);
+        sqlite3_close(db);
+        if (!v.empty()) return v;
     }
-    sqlite3_close(db);
-    return v;
+    return "(unreadable)";
 }
 
 class HostileDataFolderTest : public ::testing::Test {
