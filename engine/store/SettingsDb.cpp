@@ -96,8 +96,7 @@ std::string SettingsDb::FirstRow(const char* sql, const char* param) const {
         out = text ? text : "";
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        StoreError e(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
-                     sqlite3_system_errno(db_));
+        StoreError e(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), sqlite3_system_errno(db_));
         sqlite3_finalize(s);
         throw e;
     }
@@ -117,8 +116,8 @@ void SettingsDb::Setup(bool file) {
         "name = 'kv' AND tbl_name = 'kv' AND sql IS ?1)",
         kTableSql);
     if (!foreign.empty())
-        throw StoreError(SQLITE_NOTADB, "it is not the game's own store (it holds the " +
-                                            foreign + ")");
+        throw StoreError(SQLITE_NOTADB,
+                         "it is not the game's own store (it holds the " + foreign + ")");
     // SQLite opens a file it may not write for reading instead; the game must know now, not
     // at its first write.
     if (file && sqlite3_db_readonly(db_, "main") == 1)
@@ -265,8 +264,8 @@ void SettingsDb::Put(const std::string& key, const StoredValue& v) {
     int rc = sqlite3_step(put_);
     sqlite3_reset(put_);
     if (rc != SQLITE_DONE)
-            throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
-                             sqlite3_system_errno(db_));
+        throw StoreError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
+                         sqlite3_system_errno(db_));
 }
 
 void SettingsDb::Apply(const StoreOp& op) {

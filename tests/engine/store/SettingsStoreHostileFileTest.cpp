@@ -37,8 +37,8 @@ bool Raw(const fs::path& file, const std::string& sql) {
 /// one byte of the second key changed so that it sorts before the first. Every page is well
 /// formed, so the light check passes it, and a lookup by key then misses what is there.
 std::string OutOfOrderStore(const fs::path& file) {
-    Raw(file, std::string(kGameTable) +
-                  "; INSERT INTO kv VALUES('Level_1', 30), ('Level_2', 100);");
+    Raw(file,
+        std::string(kGameTable) + "; INSERT INTO kv VALUES('Level_1', 30), ('Level_2', 100);");
     std::string bytes = ReadWholeFile(file);
     const auto at = bytes.rfind("Level_2");
     EXPECT_NE(at, std::string::npos);
@@ -104,14 +104,13 @@ TEST_F(SettingsStoreHostileFileTest, AStoreThatIsNotTheGamesOwnIsMovedAsideUnrea
         {"a view", "CREATE VIEW v AS SELECT * FROM kv"},
         {"an index", "CREATE INDEX byValue ON kv(value)"},
         {"another table", "CREATE TABLE other(x)"},
-        {"the table made otherwise",
-         "DROP TABLE kv; CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
+        {"the table made otherwise", "DROP TABLE kv; CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
-        Raw(file, std::string(kGameTable) +
-                      "; INSERT INTO kv VALUES('All_Level_Complete', 30); " + tc.sql);
+        Raw(file, std::string(kGameTable) + "; INSERT INTO kv VALUES('All_Level_Complete', 30); " +
+                      tc.sql);
         const std::string planted = ReadWholeFile(file);
         lines.clear();
         eng::SettingsStore s(file);
@@ -129,8 +128,9 @@ TEST_F(SettingsStoreHostileFileTest, ATriggerPlantedWhileTheGameRunsNeverRunsOnI
     eng::SettingsStore s(file);
     s.SetInt("All_Level_Complete", 30);
     s.SetInt("Coins", 100);
-    Raw(file, "CREATE TRIGGER wipe AFTER UPDATE ON kv BEGIN DELETE FROM kv; END;"
-              "CREATE TRIGGER wipe2 AFTER INSERT ON kv BEGIN DELETE FROM kv; END");
+    Raw(file,
+        "CREATE TRIGGER wipe AFTER UPDATE ON kv BEGIN DELETE FROM kv; END;"
+        "CREATE TRIGGER wipe2 AFTER INSERT ON kv BEGIN DELETE FROM kv; END");
     s.SetInt("All_Level_Complete", 31);
     s.SetInt("Heart", 4);
     EXPECT_EQ(s.GetInt("Coins"), 100);
