@@ -9,6 +9,8 @@
 #include "game/ads/LocalReportServices.h"
 #include "game/ads/LocalRewardedVideo.h"
 #include "game/progress/GameManagerCounters.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
 
 using Korvane::GameManagerCounters;
 
@@ -95,8 +97,14 @@ void AdsManager::Unsubscribe() {
 
 void AdsManager::AuthorizationTrackingReceived(int status) {
     eng::Log::Info("Tracking status received new scene: ", status);
-    services_.analytics->Initialize();
+    if (ReportsAllowed()) StartAnalytics();
     InitAdService();
+}
+
+void AdsManager::StartAnalytics() {
+    if (analyticsStarted_) return;
+    analyticsStarted_ = true;
+    services_.analytics->Initialize();
 }
 
 void AdsManager::InitAdService() {

@@ -92,7 +92,10 @@ public:
     void AuthorizationTrackingReceived(int status);
     void InitAdService();
 
-    // Reports.
+    // Reports. Written and sent only while the player shares play data (the answer to the
+    // data question); otherwise they are dropped, and the analytics service is not started.
+    /// Whether the reports go out now.
+    static bool ReportsAllowed();
     /// The level report: a design event and the attribution event with the running totals.
     void OnLevelCompleteEvent(int level);
     /// The revenue report of one rewarded impression; raises the stored lifetime value.
@@ -129,6 +132,8 @@ protected:
 
 private:
     eng::Routine RequestRewardedVideo();
+    /// Starts the analytics service the first time a report is allowed.
+    void StartAnalytics();
     eng::Routine CheckInternet(std::function<void(bool)> action);
     /// A fresh dialog from the template at the canvas's origin; nullptr, with an error
     /// line, while the template or the canvas is missing.
@@ -143,6 +148,7 @@ private:
     Services services_;
     bool primary_ = false;  // claimed Instance(); a later copy stays false and does nothing
     bool subscribed_ = false;
+    bool analyticsStarted_ = false;
     eng::RoutineId probe_ = 0;
     std::uint64_t openedToken_ = 0, closedToken_ = 0, availableToken_ = 0, unavailableToken_ = 0,
                   failedToken_ = 0, rewardedToken_ = 0, clickedToken_ = 0;

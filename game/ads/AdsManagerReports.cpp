@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/progress/GameManagerCounters.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 
 using Korvane::GameManagerCounters;
@@ -17,7 +19,13 @@ std::string AdsManager::FormatLifetimeValue(float value) {
     return s.str();
 }
 
+bool AdsManager::ReportsAllowed() {
+    return PrefManager::Get(keys::SharePlayData);
+}
+
 void AdsManager::OnLevelCompleteEvent(int level) {
+    if (!ReportsAllowed()) return;
+    StartAnalytics();
     services_.analytics->NewDesignEvent(kLevelCompletedEvent, float(level));
 
     // Each value read at this moment; the order of the keys is part of the report.
@@ -42,17 +50,20 @@ void AdsManager::ImpressionSuccessEvent(const OptionalImpression& impressionData
         eng::Log::Warning("impression ", d.auctionId, " has no revenue figures; not reported");
         return;
     }
-    AdRevenueRecord record;
-    record.adPlatform = adRevenuePlatform;
-    record.currency = kRevenueCurrency;
-    record.revenue = *d.revenue;
-    record.adUnitId = d.instanceId;
-    record.adUnitName = d.instanceName;
-    record.impressionId = d.auctionId;
-    record.networkName = d.adNetwork;
-    record.placementName = placement;
-    record.adType = d.adUnit;
-    services_.attribution->TrackAdRevenue(record);
+    // The game's own lifetime figure is kept either way; only the report waits for a yes.
+    if (ReportsAllowed()) {
+        AdRevenueRecord record;
+        record.adPlatform = adRevenuePlatform;
+        record.currency = kRevenueCurrency;
+        record.revenue = *d.revenue;
+        record.adUnitId = d.instanceId;
+        record.adUnitName = d.instanceName;
+        record.impressionId = d.auctionId;
+        record.networkName = d.adNetwork;
+        record.placementName = placement;
+        record.adType = d.adUnit;
+        services_.attribution->TrackAdRevenue(record);
+    }
 
     // The lifetime figure, not this impression's revenue, summed in single precision.
     float ltv = GameManagerCounters::LTV_Revenue() + static_cast<float>(*d.lifetimeRevenue);

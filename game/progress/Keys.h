@@ -47,6 +47,9 @@ inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
 // The consent panel has been answered; until then the menu opens it.
 inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};
+// The answer: yes lets the analytics and attribution reports be written and sent. Until the
+// player says yes (and after a no) nothing is reported.
+inline constexpr BoolKey SharePlayData{"SharePlayData", false};
 // Per level (the global level number after the prefix): the best move stars of a win, 1 to 3,
 // and 1 for a level moved on with SKIP.
 inline constexpr PrefixKey LevelStars{"LevelStars_"};

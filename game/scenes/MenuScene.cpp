@@ -21,6 +21,7 @@
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/StoreLinks.h"
 
 namespace MenuScene {
 namespace {
@@ -109,11 +110,17 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
                {310, 150});
     DailyPanels::BuildMenuButton(root);
 
-    LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star, "RATE US", -300)
-        ->onClick.AddPersistentListener([menu] { menu->RateUS(); });
-    LinkButton(root, "MoreGamesButton", art::ButtonColor::Blue, art::GlyphKind::Play, "MORE GAMES",
-               300)
-        ->onClick.AddPersistentListener([menu] { menu->Moregames(); });
+    auto* rate = LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star,
+                            "RATE US", -300);
+    rate->onClick.AddPersistentListener([menu] { menu->RateUS(); });
+    auto* more = LinkButton(root, "MoreGamesButton", art::ButtonColor::Blue, art::GlyphKind::Play,
+                            "MORE GAMES", 300);
+    more->onClick.AddPersistentListener([menu] { menu->Moregames(); });
+    // Both lead to store pages; a build without a store listing has nowhere to send them.
+    if (!StoreLinks::HasStorePage()) {
+        rate->gameObject()->SetActive(false);
+        more->gameObject()->SetActive(false);
+    }
     // Opened in Build, once the shop exists.
     LinkButton(root, "ShopButton", art::ButtonColor::Green, art::GlyphKind::Bag, "SHOP", 0);
     return menu;

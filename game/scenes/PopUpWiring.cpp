@@ -10,6 +10,7 @@
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
+#include "game/ui/StoreLinks.h"
 
 namespace PopUpWiring {
 
@@ -67,7 +68,9 @@ void RatingPrompt::OnLevelCompleted() {
     using Counters = Korvane::GameManagerCounters;
     // The rating panel's later button counts on from here, so the counter has to move.
     Counters::SetTOTAL_GAME_COUNT(Counters::TOTAL_GAME_COUNT() + 1);
-    if (Due(Counters::TOTAL_GAME_COUNT())) StartCoroutine(OpenAfterWin());
+    // The request leads to the store page; a build without one never asks.
+    if (StoreLinks::HasStorePage() && Due(Counters::TOTAL_GAME_COUNT()))
+        StartCoroutine(OpenAfterWin());
 }
 
 eng::Routine RatingPrompt::OpenAfterWin() {

@@ -22,6 +22,7 @@
 #include "game/ui/FillScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
@@ -76,6 +77,10 @@ SharedUIManager* CreateSharedUI() {
     eng::GameObject* popUps = CanvasUnder(root, kPopUpCanvasName, kPopUpOrder);
     ui->_ratingPopUp = BuildRatingPopUp(popUps);
     ui->_consentPanel = BuildConsentPanel(popUps);
+    // After the question, so that it is drawn over it when opened from there.
+    PrivacyPanel* privacy = BuildPrivacyPanel(popUps);
+    ui->_consentPanel->_privacyPanel = privacy;
+    ui->_settingPanel->_privacyPanel = privacy;
     ui->_popUpPanel = BuildPopUpPanel(popUps);
     ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
     BuildSaveNotice(CanvasUnder(root, "NoticeCanvas", kNoticeOrder));

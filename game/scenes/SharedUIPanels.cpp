@@ -99,15 +99,18 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
     Dimmer(root);
     auto* frame = Frame("Frame", root, {820, 900}, "SETTINGS");
     CloseButton(frame)->onClick.AddPersistentListener([settings] { settings->Show(false); });
-    Switch(frame, false, {-140, 150});
-    Switch(frame, true, {140, 150});
+    Switch(frame, false, {-140, 190});
+    Switch(frame, true, {140, 190});
     PillButton("HowToPlayButton", frame, art::ButtonColor::Blue, "HOW TO PLAY", {0.5f, 0.5f},
-               {0, -190}, {580, 150})
+               {0, -100}, {580, 150})
         ->onClick.AddPersistentListener([] {
             SharedUIManager::OnClickSound();
             if (auto* tutorial = SharedUIManager::TutorialPanel(); tutorial && !tutorial->Showing())
                 tutorial->Show(true);
         });
+    PillButton("PrivacyButton", frame, art::ButtonColor::Purple, "PRIVACY", {0.5f, 0.5f}, {0, -275},
+               {580, 150})
+        ->onClick.AddPersistentListener([settings] { settings->OnClickPrivacy(); });
     return settings;
 }
 

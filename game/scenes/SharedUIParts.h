@@ -12,6 +12,7 @@ class ConsentPanel;
 class LoadingPanel;
 class SaveNotice;
 class PopUpPanel;
+class PrivacyPanel;
 class RatingPopUp;
 class OutOfHeartPanel;
 class PausePanel;
@@ -46,6 +47,9 @@ LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas);
 SaveNotice* BuildSaveNotice(eng::GameObject* canvas);
 PopUpPanel* BuildPopUpPanel(eng::GameObject* canvas);
 RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas);
+/// The privacy page: the shipped policy text, the data answer and its switch.
+PrivacyPanel* BuildPrivacyPanel(eng::GameObject* canvas);
+/// The data question; its privacy button opens the page set as its _privacyPanel.
 ConsentPanel* BuildConsentPanel(eng::GameObject* canvas);
 /// The dialog template of the ads manager: builds one dialog, inactive parts set up, under
 /// `parent`.

@@ -11,7 +11,9 @@
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/RatingPopUp.h"
+#include "game/ui/SharedUIManager.h"
 #include "game/ui/StoreLinks.h"
 
 namespace SharedUIParts {
@@ -105,6 +107,25 @@ RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas) {
     return rating;
 }
 
+PrivacyPanel* BuildPrivacyPanel(eng::GameObject* canvas) {
+    eng::GameObject* frame = nullptr;
+    auto* page = AnimatedPanel<PrivacyPanel>(canvas, "PrivacyPanel", {920, 1040}, "PRIVACY", frame);
+    CloseButton(frame)->onClick.AddPersistentListener([page] {
+        SharedUIManager::OnClickSound();
+        page->Hide(true);
+    });
+    auto* text =
+        Body("Policy", frame, PrivacyPanel::PolicyText(), 38, {0.5f, 1}, {0, -400}, {800, 460});
+    text->SetAlignment(eng::TextAnchor::MiddleLeft);
+    page->_answerTxt = Body("Answer", frame, "", 46, {0.5f, 0}, {0, 290}, {820, 80});
+    page->_answerTxt->SetBold(true);
+    auto* change = PillButton("SwitchButton", frame, art::ButtonColor::Blue, "", {0.5f, 0},
+                              {0, 150}, {560, 130});
+    change->onClick.AddPersistentListener([page] { page->OnClickSwitch(); });
+    page->_switchTxt = change->gameObject()->Find("Label")->GetComponent<eng::ui::Text>();
+    return page;
+}
+
 ConsentPanel* BuildConsentPanel(eng::GameObject* canvas) {
     eng::GameObject* frame = nullptr;
     auto* consent =
@@ -120,18 +141,13 @@ ConsentPanel* BuildConsentPanel(eng::GameObject* canvas) {
     privacy->onClick.AddPersistentListener([consent] { consent->OnClickPrivacy(); });
     consent->_privatePolicyBtn = privacy;
 
-    // The answer is asked for once: the menu opens the panel until it has been given.
-    auto answered = [] { PrefManager::Set(keys::ConsentAnswered, true); };
+    // The answer is asked for once (the menu opens the panel until it has been given) and is
+    // stored by the panel: a no stops the play-data reports. The safe answer sits on the left.
     auto* row = ButtonRow(frame);
-    OnAnswer(Answer(row, "NoButton", art::ButtonColor::Grey, "NO"), consent, [consent, answered] {
-        consent->OnClickNo();
-        answered();
-    });
+    OnAnswer(Answer(row, "NoButton", art::ButtonColor::Grey, "NO"), consent,
+             [consent] { consent->OnClickNo(); });
     OnAnswer(Answer(row, "YesButton", art::ButtonColor::Green, "YES"), consent,
-             [consent, answered] {
-                 consent->OnClickYes();
-                 answered();
-             });
+             [consent] { consent->OnClickYes(); });
     return consent;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/PlatformServices.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace {
@@ -29,20 +29,17 @@ void ConsentPanel::Awake() {
 
 void ConsentPanel::OnClickPrivacy() {
     SharedUIManager::OnClickSound();
-    const GameSettings::PolicySetting policy = Policy();
-    if (policy.url.empty()) {
-        eng::Log::Warning("the privacy policy has no address to open");
-        return;
-    }
-    eng::Platform::Services().OpenURL(policy.url);
+    if (PrivacyPanel* page = _privacyPanel.Get(); page && !page->Showing()) page->Show(true);
 }
 
 void ConsentPanel::OnClickYes() {
     SharedUIManager::OnClickSound();
+    PrivacyPanel::SetSharesPlayData(true);
     Hide(true);
 }
 
 void ConsentPanel::OnClickNo() {
     SharedUIManager::OnClickSound();
+    PrivacyPanel::SetSharesPlayData(false);
     Hide(true);
 }

@@ -3,14 +3,18 @@
 #include "engine/ui/Button.h"
 #include "game/ui/ShowHidable.h"
 
-/// The data-use consent panel: yes, no and, when the game's settings enable it, a link to
-/// the privacy policy. Its answers close it and record nothing.
+class PrivacyPanel;
+
+/// The data-use consent panel: yes, no and, when the game's settings enable it, a button to
+/// the privacy page inside the game. Its answers are stored and close it: a no keeps every
+/// analytics and attribution report from being written or sent.
 class ConsentPanel : public ShowHidable {
 public:
     /// Set where the panel is built.
     eng::Handle<eng::ui::Button> _privatePolicyBtn;
+    eng::Handle<::PrivacyPanel> _privacyPanel;
 
-    /// Opens the privacy policy's address in the browser.
+    /// Opens the privacy page over the question.
     void OnClickPrivacy();
     void OnClickYes();
     void OnClickNo();

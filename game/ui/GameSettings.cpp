@@ -22,11 +22,14 @@ const json* Member(const json& object, const char* key) {
 }  // namespace
 
 const char* GameSettings::BuiltInText() {
-    // The address is a neutral placeholder until the game has a published policy page.
+    // The policy text ships with the game and opens inside it, so no address is needed.
+    // Desktop and browser builds have no store page: the store buttons stay hidden.
     return R"({
   "_privatePolicySetting": {
-    "enable": true,
-    "url": "https://privacy.example.com/tubesort"
+    "enable": true
+  },
+  "_storePageSetting": {
+    "enable": false
   }
 })";
 }
@@ -54,6 +57,15 @@ GameSettings GameSettings::Parse(const std::string& text, const std::string& nam
             if (!url->is_string())
                 Fail(name, "'_privatePolicySetting.url' must be a text, not " + url->dump());
             settings._privatePolicySetting.url = url->get<std::string>();
+        }
+    }
+    if (const json* store = Member(root, "_storePageSetting")) {
+        if (!store->is_object()) Fail(name, "'_storePageSetting' must be an object");
+        if (const json* enable = Member(*store, "enable")) {
+            if (!enable->is_boolean())
+                Fail(name,
+                     "'_storePageSetting.enable' must be true or false, not " + enable->dump());
+            settings._hasStorePage = enable->get<bool>();
         }
     }
     return settings;

@@ -10,6 +10,7 @@ public:
     struct PolicySetting {
         /// Whether the consent panel offers the link at all.
         bool enable = false;
+        /// An address of the policy page; the game shows its own text instead.
         std::string url;
     };
 
@@ -27,6 +28,12 @@ public:
     const PolicySetting& PrivatePolicySetting() const { return _privatePolicySetting; }
     void SetPrivatePolicySetting(PolicySetting value) { _privatePolicySetting = std::move(value); }
 
+    /// Whether the build has a store page to rate the game on and a maker's page of other
+    /// games; without one the store buttons are hidden.
+    bool HasStorePage() const { return _hasStorePage; }
+    void SetHasStorePage(bool value) { _hasStorePage = value; }
+
 private:
     PolicySetting _privatePolicySetting;
+    bool _hasStorePage = false;
 };

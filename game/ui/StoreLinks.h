@@ -15,6 +15,10 @@ std::string AppPage(const std::string& packageId);
 /// The maker's page of other games.
 std::string DeveloperPage();
 
+/// Whether this build has a store page (a setting of the app, read from GameSettings); a
+/// damaged settings record counts as none, with an error line.
+bool HasStorePage();
+
 /// Sends the player to the app's own page (this app's package identifier, as the platform
 /// reports it) and remembers for good that the rate-us request was accepted.
 void OpenAppPageToRate();

@@ -19,6 +19,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/ReportServices.h"
 #include "game/ads/RewardedVideoService.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
 
 class ScriptedRewardedVideo : public RewardedVideoService {
 public:
@@ -116,7 +118,10 @@ struct ScriptedAds {
     ScriptedAttribution* attribution = nullptr;
 
     /// Builds the manager; its services start on the next frame, like a placed manager's.
-    static ScriptedAds Install(const std::string& objectName = "AdsManager") {
+    /// The player has answered yes to the data question unless `sharesPlayData` is false.
+    static ScriptedAds Install(const std::string& objectName = "AdsManager",
+                               bool sharesPlayData = true) {
+        PrefManager::Set(keys::SharePlayData, sharesPlayData);
         ScriptedAds ads;
         auto video = std::make_unique<ScriptedRewardedVideo>();
         auto analytics = std::make_unique<ScriptedAnalytics>();

@@ -29,6 +29,7 @@
 #include "game/ui/FillScreen.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/TutorialPanel.h"
@@ -105,6 +106,8 @@ bool Open(const std::string& shot) {
         SharedUIManager::RatingPopUp()->Show(true);
     else if (shot == "consent")
         SharedUIManager::ConsentPanel()->Show(true);
+    else if (shot == "privacy")
+        SharedUIManager::ConsentPanel()->_privacyPanel->Show(true);
     else if (shot.rfind("dialog-", 0) == 0)
         return OpenDialog(shot);
     else

@@ -186,6 +186,7 @@ TEST_F(LocalRewardedVideoTest, ImpressionsCarryRevenueAndAGrowingLifetimeFigure)
 
 // The whole road on the desktop service: start-up load, a request, the video watched.
 TEST_F(LocalRewardedVideoTest, AManagerOverTheLocalServiceGrantsAWatchedVideo) {
+    PrefManager::Set(keys::SharePlayData, true);
     LocalRewardedVideo::Settings s;
     s.networkStatus = [] { return eng::NetworkReachability::LocalNetwork; };
     auto video = std::make_unique<LocalRewardedVideo>(s);

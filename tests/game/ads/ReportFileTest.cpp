@@ -11,6 +11,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/LocalReportServices.h"
 #include "game/ads/ReportFile.h"
+#include "game/progress/GameManagerCounters.h"
+#include "game/ui/PrivacyPanel.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
@@ -63,6 +65,7 @@ protected:
 // The manager as the game places it, over the desktop services, with the device offline so
 // that the video service stays quiet.
 TEST_F(ReportFileTest, EachReportIsOneParseableLineWithItsValuesInOrder) {
+    PrefManager::Set(keys::SharePlayData, true);
     eng::NetworkStatus::Set(eng::NetworkReachability::None);
     const std::string key = "app-key-5b7e21";
     auto* manager = eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
@@ -107,6 +110,41 @@ TEST_F(ReportFileTest, EachReportIsOneParseableLineWithItsValuesInOrder) {
     for (const auto& [level, line] : LogLines())
         EXPECT_EQ(line.find(key), std::string::npos) << line;
     EXPECT_EQ(LogCount(eng::LogLevel::Info, "no network, no video"), 1) << "said once offline";
+}
+
+TEST_F(ReportFileTest, WithoutAYesNothingIsWrittenUntilThePlayerSaysYes) {
+    struct Case {
+        const char* name;
+        bool answered;  // a no; otherwise the question is still open
+    } cases[] = {{"unanswered", false}, {"no", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::NetworkStatus::Set(eng::NetworkReachability::None);
+        fs::remove(ReportPath());
+        Korvane::GameManagerCounters::SetLTV_Revenue(0);
+        if (c.answered) PrivacyPanel::SetSharesPlayData(false);
+        auto* object = eng::GameObject::Create("AdsManager");
+        auto* manager = object->AddComponent<AdsManager>();
+        Step(3);  // the first frame starts the services
+        manager->OnLevelCompleteEvent(4);
+        manager->ImpressionSuccessEvent(ScriptedRewardedVideo::Impression(0.02, 0.07), "Shop");
+        EXPECT_TRUE(ReadLines(ReportPath()).empty()) << ReadAll(ReportPath());
+        EXPECT_FLOAT_EQ(Korvane::GameManagerCounters::LTV_Revenue(), 0.07f)
+            << "the game's own figure is still kept";
+
+        // Changed in the privacy page: the next level is reported, after the start-up.
+        PrivacyPanel::SetSharesPlayData(true);
+        manager->OnLevelCompleteEvent(5);
+        auto lines = ReadLines(ReportPath());
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(ordered_json::parse(lines[0])["event"], "initialize");
+        EXPECT_EQ(ordered_json::parse(lines[1])["values"]["value"], 5.0);
+        PrivacyPanel::SetSharesPlayData(false);
+        manager->OnLevelCompleteEvent(6);
+        EXPECT_EQ(ReadLines(ReportPath()).size(), 3u) << "a later no stops them again";
+        eng::Destroy(object);
+        Step();
+    }
 }
 
 TEST_F(ReportFileTest, TheTimeIsTheDevicesLocalTimeWithItsOffset) {

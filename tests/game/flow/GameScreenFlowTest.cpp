@@ -58,6 +58,7 @@ TEST_F(GameScreenFlowTest, HolderAndWinEffectsComeAFifthOfASecondAfterTheWinning
 }
 
 TEST_F(GameScreenFlowTest, AWinAddsThePlayTimeAndReportsTheLevel) {
+    PrefManager::Set(keys::SharePlayData, true);
     Korvane::GameManager::SetGamePlayTime(100);
     PlayBoard({{0, 0, 0, 1}, {1, 1, 1}, {}}, 17);
     ResourceManager::Instance()->OnGameplayTimeReset();

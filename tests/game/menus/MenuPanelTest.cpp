@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/ui/DialogBox.h"
+#include "game/ui/GameSettings.h"
 #include "game/ui/StoreLinks.h"
+#include "support/StoreBuild.h"
 
 namespace {
 
@@ -72,6 +75,7 @@ DialogBox* RateUsDialog(eng::World& world) {
 }
 
 TEST_F(MenuTest, RateUsAsksFirstAndYesOpensTheAppPageForGood) {
+    eng::Resources::RegisterText(GameSettings::kResourceName, kStoreBuildSettings);
     auto* recording = eng::Platform::Recording();
     ASSERT_NE(recording, nullptr);
     recording->openedUrls.clear();
@@ -99,6 +103,7 @@ TEST_F(MenuTest, RateUsAsksFirstAndYesOpensTheAppPageForGood) {
 }
 
 TEST_F(MenuTest, RateUsNoLeavesTheMenuAsItWasAndAsksAgainNextTime) {
+    eng::Resources::RegisterText(GameSettings::kResourceName, kStoreBuildSettings);
     auto* recording = eng::Platform::Recording();
     ASSERT_NE(recording, nullptr);
     recording->openedUrls.clear();
@@ -118,7 +123,27 @@ TEST_F(MenuTest, RateUsNoLeavesTheMenuAsItWasAndAsksAgainNextTime) {
     EXPECT_TRUE(ReachScene("Main")) << "the menu takes taps again";
 }
 
+TEST_F(MenuTest, TheStoreButtonsShowOnlyInABuildWithAStorePage) {
+    struct Case {
+        const char* settings;
+        bool shown;
+    } cases[] = {{nullptr, false}, {kStoreBuildSettings, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        eng::Resources::RegisterText(GameSettings::kResourceName,
+                                     c.settings ? c.settings : GameSettings::BuiltInText());
+        OpenMenu();
+        for (const char* name : {"MenuPanel/RateButton", "MenuPanel/MoreGamesButton"}) {
+            eng::GameObject* button = World().Find("MenuCanvas")->Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->ActiveInHierarchy(), c.shown) << name;
+        }
+        EXPECT_TRUE(World().Find("MenuCanvas")->Find("MenuPanel/ShopButton")->ActiveInHierarchy());
+    }
+}
+
 TEST_F(MenuTest, MoreGamesOpensTheMakersPage) {
+    eng::Resources::RegisterText(GameSettings::kResourceName, kStoreBuildSettings);
     auto* recording = eng::Platform::Recording();
     ASSERT_NE(recording, nullptr);
     recording->openedUrls.clear();

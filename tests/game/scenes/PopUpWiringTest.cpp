@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/GameManagerCounters.h"
 #include "game/ui/ConsentPanel.h"
+#include "game/ui/GameSettings.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RatingPopUp.h"
+#include "support/StoreBuild.h"
 
 namespace {
 
@@ -31,8 +34,11 @@ TEST_F(ConsentTest, FirstStartAsksBeforeTheMenuTakesTapsAndNeverAgainOnceAnswere
         EXPECT_NE(eng::ui::EventSystem::Raycast(at).button, play);
 
         ASSERT_TRUE(StepUntil([] { return Consent().CurrentShowState() == ShowState::Show; }));
+        PrefManager::Set(keys::SharePlayData, std::string(answer) == "Buttons/NoButton");
         TapInRow(ButtonUnder(&Consent(), answer));
         EXPECT_TRUE(PrefManager::Get(keys::ConsentAnswered));
+        EXPECT_EQ(PrefManager::Get(keys::SharePlayData), std::string(answer) == "Buttons/YesButton")
+            << "the answer is what was tapped";
         ASSERT_TRUE(StepUntil([] { return !Consent().Showing(); }));
 
         OpenMenu();
@@ -72,6 +78,10 @@ TEST_F(LeaveLevelTest, PauseMenuAsksAndNoKeepsTheLevelWithThePauseOpen) {
 
 class RatingPromptTest : public GameScreenTest {
 protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        eng::Resources::RegisterText(GameSettings::kResourceName, kStoreBuildSettings);
+    }
     static RatingPopUp& Rating() { return *SharedUIManager::RatingPopUp(); }
     /// Wins level 3 and waits long enough for the rating panel to come.
     void WinAndWait() {
@@ -116,6 +126,14 @@ TEST_F(RatingPromptTest, LaterPutsItOffForFiftyWins) {
     ASSERT_TRUE(StepUntil([] { return !Rating().Showing(); }));
     WinAndWait();
     EXPECT_FALSE(Rating().Showing()) << "the sixth win does not ask again";
+}
+
+TEST_F(RatingPromptTest, ABuildWithoutAStorePageNeverAsks) {
+    eng::Resources::RegisterText(GameSettings::kResourceName, GameSettings::BuiltInText());
+    Counters::SetTOTAL_GAME_COUNT(4);
+    WinAndWait();
+    EXPECT_EQ(Counters::TOTAL_GAME_COUNT(), 5);
+    EXPECT_FALSE(Rating().Showing()) << "the request would lead nowhere";
 }
 
 TEST_F(RatingPromptTest, SkippingALevelIsNoWin) {

@@ -5,11 +5,13 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/panels/SettingPanel.h"
 #include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/ui/ConsentPanel.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/RatingPopUp.h"
 #include "game/ui/StoreLinks.h"
 #include "support/SharedUIFixture.h"
@@ -127,19 +129,50 @@ TEST_F(RatingAndConsentTest, PrivacyButtonFollowsTheSettingsPolicy) {
     }
 }
 
-TEST_F(RatingAndConsentTest, PrivacyOpensThePolicyAddressAndTheAnswersClose) {
-    const std::string url = GameSettings::Load().PrivatePolicySetting().url;
-    EXPECT_EQ(url.rfind("https://", 0), 0u);
+TEST_F(RatingAndConsentTest, PrivacyOpensTheShippedTextInsideTheGameAndTheAnswersClose) {
+    PrivacyPanel& page = *Consent()._privacyPanel;
     for (const char* answer : {"Buttons/YesButton", "Buttons/NoButton"}) {
         SCOPED_TRACE(answer);
-        recording_->openedUrls.clear();
         ASSERT_TRUE(OpenFully(Consent()));
         Tap(Consent()._privatePolicyBtn.Get());
-        ASSERT_EQ(recording_->openedUrls.size(), 1u);
-        EXPECT_EQ(recording_->openedUrls[0], url);
+        ASSERT_TRUE(StepUntil([&] { return page.CurrentShowState() == ShowState::Show; }));
+        EXPECT_TRUE(recording_->openedUrls.empty()) << "no address leaves the game";
+        EXPECT_EQ(page.gameObject()->Find("Policy/Label")->GetComponent<eng::ui::Text>()->GetText(),
+                  PrivacyPanel::PolicyText());
         EXPECT_TRUE(Consent().Showing()) << "reading the policy answers nothing";
+        Tap(ButtonAt(page.gameObject(), "CloseButton"));
+        ASSERT_TRUE(Closed(page));
         Tap(ButtonAt(Consent().gameObject(), answer));
         EXPECT_TRUE(Closed(Consent()));
+        EXPECT_EQ(PrivacyPanel::SharesPlayData(), std::string(answer) == "Buttons/YesButton");
+    }
+}
+
+TEST_F(RatingAndConsentTest, SettingsPrivacyShowsTheAnswerAndTheSwitchTurnsItRound) {
+    struct Step {
+        bool before;
+        const char* shown;
+        const char* button;
+    } steps[] = {
+        {false, "Play data: NOT SHARED", "SHARE DATA"},
+        {true, "Play data: SHARED", "STOP SHARING"},
+    };
+    PrivacyPanel& page = *Consent()._privacyPanel;
+    SettingPanel& settings = *SharedUIManager::settingPanel();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.shown);
+        PrivacyPanel::SetSharesPlayData(s.before);
+        settings.Show(true);
+        Tap(ButtonAt(settings.gameObject(), "Frame/PrivacyButton"));
+        ASSERT_TRUE(StepUntil([&] { return page.CurrentShowState() == ShowState::Show; }));
+        EXPECT_EQ(page._answerTxt->GetText(), s.shown);
+        EXPECT_EQ(page._switchTxt->GetText(), s.button);
+        Tap(ButtonAt(page.gameObject(), "SwitchButton"));
+        EXPECT_EQ(PrivacyPanel::SharesPlayData(), !s.before);
+        EXPECT_TRUE(PrefManager::Get(keys::ConsentAnswered)) << "the question counts as answered";
+        EXPECT_NE(page._answerTxt->GetText(), s.shown) << "the new answer is shown at once";
+        page.Hide(false);
+        settings.Show(false);
     }
 }
 
