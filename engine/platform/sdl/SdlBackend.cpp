@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -14,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/frame/SceneDraw.h"
+#include "engine/platform/sdl/CanvasPresenter.h"
+#include "engine/platform/sdl/PartialPresent.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlAudio.h"
 
@@ -95,8 +94,8 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    if (accelerated_) partial_ = PartialPresent::Find(renderer_.get());
-    softwareWindow_ = !accelerated_ && !options.headless;
+    rendererName_ = info.name;
+    presenter_ = ChoosePresenter(window_.get(), renderer_.get(), accelerated_, options.headless);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     // Headless, nobody listens: opening even the dummy device starts a thread that mixes into
     // nothing for the whole run and holds up the exit until it has wound down. Before the
@@ -114,28 +113,19 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     RefreshScreenSize();
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
               accelerated_ ? " (accelerated)" : " (software)",
-              partial_ ? ", GL on the CPU: shows only what changed" : "",
-              gaveWay ? ", in place of GL on the CPU" : "",
-              softwareWindow_ ? ", shows only what changed" : "");
+              gaveWay ? ", in place of GL on the CPU" : "", presenter_->Describe());
 }
 
 SdlBackend::~SdlBackend() {
     if (options_.audio) Audio::SetBackend(nullptr);
     executor_.reset();
-    partial_.reset();
+    presenter_.reset();
     labels_.reset();
     textures_.reset();
-    canvas_.reset();
     renderer_.reset();
     window_.reset();
     // The font library stays started: it is the process's, loaded once (FontLibrary).
     SDL_Quit();
-}
-
-const char* SdlBackend::RendererName() const {
-    static SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    return info.name;
 }
 
 void SdlBackend::SetWindowIcon(const Image& icon) {
@@ -161,7 +151,7 @@ void SdlBackend::RefreshScreenSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &pixelW_, &pixelH_);
     Screen::SetSize(pixelW_, pixelH_);
     shownValid_ = false;
-    swapNext_ = true;
+    if (presenter_) presenter_->Resized();
 }
 
 float SdlBackend::PixelRatio() const {
@@ -179,19 +169,12 @@ void SdlBackend::Render() {
     SceneDraw::Build(list_, pixelW_, pixelH_,
                      RectF{float(a.x), float(a.y), float(a.width), float(a.height)},
                      Camera::Main());
-    static int purge = 0;
-    if (++purge % 60 == 0) textures_->Purge();
+    if (++framesBuilt_ % 60 == 0) textures_->Purge();
     // A picture repainted at its new size changes the pixels of an unchanged list.
     const bool arrived = textures_->BeginFrame();
     if (arrived) shownValid_ = false;
     const bool labelsArrived = labels_->BeginFrame();
-#if defined(__GLIBC__)
-    // The heap keeps what the workers freed for reuse (see SdlRunner); once a batch of
-    // pictures is in and none is under way, hand that back, or the next work adds to it at
-    // the peak.
-    if ((arrived || labelsArrived) && !textures_->Painting() && !labels_->Rendering())
-        malloc_trim(0);
-#endif
+    artSettled_ = (arrived || labelsArrived) && !textures_->Painting() && !labels_->Rendering();
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
     if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {
@@ -199,17 +182,16 @@ void SdlBackend::Render() {
         skipped_ = true;
         return;
     }
-    // Only what changed is drawn again, into the canvas that keeps the last frame, clipped
-    // to the damage. On an accelerated renderer a clip rectangle does not change where it
-    // samples a picture. The software renderer's stretched copies sample other source pixels
-    // once clipped, and drop a part that maps to less than one source pixel altogether (a
-    // panel's stretched middle over a moving pointer left a hole): when one reaches into the
-    // damage, the executor draws the whole frame instead.
-    // A driver that shows part of the back buffer keeps the frame there instead, and the
-    // software renderer in the window's own pixels; headless, every frame is drawn whole.
-    SDL_Texture* canvas = accelerated_ && !partial_ ? Canvas() : nullptr;
+    // Only what changed is drawn again, clipped to the damage, where the presenter keeps the
+    // frame before (a canvas, the back buffer, the window's pixels; headless, nowhere: every
+    // frame is drawn whole). On an accelerated renderer a clip rectangle does not change
+    // where it samples a picture. The software renderer's stretched copies sample other
+    // source pixels once clipped, and drop a part that maps to less than one source pixel
+    // altogether (a panel's stretched middle over a moving pointer left a hole): when one
+    // reaches into the damage, the executor draws the whole frame instead.
+    const bool kept = presenter_->BeginFrame(pixelW_, pixelH_);
     std::optional<RectF> damage;
-    if (shownValid_ && (canvas || partial_ || softwareWindow_) && pendingShots_.empty())
+    if (shownValid_ && kept && pendingShots_.empty())
         damage = FrameSignature::Damage(shown_, signature_, [this](std::size_t i) {
             // Where the label was on screen, and where its new text goes.
             std::optional<RectF> reach;
@@ -220,12 +202,8 @@ void SdlBackend::Render() {
             }
             return reach;
         });
-    if (canvas) SDL_SetRenderTarget(renderer_.get(), canvas);
     if (!executor_->Execute(list_, damage ? &*damage : nullptr)) damage.reset();
-    if (canvas) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), canvas, nullptr, nullptr);
-    }
+    presenter_->EndFrame();
     lastDamage_ = damage ? *damage : RectF{0, 0, float(pixelW_), float(pixelH_)};
     wholeFrame_ = !damage;
     shownLabels_ = executor_->LabelPlaces();
@@ -236,54 +214,19 @@ void SdlBackend::Render() {
     drawn_ = true;
 }
 
-SDL_Texture* SdlBackend::Canvas() {
-    if (canvas_ && canvasW_ == pixelW_ && canvasH_ == pixelH_) return canvas_.get();
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, pixelW_, pixelH_));
-    if (!canvas_) {
-        static bool told = false;
-        if (!told)
-            Log::Warning("no canvas to keep frames in (", SDL_GetError(),
-                         "): every frame is drawn whole");
-        told = true;
-        return nullptr;
-    }
-    canvasW_ = pixelW_;
-    canvasH_ = pixelH_;
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
-    shownValid_ = false;  // a new canvas holds nothing yet
-    return canvas_.get();
-}
-
 void SdlBackend::Present() {
     if (skipped_) return;
     ++framesDrawn_;
-    if (softwareWindow_ && !wholeFrame_) {
-        // The window's pixels hold the frame: only the damage goes to the display.
-        SDL_RenderFlush(renderer_.get());
-        const int x0 = std::max(0, int(std::floor(lastDamage_.x)));
-        const int y0 = std::max(0, int(std::floor(lastDamage_.y)));
-        const int x1 = std::min(pixelW_, int(std::ceil(lastDamage_.XMax())));
-        const int y1 = std::min(pixelH_, int(std::ceil(lastDamage_.YMax())));
-        const SDL_Rect shown{x0, y0, x1 - x0, y1 - y0};
-        if (shown.w > 0 && shown.h > 0 &&
-            SDL_UpdateWindowSurfaceRects(window_.get(), &shown, 1) != 0) {
-            Log::Warning("part of a frame could not be shown (", SDL_GetError(),
-                         "): the next frame is drawn whole");
+    switch (presenter_->Present(lastDamage_, wholeFrame_, pixelW_, pixelH_)) {
+        case Shown::Kept:
+            break;
+        case Shown::Lost:
             shownValid_ = false;
-        }
-    } else if (partial_ && !swapNext_) {
-        if (!partial_->Show(renderer_.get(), lastDamage_, pixelW_, pixelH_)) {
-            Log::Warning("the display refused to show part of a frame: frames are swapped whole");
-            partial_.reset();
+            break;
+        case Shown::GiveWay:
+            presenter_ = std::make_unique<CanvasPresenter>(renderer_.get());
             shownValid_ = false;
-        }
-    } else {
-        SDL_RenderPresent(renderer_.get());
-        // The driver takes a new window size at a swap, and leaves the back buffer undefined.
-        if (partial_) shownValid_ = false;
-        swapNext_ = false;
+            break;
     }
     // The start-up benchmark times process start to this moment, apart from shut-down.
     if (!presented_ && EnvSet("TUBESORT_REPORT_FIRST_FRAME")) {

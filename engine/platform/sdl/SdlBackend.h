@@ -8,7 +8,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/platform/sdl/DrawListRenderer.h"
 #include "engine/platform/sdl/LabelCache.h"
-#include "engine/platform/sdl/PartialPresent.h"
+#include "engine/platform/sdl/Presenter.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
@@ -33,7 +33,8 @@ struct BackendOptions {
 };
 
 /// The window and its renderer, the texture and label caches, and the audio device. It
-/// draws the running scene once per frame and can read the frame back.
+/// draws the running scene once per frame and can read the frame back. How a drawn frame
+/// reaches the window is its presenter's business (Presenter), chosen once with the window.
 class SdlBackend {
 public:
     /// Starts SDL and opens the window. Throws EngineError with a message for the player
@@ -94,7 +95,10 @@ public:
     /// Screen pixels per window point (2 on a high-DPI display).
     float PixelRatio() const;
     bool Accelerated() const { return accelerated_; }
-    const char* RendererName() const;
+    const char* RendererName() const { return rendererName_; }
+    /// Whether the last Render took in a batch of pictures or labels painted on workers and
+    /// none is under way: the moment for the runner to hand freed memory back.
+    bool ArtSettled() const { return artSettled_; }
 
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
@@ -103,36 +107,27 @@ public:
     const DrawList& LastDrawList() const { return list_; }
 
 private:
-    SDL_Texture* Canvas();
     BackendOptions options_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<LabelCache> labels_;
     std::unique_ptr<DrawListRenderer> executor_;
+    std::unique_ptr<Presenter> presenter_;
     DrawList list_;
     FrameSignature signature_, shown_;               // this frame's, and the one on screen
     std::vector<std::optional<RectF>> shownLabels_;  // where the frame on screen put its labels
-    bool shownValid_ = false;
-    // Accelerated renderers keep no back buffer from one present to the next: the frame is
-    // drawn into this picture, which holds it, and copied to the screen.
-    TexturePtr canvas_;
-    int canvasW_ = 0, canvasH_ = 0;
-    // Or, where the driver can show part of its back buffer, the back buffer holds the frame
-    // and only the damage is shown (no canvas).
-    // The driver sees a new window size only at a swap, so the frame after one is swapped.
-    std::unique_ptr<PartialPresent> partial_;
-    bool swapNext_ = true;
-    // The software renderer on a window draws into the window's own pixels, which keep the
-    // frame from one present to the next: only the damage is drawn and shown.
-    bool softwareWindow_ = false;
+    bool shownValid_ = false;  // the presenter's pixels hold the frame `shown_` describes
     RectF lastDamage_;
     bool wholeFrame_ = true;  // the last drawn frame was drawn whole
     bool skipped_ = false;
+    bool artSettled_ = false;
+    std::uint64_t framesBuilt_ = 0;  // Render calls, for the purge every 60 of them
     std::uint64_t framesDrawn_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
     int pixelW_ = 0, pixelH_ = 0;
     bool accelerated_ = false;
+    const char* rendererName_ = "";
     bool drawn_ = false;
     bool presented_ = false;  // a frame has reached the screen
 };
