@@ -12,9 +12,12 @@
 #include "game/flow/UIManager.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/progress/Keys.h"
+#include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/rules/Board.h"
 #include "game/rules/DailyPuzzle.h"
+#include "game/rules/HelpPointer.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
 
@@ -23,53 +26,6 @@ namespace {
 void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
     if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel())
         offer->SHOW(std::move(data), std::move(action));
-}
-
-bool OneColour(const LevelColumn& column) {
-    for (int id : column)
-        if (id != column.values.front()) return false;
-    return true;
-}
-
-/// With a ball lifted from `selected`, the holder it should go to: its own colour first,
-/// then an empty one; -1 for none.
-int DropTarget(const Board& board, int selected) {
-    int empty = -1;
-    for (int i = 0; i < board.Count(); ++i) {
-        if (!board.CanMove({selected, i})) continue;
-        if (!board.Column(i).values.empty()) return i;
-        if (empty < 0) empty = i;
-    }
-    return empty;
-}
-
-/// The holder the help pointer shows on `board`, -1 for none.
-int HelpIndex(const Board& board) {
-    if (const auto selected = board.Selected()) return DropTarget(board, *selected);
-    bool haveEmpty = false;
-    for (const LevelColumn& c : board.Columns()) haveEmpty = haveEmpty || c.values.empty();
-    int intoEmpty = -1;
-    for (int i = 0; i < board.Count(); ++i) {
-        const LevelColumn& column = board.Column(i);
-        if (column.values.empty() || board.IsComplete(i)) continue;
-        // A ball of its top colour can go onto another holder's ball.
-        for (int j = 0; j < board.Count(); ++j)
-            if (!board.Column(j).values.empty() && board.CanMove({i, j})) return i;
-        if (intoEmpty < 0 && haveEmpty && !OneColour(column)) intoEmpty = i;
-    }
-    return intoEmpty;
-}
-
-/// HelpIndex of the board as it stands, worked out again only when the board has moved: the
-/// pointer asks every frame.
-int CurrentHelpIndex(const Board& board) {
-    static std::uint64_t revision = 0;  // no board's
-    static int index = -1;
-    if (board.Revision() != revision) {
-        revision = board.Revision();
-        index = HelpIndex(board);
-    }
-    return index;
 }
 
 }  // namespace
@@ -217,26 +173,42 @@ void GamePlayPanel::UpdateUndoText() {
     if (_undoTxt) _undoTxt->SetText(Utilities::TwoDigits(ResourceManager::Undo()));
 }
 
-Holder* GamePlayPanel::HelpTarget() {
+help::Target GamePlayPanel::HelpTarget() const {
     const LevelManager* board = LevelManager::Instance();
-    if (!board || board->CurrentState() != LevelManager::State::Playing) return nullptr;
-    const int target = CurrentHelpIndex(board->Board());
-    return target < 0 ? nullptr : board->Holders()[std::size_t(target)].Get();
+    if (!board || board->CurrentState() != LevelManager::State::Playing) return {};
+    const BoardAdvisor* advisor = BoardAdvisor::Instance();
+    // The first level teaches the moves themselves; the daily puzzle is never that level.
+    const bool teaching = board->LevelNo() == 1 && !board->Daily();
+    return help::Choose(board->Board(), advisor ? advisor->Current() : nullptr, teaching);
 }
 
 void GamePlayPanel::PlaceHelpPointer() {
+    // The hint's arrow and the notice say more than the help does; the player may turn it off.
+    const bool wanted =
+        isHelp && !hintShown_ && !DeadEndShowing() && PrefManager::Get(keys::ShowHelp);
+    const help::Target target = wanted ? HelpTarget() : help::Target{};
+    const LevelManager* board = LevelManager::Instance();
+
+    if (eng::ui::Image* glow = hintGlow.Get()) {
+        if (target.kind == help::Target::Kind::HintBooster) {
+            helpGlowTime_ += eng::Time::DeltaTime();
+            glow->SetAlpha(0.5f + 0.4f * std::sin(helpGlowTime_ * 3.2f));
+        } else if (glow->GetColor().a != 0) {
+            glow->SetAlpha(0);
+            helpGlowTime_ = 0;
+        }
+    }
     eng::GameObject* pointer = helpPointer.Get();
     if (!pointer) return;
-    // The hint's arrow and the notice say more than the help pointer does.
-    Holder* target = isHelp && !hintShown_ && !DeadEndShowing() ? HelpTarget() : nullptr;
-    if (!target) {
+    if (target.kind != help::Target::Kind::Holder || !board) {
         if (pointer->ActiveSelf()) pointer->SetActive(false);
         return;
     }
     // Just over the rim. A lifted ball hovers there, but then the pointer has moved on to
     // the holder the ball should go to.
-    const eng::Vec2 rim = target->GetBallPosition(target->MaxBalls());
-    pointer->transform().SetPosition({rim.x, rim.y + 0.5f * target->BallRadius(), 0});
+    const Holder& holder = *board->Holders()[std::size_t(target.holder)];
+    const eng::Vec2 rim = holder.GetBallPosition(holder.MaxBalls());
+    pointer->transform().SetPosition({rim.x, rim.y + 0.5f * holder.BallRadius(), 0});
     if (!pointer->ActiveSelf()) pointer->SetActive(true);
 }
 

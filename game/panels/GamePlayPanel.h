@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/rules/Board.h"
+#include "game/rules/HelpPointer.h"
 #include "game/rules/Level.h"
 #include "game/rules/MoveRule.h"
 #include "game/ui/ShowHidable.h"
@@ -51,8 +52,10 @@ public:
     float helpTimer = 0;
     bool isHelp = false;
     /// The world object that carries the help animation; the panel keeps it over the holder
-    /// of a move that can be made. None leaves the animation where it was placed.
+    /// of the next move on the first level. None leaves the animation where it was placed.
     eng::Handle<eng::GameObject> helpPointer;
+    /// The glow behind HINT that breathes while the help points there.
+    eng::Handle<eng::ui::Image> hintGlow;
     /// The world arrow over the tube the hinted ball goes to; its animator's "Help" flag is on
     /// while it shows.
     eng::Handle<eng::GameObject> hintArrow;
@@ -102,10 +105,9 @@ public:
     void HelpAnimation(bool value);
     void UpdateUndoText();
 
-    /// The holder the help pointer points at: the first whose top ball can go onto its own
-    /// colour, else the first mixed one that can go into an empty holder; nullptr when the
-    /// board offers neither.
-    static Holder* HelpTarget();
+    /// What the help animation points at on the board as it stands (help::Choose over the
+    /// advisor's answer): a holder on the first level, the HINT booster on the others.
+    help::Target HelpTarget() const;
 
 protected:
     /// Sets the level up: help timer, two undo charges, top bar, labels.
@@ -130,4 +132,5 @@ private:
     BoardBalls hintBalls_;  // the balls the shown hint is for
     const char* noticeText_ = nullptr;
     float glowTime_ = 0;
+    float helpGlowTime_ = 0;
 };

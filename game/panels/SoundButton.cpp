@@ -11,12 +11,38 @@ void SoundButton::Awake() {
     ShowValue(Value());
 }
 
+namespace {
+
+/// Raised with the new value after the help switch changed.
+eng::Event<bool>& HelpStateChanged() {
+    static eng::Event<bool> e;
+    return e;
+}
+
+}  // namespace
+
 bool SoundButton::Value() const {
-    return isVibration ? AudioManager::IsVibrationEnable() : AudioManager::IsSoundEnable();
+    switch (kind) {
+        case Kind::Vibration:
+            return AudioManager::IsVibrationEnable();
+        case Kind::Help:
+            return PrefManager::Get(keys::ShowHelp);
+        case Kind::Sound:
+            break;
+    }
+    return AudioManager::IsSoundEnable();
 }
 
 eng::Event<bool>& SoundButton::Changed() const {
-    return isVibration ? AudioManager::VibrationStateChanged() : AudioManager::SoundStateChanged();
+    switch (kind) {
+        case Kind::Vibration:
+            return AudioManager::VibrationStateChanged();
+        case Kind::Help:
+            return HelpStateChanged();
+        case Kind::Sound:
+            break;
+    }
+    return AudioManager::SoundStateChanged();
 }
 
 void SoundButton::OnEnable() {
@@ -35,10 +61,19 @@ void SoundButton::OnDisable() {
 
 void SoundButton::OnClick() {
     SharedUIManager::OnClickSound();
-    if (isVibration)
-        AudioManager::SetIsVibrationEnable(!Value());
-    else
-        AudioManager::SetIsSoundEnable(!Value());
+    const bool on = !Value();
+    switch (kind) {
+        case Kind::Vibration:
+            AudioManager::SetIsVibrationEnable(on);
+            break;
+        case Kind::Help:
+            PrefManager::Set(keys::ShowHelp, on);
+            HelpStateChanged().Raise(on);
+            break;
+        case Kind::Sound:
+            AudioManager::SetIsSoundEnable(on);
+            break;
+    }
 }
 
 void SoundButton::ShowValue(bool on) {

@@ -44,6 +44,8 @@ inline constexpr DateKey CurrentDayTime{"Current_DayTime"};
 inline constexpr BoolKey IsSoundEnable{"IsSoundEnable", true};
 inline constexpr BoolKey IsVibrationEnable{"IsVibrationEnable", false};
 inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
+// The help animation of the game screen (the pointer on the first level, the HINT glow).
+inline constexpr BoolKey ShowHelp{"ShowHelp", true};
 inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
 // The consent panel has been answered; until then the menu opens it.
 inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};

@@ -151,6 +151,12 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* tube = Booster(row, "AddTubeButton", art::IconKind::ExtraTube, "TUBE", x(2));
     tube->onClick.AddPersistentListener([panel] { panel->OnClickAddHolder(); });
     Badge(tube, art::ButtonColor::Green, "+");
+    // The help's glow behind HINT, made apart from the notice's.
+    auto* helpGlow = Picture("HelpGlow", row, RoundSprite(art::ButtonColor::Green, 200),
+                             {0.5f, 0.5f}, {x(3), 0}, kBoosterSize + Vec2{70, 70});
+    helpGlow->SetRaycastTarget(false);
+    helpGlow->SetAlpha(0);
+    panel->hintGlow = helpGlow;
     auto* hintButton = Booster(row, "HintButton", art::IconKind::Hint, "HINT", x(3));
     hintButton->onClick.AddPersistentListener([panel] { panel->OnClickHint(); });
     Badge(hintButton, art::ButtonColor::Green, "+");

@@ -41,19 +41,23 @@ std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind of
     return {draw(art::ButtonColor::Green, on), draw(art::ButtonColor::Grey, off)};
 }
 
-/// A sound or vibration switch with its name under it.
-SoundButton* Switch(eng::GameObject* parent, bool vibration, Vec2 pos) {
-    const std::string name = vibration ? "VibrationButton" : "SoundButton";
-    auto* image = Picture(name, parent, nullptr, {0.5f, 0.5f}, pos,
+/// A sound, vibration or help switch with its name under it.
+SoundButton* Switch(eng::GameObject* parent, SoundButton::Kind kind, Vec2 pos) {
+    using Kind = SoundButton::Kind;
+    const char* names[] = {"SoundButton", "VibrationButton", "HelpButton"};
+    const char* captions[] = {"SOUND", "VIBRATION", "HELP"};
+    auto* image = Picture(names[int(kind)], parent, nullptr, {0.5f, 0.5f}, pos,
                           {float(kSwitchPixels), float(kSwitchPixels)});
     image->gameObject()->AddComponent<eng::ui::Button>();
     auto* s = image->gameObject()->AddComponent<SoundButton>();
-    s->isVibration = vibration;
+    s->kind = kind;
     s->_soundEnableAndDisableSprites =
-        vibration ? SwitchSprites(art::GlyphKind::Vibration, art::GlyphKind::Vibration)
-                  : SwitchSprites(art::GlyphKind::SoundOn, art::GlyphKind::SoundOff);
-    LabelAt("Caption", image->gameObject(), vibration ? "VIBRATION" : "SOUND", 40,
-            ToUi(art::ui::kInk), {0.5f, 0}, {0, -40}, {300, 60});
+        kind == Kind::Vibration
+            ? SwitchSprites(art::GlyphKind::Vibration, art::GlyphKind::Vibration)
+        : kind == Kind::Help ? SwitchSprites(art::GlyphKind::Sparkle, art::GlyphKind::Sparkle)
+                             : SwitchSprites(art::GlyphKind::SoundOn, art::GlyphKind::SoundOff);
+    LabelAt("Caption", image->gameObject(), captions[int(kind)], 40, ToUi(art::ui::kInk), {0.5f, 0},
+            {0, -40}, {300, 60});
     return s;
 }
 
@@ -81,8 +85,8 @@ PausePanel* BuildPausePanel(eng::GameObject* canvas) {
     eng::GameObject* frame = nullptr;
     auto* pause = AnimatedPanel<PausePanel>(canvas, "PausePanel", {820, 1000}, "PAUSED", frame);
     CloseButton(frame)->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
-    Switch(frame, false, {-140, 200});
-    Switch(frame, true, {140, 200});
+    Switch(frame, SoundButton::Kind::Sound, {-140, 200});
+    Switch(frame, SoundButton::Kind::Vibration, {140, 200});
     PillButton("ResumeButton", frame, art::ButtonColor::Green, "RESUME", {0.5f, 0.5f}, {0, -80},
                {560, 150})
         ->onClick.AddPersistentListener([pause] { pause->OnClickCloseButton(); });
@@ -99,8 +103,9 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
     Dimmer(root);
     auto* frame = Frame("Frame", root, {820, 900}, "SETTINGS");
     CloseButton(frame)->onClick.AddPersistentListener([settings] { settings->Show(false); });
-    Switch(frame, false, {-140, 190});
-    Switch(frame, true, {140, 190});
+    Switch(frame, SoundButton::Kind::Sound, {-250, 190});
+    Switch(frame, SoundButton::Kind::Vibration, {0, 190});
+    Switch(frame, SoundButton::Kind::Help, {250, 190});
     PillButton("HowToPlayButton", frame, art::ButtonColor::Blue, "HOW TO PLAY", {0.5f, 0.5f},
                {0, -100}, {580, 150})
         ->onClick.AddPersistentListener([] {

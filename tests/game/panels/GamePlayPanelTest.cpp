@@ -162,13 +162,9 @@ TEST_F(GamePlayPanelTest, HelpStartsAfterThreeSecondsAndTheExtraTubeStopsIt) {
     auto& help = Panel();
     Step(150);
     EXPECT_FALSE(help.isHelp);
-    EXPECT_FALSE(help.helpPointer->ActiveSelf());
     Step(40);
     ASSERT_TRUE(help.isHelp);
     EXPECT_TRUE(help.helpAnimator->GetBool("Help"));
-    ASSERT_TRUE(help.helpPointer->ActiveSelf());
-    EXPECT_EQ(GamePlayPanel::HelpTarget(), Board().Holders()[0].Get())
-        << "its top ball can go onto its own colour in holder 1";
 
     TapScreenButton("GamePlayPanel/Boosters/AddTubeButton");
     ASSERT_TRUE(OfferShows("ADD TUBE"));
@@ -197,34 +193,5 @@ TEST_F(GamePlayPanelTest, MenuButtonOpensThePausePanel) {
     TapScreenButton("GamePlayPanel/MenuButton");
     EXPECT_TRUE(SharedUIManager::PausePanel()->Showing());
 }
-
-struct HelpCase {
-    const char* name;
-    std::vector<std::vector<int>> columns;
-    std::vector<int> taps;  // holders tapped first
-    int target;             // the holder the help points at, -1 for none
-    friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class HelpTargetCase : public GamePlayPanelTest, public ::testing::WithParamInterface<HelpCase> {};
-
-TEST_P(HelpTargetCase, PointsAtTheMoveThePlayerShouldMake) {
-    const HelpCase& c = GetParam();
-    PlayBoard(c.columns, 10);
-    for (int t : c.taps) TapHolder(t);
-    const Holder* target = GamePlayPanel::HelpTarget();
-    EXPECT_EQ(target, c.target < 0 ? nullptr : Board().Holders()[std::size_t(c.target)].Get());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HelpTargetCase,
-    ::testing::Values(HelpCase{"OntoItsOwnColour", {{0, 1}, {0, 1}, {}}, {}, 0},
-                      HelpCase{"LiftedBallGoesOntoItsColour", {{0, 1}, {}, {2, 1}}, {0}, 2},
-                      HelpCase{"LiftedBallGoesIntoAnEmptyHolder", {{0, 1}, {2, 3}, {}}, {0}, 2},
-                      HelpCase{"NoMoveOntoABallOpensAnEmptyHolder", {{0, 1}, {1, 0}, {}}, {}, 0},
-                      HelpCase{"CompletedHoldersAreLeftAlone", {{2, 2, 2, 2}, {0, 1}, {}}, {}, 1},
-                      HelpCase{"AOneColourHolderStaysOutOfTheEmpty", {{0, 0}, {1, 2}, {}}, {}, 1},
-                      HelpCase{"NothingWorthMoving", {{0}, {1}, {}}, {}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -168,4 +168,33 @@ TEST_F(HintTest, ASearchOverItsBudgetSaysNothingAndAPaidHintThatFoundNothingIsFr
     EXPECT_FALSE(Panel().DeadEndShowing());
 }
 
+// The help shows the holder of the next move of a shortest solution on the first level, and
+// only the HINT booster's glow on every other; the setting turns both off.
+TEST_F(HintTest, TheHelpPointsAtTheSolversMoveOnLevelOneAndAtHintElsewhere) {
+    struct Case {
+        int level;
+        bool helpOn;
+        bool pointer, glow;
+    } cases[] = {{1, true, true, false}, {10, true, false, true}, {1, false, false, false},
+                 {10, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.helpOn ? "" : ", help off"));
+        PrefManager::Set(keys::ShowHelp, c.helpOn);
+        PlayBoard({{0, 1, 0, 1}, {1, 0, 1, 0}, {}, {}}, c.level);
+        ASSERT_TRUE(AdviceReady());
+        const solver::Advice advice = *Advisor().Current();
+        ASSERT_TRUE(advice.next);
+        Step(200);  // past the help's delay
+        ASSERT_TRUE(Panel().isHelp);
+        EXPECT_EQ(Panel().helpPointer->ActiveSelf(), c.pointer);
+        EXPECT_EQ(Panel().hintGlow->GetColor().a > 0.05f, c.glow);
+        if (c.pointer) {
+            const Holder& from = *Board().Holders()[std::size_t(advice.next->from)];
+            EXPECT_NEAR(Panel().helpPointer->transform().Position().x,
+                        from.GetBallPosition(from.MaxBalls()).x, 0.01f)
+                << "over the holder the shortest solution moves from";
+        }
+    }
+}
+
 }  // namespace

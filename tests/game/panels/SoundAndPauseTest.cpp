@@ -117,6 +117,20 @@ TEST_F(SoundAndPauseTest, AControlShowsTheSwitchChangedWhileItWasHidden) {
     }
 }
 
+TEST_F(SoundAndPauseTest, TheHelpSwitchTurnsTheHelpAnimationOffAndOnAgain) {
+    OpenSettings();
+    SoundButton* help = Control(&Settings(), "HelpButton");
+    EXPECT_TRUE(PrefManager::Get(keys::ShowHelp)) << "on for a new player";
+    EXPECT_EQ(Entry(help), 0);
+    Tap(help->_button.Get());
+    EXPECT_FALSE(PrefManager::Get(keys::ShowHelp));
+    EXPECT_EQ(Entry(help), 1);
+    EXPECT_TRUE(AudioManager::IsSoundEnable()) << "the other switches stay as they were";
+    Tap(help->_button.Get());
+    EXPECT_TRUE(PrefManager::Get(keys::ShowHelp));
+    EXPECT_EQ(Entry(help), 0);
+}
+
 TEST_F(SoundAndPauseTest, WritingTheValueASwitchAlreadyHasDoesNothing) {
     int events = 0;
     auto sound = AudioManager::SoundStateChanged().Subscribe([&](bool) { ++events; });
