@@ -1,8 +1,10 @@
 #include "engine/store/SettingsStore.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "engine/core/Errors.h"
@@ -27,28 +29,60 @@ std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
     return p;
 }
 
-/// Moves a damaged file and its journals to a name no earlier copy has (the time, this
-/// process and a counter), so that no damaged copy is ever overwritten. Empty when a rename
-/// failed; `ec` then says why.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::error_code& ec) {
+/// What a store file that is not a plain file of its own is, in a few words; empty for a
+/// regular file or none.
+std::string OddKind(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+    if (S_ISLNK(st.st_mode)) return "a link";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "a device";
+}
+
+/// The name `p` can be moved to: the time, this process and a counter, so that nothing
+/// moved aside earlier is ever overwritten.
+std::filesystem::path AsideName(const std::filesystem::path& p) {
     namespace fs = std::filesystem;
-    const std::string base = file.string() + ".damaged-" +
+    const std::string base = p.string() + ".damaged-" +
                              LocalTime::Format(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S") +
                              "-" + std::to_string(::getpid());
     fs::path aside = base;
     std::error_code probe;  // a failed look reads as "not there"; the rename then decides
-    for (int n = 2; fs::exists(aside, probe) || fs::exists(WithSuffix(aside, "-wal"), probe); ++n)
+    for (int n = 2; fs::exists(fs::symlink_status(aside, probe)) ||
+                    fs::exists(fs::symlink_status(WithSuffix(aside, "-wal"), probe));
+         ++n)
         aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+/// Moves a damaged file and its journals aside (see AsideName). Empty when a rename failed;
+/// `ec` then says why.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::error_code& ec) {
+    namespace fs = std::filesystem;
+    const fs::path aside = AsideName(file);
     fs::rename(file, aside, ec);
     if (ec) return std::nullopt;
-    for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code probe;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path j = WithSuffix(file, suffix);
-        if (fs::exists(j, probe)) fs::rename(j, WithSuffix(aside, suffix), ec);
+        if (fs::exists(fs::symlink_status(j, probe))) fs::rename(j, WithSuffix(aside, suffix), ec);
         // A journal left behind would be replayed into the fresh store.
         if (ec) return std::nullopt;
     }
     return aside;
+}
+
+/// The file in its folder's real place: a link in the path to the folder (a data folder
+/// given through a link, a home folder that is one) is followed here, once, so that the
+/// store's own files are the only names that must not be links.
+std::string RealPath(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto folder = std::filesystem::canonical(
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), ec);
+    return ec ? file.string() : (folder / file.filename()).string();
 }
 
 /// Opens the file, trying again while another program holds it locked; the error of the
@@ -104,37 +138,85 @@ const char* Describe(SaveProblem p) {
 }
 
 struct SettingsStore::Impl {
-    SettingsDb db;
+    std::unique_ptr<SettingsDb> db = std::make_unique<SettingsDb>();
+    // The file to open again once the disk has room, when a full disk kept it from opening.
+    std::string reopen;
 };
 
 SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {
-    impl_->db.Open(":memory:");
+    impl_->db->Open(":memory:");
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
     : impl_(std::make_unique<Impl>()), file_(file) {
+    namespace fs = std::filesystem;
     // The player's progress lives in this file: whatever goes wrong here, the game goes on
     // and the file is never lost. Only a file SQLite calls damaged is moved, never deleted.
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    const std::string real = RealPath(file);
     auto notInFile = [&](const StoreError& failure, const std::string& why) {
         problem_ = ProblemOf(failure.Code(), failure.SystemErrno());
+        // SQLite's open often reports no system error at all: a folder the game may not
+        // write is a read-only one whatever the code says.
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        if (problem_ == SaveProblem::Unusable && ::access(folder.c_str(), W_OK) != 0 &&
+            (errno == EROFS || errno == EACCES))
+            problem_ = SaveProblem::ReadOnly;
         file_.clear();
         try {
-            impl_->db.OpenCopyOf(file.string());
+            impl_->db->OpenCopyOf(real);
             onCopy_ = true;
-            Log::Error("settings store ", file.string(), " cannot be written (", why,
-                       "); this run plays on a copy in memory and saves nothing");
+            if (problem_ == SaveProblem::DiskFull) {
+                // Room may come back during the run: the file is tried again as a full disk
+                // during play is, and the run is written through once it opens.
+                impl_->reopen = real;
+                Log::Error("settings store ", file.string(),
+                           " cannot be written: ", Describe(problem_), " (", why,
+                           "); this run plays on a copy in memory and saves it once the "
+                           "disk has room");
+            } else {
+                Log::Error("settings store ", file.string(),
+                           " cannot be written: ", Describe(problem_), " (", why,
+                           "); this run plays on a copy in memory and saves nothing");
+            }
             return;
         } catch (const StoreError& copy) {
-            Log::Error("settings store ", file.string(), " could not be opened (", why, "; ",
-                       copy.what(),
+            // A folder that may only be read says so; a file there that cannot even be read
+            // cannot be used.
+            if (problem_ == SaveProblem::ReadOnly && fs::exists(fs::symlink_status(file, ec)))
+                problem_ = SaveProblem::Unusable;
+            Log::Error("settings store ", file.string(),
+                       " could not be opened: ", Describe(problem_), " (", why, "; ", copy.what(),
                        "); the file is left as it is and this run keeps its settings in memory");
         }
-        if (problem_ == SaveProblem::ReadOnly) problem_ = SaveProblem::Unusable;
-        impl_->db.Open(":memory:");
+        if (problem_ == SaveProblem::DiskFull) impl_->reopen = real;
+        impl_->db->Open(":memory:");
     };
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    auto failure = OpenFile(impl_->db, file.string());
+    // A store file that is not a plain file (a link, a FIFO, a folder) is never opened: SQLite
+    // would follow it, block on it or report it as something else. The store itself is moved
+    // aside as a damaged one is; a journal of another kind alone, as it holds no progress.
+    std::optional<StoreError> failure;
+    if (std::string kind = OddKind(file); !kind.empty()) {
+        failure = StoreError(SQLITE_NOTADB, "it is " + kind + ", not a file");
+    } else {
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const fs::path j = WithSuffix(file, suffix);
+            const std::string odd = OddKind(j);
+            if (odd.empty()) continue;
+            const fs::path aside = AsideName(j);
+            fs::rename(j, aside, ec);
+            if (ec) {
+                notInFile(StoreError(SQLITE_CANTOPEN, ""),
+                          j.filename().string() + " is " + odd +
+                              ", not a file, and could not be moved aside: " + ec.message());
+                return;
+            }
+            Log::Warning("settings store: ", j.string(), " was ", odd, ", not a file; moved it to ",
+                         aside.string());
+        }
+        failure = OpenFile(*impl_->db, real);
+    }
     if (failure && failure->Damaged()) {
         auto aside = MoveAside(file, ec);
         if (!aside) {
@@ -146,20 +228,42 @@ SettingsStore::SettingsStore(const std::filesystem::path& file)
         Log::Warning("settings store ", file.string(), " could not be read (", failure->what(),
                      "); moved it to ", aside->string(), " and started a fresh store");
         movedAside_ = aside;
-        failure = OpenFile(impl_->db, file.string());
+        failure = OpenFile(*impl_->db, real);
     }
     if (failure) notInFile(*failure, failure->what());
 }
 
+bool SettingsStore::Reopen() {
+    auto db = std::make_unique<SettingsDb>();
+    auto failure = OpenFile(*db, impl_->reopen);
+    if (failure) {
+        if (ProblemOf(failure->Code(), failure->SystemErrno()) == SaveProblem::DiskFull)
+            return false;
+        // Anything else will not pass with time: this run stays on its copy.
+        Log::Error("settings store ", impl_->reopen, " still cannot be opened (", failure->what(),
+                   "); this run saves nothing");
+        impl_->reopen.clear();
+        return false;
+    }
+    // What the run played is still kept as it was played; the copy's part is on the file.
+    impl_->db = std::move(db);
+    file_ = impl_->reopen;
+    impl_->reopen.clear();
+    onCopy_ = false;
+    Log::Info("settings store ", file_.string(), " opened again now that the disk has room");
+    return true;
+}
+
 SettingsStore::~SettingsStore() {
     if (!pending_.empty() && !Flush(kCloseWaitMs))
-        Log::Error("settings store ", file_.string(), ": ", pending_.size(),
-                   " changes of this run could not be saved (", Describe(problem_), ")");
+        Log::Error("settings store ", file_.empty() ? impl_->reopen : file_.string(), ": ",
+                   pending_.size(), " changes of this run could not be saved (", Describe(problem_),
+                   ")");
     if (g_current == this) g_current = nullptr;
 }
 
 StoredValue SettingsStore::Read(const std::string& key) const {
-    StoredValue v = impl_->db.Read(key);
+    StoredValue v = impl_->db->Read(key);
     for (const auto& t : pending_)
         for (const auto& op : t)
             if (op.Touches(key)) v = op.Apply(v);
@@ -230,7 +334,7 @@ std::size_t SettingsStore::Count() const {
 
 std::set<std::string> SettingsStore::Keys() const {
     std::set<std::string> keys;
-    for (auto& k : impl_->db.Keys()) keys.insert(std::move(k));
+    for (auto& k : impl_->db->Keys()) keys.insert(std::move(k));
     for (const auto& t : pending_)
         for (const auto& op : t) {
             if (op.kind == StoreOp::Kind::DeleteAll)
@@ -270,7 +374,15 @@ void SettingsStore::Write(StoreTransaction t) {
 
 bool SettingsStore::WritePending(int waitMs) {
     if (pending_.empty()) return true;
-    int rc = injected_ ? injected_ : impl_->db.Write(pending_, waitMs);
+    if (!impl_->reopen.empty()) {
+        // Played on a copy while a full disk kept the file shut: nothing of it goes to the
+        // copy, so that all of it is written through once the file opens.
+        if (!Reopen()) {
+            retryIn_ = kRetryPauseFrames;
+            return false;
+        }
+    }
+    int rc = injected_ ? injected_ : impl_->db->Write(pending_, waitMs);
     if (rc == SQLITE_OK) {
         pending_.clear();
         // A run in memory (on a copy or not) saves nothing, however well its writes go.
@@ -280,10 +392,10 @@ bool SettingsStore::WritePending(int waitMs) {
         }
         return true;
     }
-    SaveProblem p = ProblemOf(rc, injected_ ? 0 : impl_->db.LastErrno());
+    SaveProblem p = ProblemOf(rc, injected_ ? 0 : impl_->db->LastErrno());
     if (p != problem_)
         Log::Error("settings store ", file_.string(), ": a write failed (",
-                   injected_ ? sqlite3_errstr(rc) : impl_->db.LastError(),
+                   injected_ ? sqlite3_errstr(rc) : impl_->db->LastError(),
                    "); what is played is kept in memory and written when the file takes it");
     retryIn_ = p == SaveProblem::Locked ? 0 : kRetryPauseFrames;
     SetProblem(p);
@@ -313,7 +425,7 @@ void SettingsStore::SetProblem(SaveProblem p) {
 
 void SettingsStore::Checkpoint() {
     Flush();
-    if (!file_.empty()) impl_->db.Checkpoint();
+    if (!file_.empty()) impl_->db->Checkpoint();
 }
 
 SettingsStore& SettingsStore::Current() {

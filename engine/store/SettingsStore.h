@@ -124,6 +124,8 @@ private:
     /// Writes everything kept, in order, in one transaction; false when the file refused.
     bool WritePending(int waitMs);
     void SetProblem(SaveProblem p);
+    /// Opens the file a full disk kept shut at the start; false while it still cannot be.
+    bool Reopen();
     void ReportOnce(const std::string& key, const std::string& what) const;
 
     std::unique_ptr<Impl> impl_;

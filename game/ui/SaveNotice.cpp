@@ -34,6 +34,12 @@ void SaveNotice::Start() {
         seen_ = p;
         seenFor_ = 0;
     });
+    // The store says whether it moved a damaged file aside; the run tells it once, whichever
+    // scene's notice comes up first.
+    if (store.RecoveredFrom() && store.FirstNotice("the damaged store was told")) {
+        Show(kDamagedText);
+        showingDamaged_ = true;
+    }
 }
 
 void SaveNotice::Update() {
@@ -42,9 +48,11 @@ void SaveNotice::Update() {
         shownFor_ += dt;
         if (shownFor_ >= kShowSeconds) {
             shownFor_ = -1;
+            showingDamaged_ = false;
             if (box) box->SetActive(false);
         }
     }
+    if (showingDamaged_) return;
     seenFor_ += dt;
     const int kind = int(seen_);
     if (seen_ == eng::SaveProblem::None) {

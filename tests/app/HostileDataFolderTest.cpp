@@ -213,6 +213,7 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
         const char* name;
         std::function<bool(HostileDataFolderTest&)> prepare;  // false: cannot be made here
         const char* start;
+        const char* stored;  // progress in the file after the run; nullptr: nothing saved
     };
     const std::vector<Row> rows = {
         {"a read-only folder",
@@ -221,13 +222,14 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
              fs::create_directories(t.dir / "cache");
              return t.ReadOnlyFolder();
          },
-         "30 100 5"},
+         "30 100 5", nullptr},
+        // A folder, or a link, where a store file belongs is moved aside, never followed.
         {"a folder where the store belongs",
          [](HostileDataFolderTest& t) {
              fs::create_directories(t.dir / "settings.db" / "x");
              return true;
          },
-         "0 5 5"},
+         "0 5 5", "2"},
         {"a planted journal link",
          [](HostileDataFolderTest& t) {
              t.Progress30();
@@ -235,7 +237,7 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
              fs::create_symlink(t.outside / "victim", t.dir / "settings.db-wal");
              return true;
          },
-         "30 100 5"},
+         "30 100 5", "32"},
     };
     std::string skipped;
     for (const Row& row : rows) {
@@ -252,13 +254,13 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
         ::chmod(dir.c_str(), 0755);
         ExpectCleanEnd(r);
         EXPECT_EQ(Economy(r.out, "start: "), row.start) << r.out;
-        EXPECT_NE(r.out.find("progress not saved"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("progress not saved") == std::string::npos, row.stored != nullptr)
+            << r.out;
         if (fs::exists(outside / "victim")) {
             EXPECT_EQ(ReadWholeFile(outside / "victim"), "keep");
         }
-        if (std::string(row.start) == "30 100 5") {
-            EXPECT_EQ(Stored(dir / "settings.db", "All_Level_Complete"), "30");
-        }
+        EXPECT_EQ(Stored(dir / "settings.db", "All_Level_Complete"),
+                  row.stored ? row.stored : "30");
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }

@@ -3,6 +3,9 @@
 // again.
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progress/ResourceManager.h"
@@ -68,6 +71,42 @@ TEST_F(SaveNoticeTest, ALockThatGoesAtOnceIsNotWorthAWord) {
     ResourceManager::AddCoins(20);
     ASSERT_TRUE(StepUntil([&] { return Up(); }, 200)) << "a lock that lasts is told";
     EXPECT_EQ(Text(), "Progress can't be saved: another program is using the save file.");
+}
+
+TEST_F(SaveNoticeTest, ADamagedStorePutAsideIsToldOnceBeforeAnythingElse) {
+    Step(2);
+    TearDownApp();
+    for (const char* name : {"settings.db-wal", "settings.db-shm"})
+        std::filesystem::remove(DataDir() / name);
+    std::ofstream(DataDir() / "settings.db", std::ios::binary) << std::string(4096, 'Z');
+    BootApp();
+    BuildSharedUI();
+    ASSERT_TRUE(App().Store().RecoveredFrom().has_value());
+    Step();
+    ASSERT_TRUE(Up());
+    EXPECT_EQ(Text(), "Your saved game was damaged and has been put aside; starting fresh.");
+    // Trouble that comes meanwhile waits for its turn instead of replacing the word.
+    App().Store().InjectWriteFailure(SQLITE_FULL);
+    ResourceManager::AddCoins(20);
+    Step();
+    EXPECT_EQ(Text(), "Your saved game was damaged and has been put aside; starting fresh.");
+    int frames = 0;
+    while (Up() && Text() != "Progress can't be saved: the disk is full." && frames < 1000) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, SaveNotice::kShowSeconds * 60, 2) << "the first word stays its time";
+    EXPECT_TRUE(Up());
+    EXPECT_EQ(Text(), "Progress can't be saved: the disk is full.");
+    App().Store().InjectWriteFailure(0);
+    StepsWhileUp();
+
+    // The next start finds a sound store: nothing to tell.
+    TearDownApp();
+    BootApp();
+    BuildSharedUI();
+    Step(30);
+    EXPECT_FALSE(Up());
 }
 
 }  // namespace
