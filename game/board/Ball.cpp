@@ -30,7 +30,11 @@ void Ball::Move(std::vector<eng::Vec2> targetPath) {
 }
 
 eng::Routine Ball::MoveBallEnumerator(std::vector<eng::Vec2> targetPath) {
-    for (eng::Vec2 point : targetPath) co_await MoveBallEnumerator(point);
+    for (eng::Vec2 point : targetPath) {
+        // A leg to where the ball already is would only hold it still for a leg's time.
+        if ((point - transform().Position().XY()).SqrLength() < 1e-8f) continue;
+        co_await MoveBallEnumerator(point);
+    }
     _gliding = false;
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/Holder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -51,12 +52,26 @@ Ball* Holder::RemoveTopBall() {
     return ball;
 }
 
-void Holder::Move(Ball* ball) {
+float Holder::WorldBallRadius() const {
+    return 0.5f * (GetBallPosition(1) - GetBallPosition(0)).Length();
+}
+
+glide::Box Holder::Glass() const {
+    const float r = WorldBallRadius();
+    const eng::Vec2 bottom = transform().TransformPoint({0, 0, 0}).XY();
+    // The rim stands a little above the top slot; the walls a little outside the balls.
+    const float rim = GetBallPosition(_maxBalls).y - 0.85f * r;
+    const float half = 1.2f * r;
+    return {{bottom.x - half, std::min(bottom.y, rim)}, {bottom.x + half, std::max(bottom.y, rim)}};
+}
+
+void Holder::Move(Ball* ball, std::vector<eng::Vec2> approach) {
     if (_isPending) SetIsPending(false);
     PlayClipIfCan(_putClip, kClipVolume);
     _balls.emplace_back(ball);
-    ball->Move(
-        {PendingPoint() + eng::Vec2{0, kDropRaise}, GetBallPosition(int(_balls.size()) - 1)});
+    approach.push_back(EntryPoint());
+    approach.push_back(GetBallPosition(int(_balls.size()) - 1));
+    ball->Move(std::move(approach));
     if (IsCompleted()) OnCompleted();
 }
 

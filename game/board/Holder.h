@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/board/Ball.h"
+#include "game/board/GlidePath.h"
 #include "game/board/IInitializable.h"
 
 /// One tube of the board: a stack of balls, bottom first. Its local origin is the bottom of
@@ -41,9 +42,14 @@ public:
     /// Takes the top ball off the stack without moving it; throws
     /// eng::InvalidOperationException on an empty holder.
     Ball* RemoveTopBall();
-    /// Takes in a dropped ball: it rises just above this holder's hover point, then falls
-    /// into its new slot.
-    void Move(Ball* ball);
+    /// Takes in a dropped ball: it passes through `approach` (the way round the other tubes),
+    /// rises just above this holder's hover point, then falls into its new slot.
+    void Move(Ball* ball, std::vector<eng::Vec2> approach = {});
+    /// Where a dropped ball enters: just above the hover point.
+    eng::Vec2 EntryPoint() const { return PendingPoint() + eng::Vec2{0, kDropRaise}; }
+    /// The tube's glass in world units, and the world radius of its balls.
+    glide::Box Glass() const;
+    float WorldBallRadius() const;
     /// Full, and every ball of the bottom ball's colour.
     bool IsCompleted() const;
     /// Raises Completed with this holder.

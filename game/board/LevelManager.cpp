@@ -183,7 +183,18 @@ void LevelManager::Lift(int index) {
 }
 
 void LevelManager::MoveHolders(int from, int to) {
-    _holders[std::size_t(to)]->Move(_holders[std::size_t(from)]->RemoveTopBall());
+    Holder& source = *_holders[std::size_t(from)];
+    Holder& target = *_holders[std::size_t(to)];
+    // Up out of the source tube first, then round every tube in the way: never through glass.
+    std::vector<glide::Box> glass;
+    for (const auto& h : _holders)
+        if (h) glass.push_back(h->Glass());
+    std::vector<eng::Vec2> approach{source.PendingPoint()};
+    for (eng::Vec2 p :
+         glide::Path(source.PendingPoint(), target.EntryPoint(), glass, source.WorldBallRadius()))
+        approach.push_back(p);
+    approach.pop_back();  // the entry point, which the target adds itself
+    target.Move(source.RemoveTopBall(), std::move(approach));
 }
 
 void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
