@@ -134,7 +134,11 @@ std::optional<DateTime> Iso(Cursor& in) {
         offset = minutes(sign * (*oh * 60 + om));
     }
     if (!in.AtEnd()) return std::nullopt;
-    return At(*date, *clock, offset);
+    // The offset can carry a time on the first or last day past the ends of the years.
+    const DateTime utc = At(*date, *clock, offset);
+    const int utcYear = int(year_month_day(floor<days>(utc)).year());
+    if (utcYear < 1 || utcYear > 9999) return std::nullopt;
+    return utc;
 }
 
 std::optional<DateTime> Culture(Cursor& in) {

@@ -17,8 +17,9 @@ using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
 ///   followed by `4:35 PM`, `4:35:28 PM` (12-hour clock) or `16:35`, `16:35:28` (24-hour).
 /// - The web's date form: `Wed, 23 Dec 2026 16:35:28 GMT`.
 ///
-/// Years run from 1 to 9999; a day that does not exist (30 February), an hour past 23, a
-/// minute or second past 59, or anything left over makes the whole text fail.
+/// Years run from 1 to 9999, before and after the offset; a day that does not exist (30
+/// February), an hour past 23, a minute or second past 59, or anything left over makes the
+/// whole text fail.
 class DateTimeParser {
 public:
     static std::optional<DateTime> Parse(std::string_view text);

@@ -42,6 +42,9 @@ TEST(DateTimeParserTest, AcceptsTheIsoCultureAndWebForms) {
         {"Sun, 06 Nov 1994 08:49:37 GMT", Utc(1994, 11, 6, 8, 49, 37)},
         {"0001-01-01T00:00:00", Utc(1, 1, 1)},
         {"9999-12-31T23:59:59.9999999", Utc(9999, 12, 31, 23, 59, 59, 999999)},
+        // An offset that keeps the time inside years 1 to 9999.
+        {"0001-01-01T01:00:00+01:00", Utc(1, 1, 1)},
+        {"9999-12-31T09:59:59-14:00", Utc(9999, 12, 31, 23, 59, 59)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -76,6 +79,11 @@ TEST(DateTimeParserTest, RefusesWhatIsNotADateAndTime) {
         "Wed, 23 Foo 2026 16:35:28 GMT",
         "Wed, 23 Dec 2026 16:35:28 CET",
         "2026-12-23\n16:35",
+        // Inside the years as written, outside them once the offset moves the time to UTC.
+        "0001-01-01T00:00:00+01:00",
+        "0001-01-01T00:59:59.999+01:00",
+        "9999-12-31T23:59:59-14:00",
+        "9999-12-31T10:00:00-14:00",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
