@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/core/Utf8.h"
 
 #include <cstdio>
 #include <iostream>
@@ -25,6 +26,8 @@ LogState& State() {
 }
 const char* Prefix(LogLevel l) {
     switch (l) {
+        case LogLevel::Debug:
+            return "[debug] ";
         case LogLevel::Info:
             return "[info] ";
         case LogLevel::Warning:
@@ -36,12 +39,14 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view text) {
+    const std::string valid = ValidUtf8(text);
+    const std::string_view line = valid;
     auto& s = State();
     std::map<int, Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.console) std::cerr << Prefix(level) << line << '\n';
+        if (s.console && level != LogLevel::Debug) std::cerr << Prefix(level) << line << '\n';
         // Opened per line: no link is followed, and the file rotates at its size limit.
         if (!s.file.empty())
             AppendLine(s.file, std::string(Prefix(level)).append(line), kFileLimit);

@@ -96,7 +96,7 @@ void AdsManager::Unsubscribe() {
 }
 
 void AdsManager::AuthorizationTrackingReceived(int status) {
-    eng::Log::Info("Tracking status received new scene: ", status);
+    eng::Log::Debug("Tracking status received new scene: ", status);
     if (ReportsAllowed()) StartAnalytics();
     InitAdService();
 }

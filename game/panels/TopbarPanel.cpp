@@ -69,7 +69,7 @@ void TopbarPanel::CatchUp() {
     timespan = Clock::Now() - StartTime_;
     // Components within their unit, truncated toward zero, so a backwards clock reads negative.
     const long long total = duration_cast<seconds>(timespan).count();
-    eng::Log::Info("Time :", (total / 60) % 60, ":", (total / 3600) % 24, ":", total / 86400);
+    eng::Log::Debug("Time :", (total / 60) % 60, ":", (total / 3600) % 24, ":", total / 86400);
 
     Apply(HeartRefill::CatchUp(ResourceManager::Heart(), StartTime_, Clock::Now()));
     UpdateHeart();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace eng::jni {
 namespace {
@@ -62,29 +63,8 @@ jmethodID MethodOf(JNIEnv* env, jobject o, const std::string& name, const std::s
 
 std::u16string Utf16(const std::string& utf8) {
     std::u16string out;
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        int len = c < 0x80           ? 1
-                  : (c >> 5) == 0x6  ? 2
-                  : (c >> 4) == 0xe  ? 3
-                  : (c >> 3) == 0x1e ? 4
-                                     : 0;
-        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
-        bool ok = len > 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            ok = (s[i + k] & 0xc0) == 0x80;
-            cp = (cp << 6) | (s[i + k] & 0x3f);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters either.
-        static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && cp >= kMin[len] && cp <= 0x10ffff && (cp < 0xd800 || cp > 0xdfff);
-        if (!ok) {
-            out.push_back(u'\ufffd');
-            ++i;
-            continue;
-        }
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = NextCodePoint(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(char16_t(0xd800 + (cp >> 10)));
@@ -92,7 +72,6 @@ std::u16string Utf16(const std::string& utf8) {
         } else {
             out.push_back(char16_t(cp));
         }
-        i += std::size_t(len);
     }
     return out;
 }

@@ -36,7 +36,7 @@ TEST_F(AdsManagerRewardedTest, StartsTheServicesOnItsFirstFrameAndLoadsOneSecond
     EXPECT_TRUE(ads.video->initKeys.empty());
 
     Step();
-    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Tracking status received new scene: 3"), 1);
+    EXPECT_EQ(LogCount(eng::LogLevel::Debug, "Tracking status received new scene: 3"), 1);
     EXPECT_EQ(ads.analytics->initializations, 1);
     EXPECT_EQ(ads.video->initKeys, std::vector<std::string>{"k-123"});
     EXPECT_EQ(ads.video->loadRequests, 0);
@@ -248,7 +248,7 @@ TEST_F(AdsManagerRewardedTest, ASecondManagerRemovesItselfAndTheFirstStays) {
     Step(120);
     EXPECT_FALSE(copy);
     EXPECT_EQ(AdsManager::Instance(), ads.manager);
-    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Tracking status received new scene"), 1);
+    EXPECT_EQ(LogCount(eng::LogLevel::Debug, "Tracking status received new scene"), 1);
     EXPECT_EQ(ads.video->initKeys.size(), 1u);
 }
 

@@ -59,13 +59,13 @@ TEST_F(HeartRefillTest, StartUpCatchUpForTheTimeAway) {
         BuildSharedUI();
         ClosedAgo(c.hearts, c.away);
         const auto stored = Clock::Now() - c.away;
-        const int logged = LogCount(eng::LogLevel::Info, c.log);
+        const int logged = LogCount(eng::LogLevel::Debug, c.log);
 
         Bar().Show(true, false);
         EXPECT_EQ(ResourceManager::Heart(), c.expected);
         EXPECT_EQ(TextOf(Bar().heartCount), std::to_string(c.expected));
         EXPECT_EQ(Bar().StartTime_, c.restarted ? Clock::Now() : stored);
-        EXPECT_EQ(LogCount(eng::LogLevel::Info, c.log), logged + 1);
+        EXPECT_EQ(LogCount(eng::LogLevel::Debug, c.log), logged + 1);
         Step();
         EXPECT_EQ(HeartTime(), c.countdown);
         EXPECT_EQ(ResourceManager::Heart(), c.expected) << "no heart on the first frame";
@@ -83,7 +83,7 @@ TEST_F(HeartRefillTest, CatchUpAcrossTheEndOfSummerTime) {
     PrefManager::SetDateTime(keys::CurrentDayTime.name, closed);
     Clock::Set(closed + 20min);
     Bar().Show(true, false);
-    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Time :20:0:0"), 1);
+    EXPECT_EQ(LogCount(eng::LogLevel::Debug, "Time :20:0:0"), 1);
     EXPECT_EQ(ResourceManager::Heart(), 5);
     EXPECT_EQ(HeartTime(), "FULL");
 }
@@ -96,7 +96,7 @@ TEST_F(HeartRefillTest, CatchUpRunsOnlyOnTheFirstActivation) {
     Clock::Advance(1min);
     Bar().Show(true, true);
     EXPECT_EQ(ResourceManager::Heart(), 3);
-    EXPECT_EQ(LogCount(eng::LogLevel::Info, "Time :"), 1);
+    EXPECT_EQ(LogCount(eng::LogLevel::Debug, "Time :"), 1);
 }
 
 TEST_F(HeartRefillTest, CountdownTextFromTheReferenceTime) {
