@@ -15,6 +15,8 @@ namespace eng {
 struct WebRequest::Shared {
     std::string method, url, body;
     std::vector<std::pair<std::string, std::string>> headers;
+    std::size_t maxBodyBytes = WebRequest::kMaxBodyBytes;
+    std::chrono::milliseconds timeout = WebRequest::kTotalTimeout;
     bool sent = false;                   // main thread only
     bool waitingForLibrary = false;      // main thread only: sent, not started until it loads
     std::atomic<bool> cancelled{false};  // set by the main thread, read by the worker
@@ -79,13 +81,14 @@ std::string CheckBeforeSending(const WebRequest::Shared& s) {
 
 struct Transfer {
     std::string body;
+    std::size_t limit = WebRequest::kMaxBodyBytes;
     bool tooLarge = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (t->body.size() + n > WebRequest::kMaxBodyBytes) {
+    if (n > t->limit - t->body.size()) {
         t->tooLarge = true;
         return 0;  // makes the transfer fail
     }
@@ -125,8 +128,8 @@ CURLcode RunTransfer(const net::TransferLibrary& curl, WebRequest::Shared& s, CU
     return result;
 }
 
-std::string TooLargeText() {
-    return "the reply body is larger than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
+std::string TooLargeText(std::size_t limit) {
+    return "the reply body is larger than " + std::to_string(limit) + " bytes";
 }
 
 WebResponse Perform(WebRequest::Shared& s) {
@@ -146,6 +149,7 @@ WebResponse Perform(WebRequest::Shared& s) {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(list, curl.slist_free_all);
 
     Transfer t;
+    t.limit = s.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     curl.easy_setopt(c, CURLOPT_URL, s.url.c_str());
     if (s.method == "GET")
@@ -168,7 +172,9 @@ WebResponse Perform(WebRequest::Shared& s) {
                      long(std::chrono::milliseconds(WebRequest::kConnectTimeout).count()));
     curl.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(WebRequest::kStallTimeout.count()));
-    curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(WebRequest::kMaxBodyBytes));
+    curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(s.maxBodyBytes));
+    // However slowly a reply drips in, the whole request ends by its time limit.
+    curl.easy_setopt(c, CURLOPT_TIMEOUT_MS, long(s.timeout.count()));
     curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
     curl.easy_setopt(c, CURLOPT_WRITEDATA, &t);
     curl.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
@@ -177,7 +183,7 @@ WebResponse Perform(WebRequest::Shared& s) {
     curl.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     r.text = std::move(t.body);
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        r.error = TooLargeText();
+        r.error = TooLargeText(s.maxBodyBytes);
         r.text.clear();
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         r.error = "the web request was cancelled";
@@ -238,6 +244,16 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 void WebRequest::SetBody(std::string body) {
     if (!shared_->sent) shared_->body = std::move(body);
+}
+
+void WebRequest::SetMaxBodyBytes(std::size_t bytes) {
+    if (!shared_->sent) shared_->maxBodyBytes = std::min(bytes, kMaxBodyBytes);
+}
+
+void WebRequest::SetTimeout(std::chrono::milliseconds timeout) {
+    if (!shared_->sent)
+        shared_->timeout = std::clamp(timeout, std::chrono::milliseconds(1),
+                                      std::chrono::milliseconds(kTotalTimeout));
 }
 
 bool WebRequest::IsDone() const {

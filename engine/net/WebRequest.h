@@ -28,10 +28,11 @@ struct WebResponse {
 ///
 /// Safe by construction: only http and https addresses are accepted (for the first request
 /// and for every redirect), certificates are verified against the system's store, at most
-/// kMaxRedirects redirects are followed, a body over kMaxBodyBytes fails, and header names or
-/// values with line breaks are refused. There is no total time-out: the engine only gives up
-/// on a connection that cannot be made in kConnectTimeout or a reply that stalls (less than
-/// one byte a second) for kStallTimeout.
+/// kMaxRedirects redirects are followed, a body over kMaxBodyBytes (or the request's own
+/// smaller limit) fails, and header names or values with line breaks are refused. The engine
+/// gives up on a connection that cannot be made in kConnectTimeout, a reply that stalls (less
+/// than one byte a second) for kStallTimeout, and any request still running after its time
+/// limit (kTotalTimeout, or the request's own shorter one), however slowly its reply drips.
 ///
 /// Destroying a request that is still running (its routine stopped with its component)
 /// cancels it: the worker notices within a fraction of a second and ends; nothing is
@@ -42,6 +43,7 @@ public:
     static constexpr long kMaxRedirects = 5;
     static constexpr std::chrono::seconds kConnectTimeout{30};
     static constexpr std::chrono::seconds kStallTimeout{60};
+    static constexpr std::chrono::seconds kTotalTimeout{120};
 
     WebRequest(std::string method, std::string url);
     static WebRequest Get(std::string url) { return WebRequest("GET", std::move(url)); }
@@ -57,6 +59,10 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     /// The body sent with the request (none by default); before sending only.
     void SetBody(std::string body);
+    /// A reply body over `bytes` (at most kMaxBodyBytes) fails the request; before sending.
+    void SetMaxBodyBytes(std::size_t bytes);
+    /// The request fails once it has run this long (1 ms to kTotalTimeout); before sending.
+    void SetTimeout(std::chrono::milliseconds timeout);
 
     struct SendAwaiter {
         WebRequest* request;

@@ -42,6 +42,8 @@ void InternetTime::Test() {
 eng::Routine InternetTime::APIRequest(std::string URI, std::string method, std::string caller) {
     eng::WebRequest request(std::move(method), std::move(URI));
     request.SetRequestHeader("Content-Type", "application/json");
+    request.SetMaxBodyBytes(RealTime::kMaxReplyBytes);
+    request.SetTimeout(kRequestTimeout);
     co_await request.SendWebRequest();
 
     const eng::WebResponse& reply = request.Response();

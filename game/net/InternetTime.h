@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,10 @@ public:
     /// Where the time service is asked, unless the scene says otherwise.
     static constexpr const char* kDefaultRequestURI =
         "https://time.example.com/api/Time/current/zone?timeZone=Greenwich";
+
+    /// A request still unanswered this long after it was sent is given up (and logged as a
+    /// failed one); a reply over RealTime::kMaxReplyBytes fails too.
+    static constexpr std::chrono::seconds kRequestTimeout{30};
 
     /// The date and time of the latest successful reply (zero before the first one).
     DateTime now{};

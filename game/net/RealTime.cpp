@@ -35,11 +35,23 @@ void Read(const json& j, const char* name, bool& out) {
 }  // namespace
 
 std::optional<RealTime> RealTime::FromJson(std::string_view text) {
+    if (text.size() > kMaxReplyBytes) return std::nullopt;
+    struct TooDeep {};
+    // Stops the reading at the first array or object past the depth a record has.
+    const json::parser_callback_t depthLimit = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start ||
+             event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth)
+            throw TooDeep{};
+        return true;
+    };
     json j;
     try {
         // Numbers too large for a double throw even in the non-throwing mode.
-        j = json::parse(text, nullptr, false);
+        j = json::parse(text, depthLimit, false);
     } catch (const json::exception&) {
+        return std::nullopt;
+    } catch (const TooDeep&) {
         return std::nullopt;
     }
     if (j.is_discarded() || !j.is_object()) return std::nullopt;

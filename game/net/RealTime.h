@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ struct RealTime {
     std::string dayOfWeek;
     bool dstActive = false;
 
-    /// The record in `json`, or nothing when the text is not one JSON object.
+    /// A reply is a few hundred bytes; a longer one is not read at all.
+    static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+    /// Arrays and objects inside one another deeper than this are not a time record.
+    static constexpr int kMaxDepth = 8;
+
+    /// The record in `json`, or nothing when the text is not one JSON object, is longer than
+    /// kMaxReplyBytes or nests deeper than kMaxDepth.
     static std::optional<RealTime> FromJson(std::string_view json);
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -38,6 +39,8 @@ public:
         std::string holdUntil;
         /// Hold the reply until the server stops, never sending it.
         bool never = false;
+        /// Send the body one byte at a time, this long apart (until the server stops).
+        std::chrono::milliseconds dripEvery{0};
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -114,13 +117,15 @@ private:
         }
     }
 
-    static void SendAll(int fd, const std::string& s) {
+    /// False when the client went away.
+    static bool SendAll(int fd, const std::string& s) {
         std::size_t sent = 0;
         while (sent < s.size()) {
             ssize_t n = ::send(fd, s.data() + sent, s.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;  // the client went away
+            if (n <= 0) return false;
             sent += std::size_t(n);
         }
+        return true;
     }
 
     bool ReadRequest(int fd, Request& r) {
@@ -192,7 +197,19 @@ private:
                 if (!reply.closeDelimited)
                     head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
                 head += "Connection: close\r\n\r\n";
-                SendAll(fd, head + reply.body);
+                if (reply.dripEvery.count() == 0) {
+                    SendAll(fd, head + reply.body);
+                } else {
+                    SendAll(fd, head);
+                    for (char c : reply.body) {
+                        std::unique_lock lock(mutex_);
+                        if (changed_.wait_for(lock, reply.dripEvery,
+                                              [&] { return bool(stopping_); }))
+                            break;
+                        lock.unlock();
+                        if (!SendAll(fd, std::string(1, c))) break;
+                    }
+                }
             }
         }
         ::shutdown(fd, SHUT_RDWR);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ class Fetcher : public eng::Component {
 public:
     std::optional<eng::WebResponse> got;
     long long resumedFrame = -1;
+    /// Settings of the request, applied before it is sent.
+    std::function<void(eng::WebRequest&)> configure;
 
     void Fetch(std::string method, std::string url,
                std::vector<std::pair<std::string, std::string>> headers = {},
@@ -30,6 +33,7 @@ private:
         eng::WebRequest request(method, url);
         for (auto& [k, v] : headers) request.SetRequestHeader(k, v);
         request.SetBody(body);
+        if (configure) configure(request);
         co_await request.SendWebRequest();
         got = request.Response();
         resumedFrame = eng::Time::FrameCount();
@@ -105,37 +109,67 @@ TEST_F(WebRequestTest, RefusedConnectionFailsWithTheTransferError) {
     EXPECT_NE(f->got->error.find("connect"), std::string::npos) << f->got->error;
 }
 
-TEST_F(WebRequestTest, BodyOverTheCapFailsWithoutKeepingIt) {
-    // With a length the transfer stops at the header; without one, as the body grows.
-    for (bool closeDelimited : {false, true}) {
-        SCOPED_TRACE(closeDelimited ? "no length" : "with length");
-        LoopbackHttpServer server([closeDelimited](const auto&) {
+// A body over the cap fails and is not kept; one exactly at it is read. With a length the
+// transfer stops at the header; without one, as the body grows. A request can set a smaller
+// cap of its own, never a larger one.
+TEST_F(WebRequestTest, BodyOverTheCapFailsWithoutKeepingItAndOneAtTheCapIsRead) {
+    constexpr std::size_t kFull = eng::WebRequest::kMaxBodyBytes;
+    struct Case {
+        const char* name;
+        std::size_t ownCap;  // 0: none set
+        std::size_t bodyBytes;
+        bool closeDelimited;
+        std::string error;  // empty: read whole
+    };
+    const Case cases[] = {
+        {"over the cap, with length", 0, kFull + 1, false,
+         "the reply body is larger than 1048576 bytes"},
+        {"over the cap, no length", 0, kFull + 1, true,
+         "the reply body is larger than 1048576 bytes"},
+        {"at the cap", 0, kFull, true, ""},
+        {"over its own cap, with length", 1000, 1001, false,
+         "the reply body is larger than 1000 bytes"},
+        {"over its own cap, no length", 1000, 1001, true,
+         "the reply body is larger than 1000 bytes"},
+        {"at its own cap", 1000, 1000, true, ""},
+        {"its own cap cannot be larger", kFull * 2, kFull + 1, true,
+         "the reply body is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server([&c](const auto&) {
             LoopbackHttpServer::Reply r;
-            r.body.assign(eng::WebRequest::kMaxBodyBytes + 1, 'x');
-            r.closeDelimited = closeDelimited;
+            r.body.assign(c.bodyBytes, 'x');
+            r.closeDelimited = c.closeDelimited;
             return r;
         });
         Fetcher* f = NewFetcher();
+        if (c.ownCap) f->configure = [&c](eng::WebRequest& r) { r.SetMaxBodyBytes(c.ownCap); };
         f->Fetch("GET", server.Url("/big"));
         ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
-        EXPECT_FALSE(f->got->success);
-        EXPECT_EQ(f->got->error, "the reply body is larger than 1048576 bytes");
-        EXPECT_EQ(f->got->text, "");
+        EXPECT_EQ(f->got->success, c.error.empty()) << f->got->error;
+        EXPECT_EQ(f->got->error, c.error);
+        EXPECT_EQ(f->got->text.size(), c.error.empty() ? c.bodyBytes : 0u);
     }
 }
 
-TEST_F(WebRequestTest, BodyExactlyAtTheCapIsAccepted) {
+// A reply that keeps coming, a byte now and then, never trips the stall time-out; the
+// request's time limit ends it all the same.
+TEST_F(WebRequestTest, AReplyDrippingInEndsAtTheRequestsTimeLimit) {
     LoopbackHttpServer server([](const auto&) {
         LoopbackHttpServer::Reply r;
-        r.body.assign(eng::WebRequest::kMaxBodyBytes, 'y');
-        r.closeDelimited = true;
+        r.body.assign(100000, 'd');
+        r.dripEvery = std::chrono::milliseconds(20);
         return r;
     });
     Fetcher* f = NewFetcher();
-    f->Fetch("GET", server.Url("/full"));
-    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
-    EXPECT_TRUE(f->got->success) << f->got->error;
-    EXPECT_EQ(f->got->text.size(), eng::WebRequest::kMaxBodyBytes);
+    f->configure = [](eng::WebRequest& r) { r.SetTimeout(std::chrono::milliseconds(300)); };
+    f->Fetch("GET", server.Url("/drip"));
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }))
+        << "the request is still running long past its time limit";
+    EXPECT_FALSE(f->got->success);
+    EXPECT_NE(f->got->error.find("timed out"), std::string::npos) << f->got->error;
+    EXPECT_TRUE(WorkersEnd());
 }
 
 TEST_F(WebRequestTest, RedirectsAreFollowedWithinTheLimitAndNeverToOtherSchemes) {

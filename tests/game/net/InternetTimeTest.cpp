@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/RealTime.h"
 #include "support/NetFixture.h"
 
 namespace {
@@ -171,8 +172,8 @@ TEST_F(InternetTimeTest, AFailedRequestLogsOneLineAndChangesNothing) {
         {"error status", 500, R"({"dateTime":"2026-12-23T16:35:28"})", false,
          "Error While Sending: HTTP error 500"},
         {"not found", 404, "", false, "Error While Sending: HTTP error 404"},
-        {"body over the cap", 200, std::string(eng::WebRequest::kMaxBodyBytes + 10, ' '), false,
-         "Error While Sending: the reply body is larger than 1048576 bytes"},
+        {"body over a time reply's cap", 200, std::string(RealTime::kMaxReplyBytes + 1, ' '), false,
+         "Error While Sending: the reply body is larger than 65536 bytes"},
         {"refused connection", 200, "", true, "Error While Sending: Failed to connect"},
     };
     const DateTime before = Utc(2000, 1, 1, 0, 0, 0);

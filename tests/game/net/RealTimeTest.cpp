@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(RealTimeTest, FillsEveryMemberByNameInAnyOrder) {
@@ -43,6 +45,40 @@ TEST(RealTimeTest, TextThatIsNotOneObjectGivesNothing) {
          {"", "not json", "[1,2]", "\"2026-12-23\"", "{\"year\":", "1e400", "{\"year\":1e400}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(RealTime::FromJson(text).has_value());
+    }
+}
+
+// A time record is one flat object: a reply that nests deeper than a record ever does, or is
+// far longer than one, is refused before it is read whole.
+TEST(RealTimeTest, DeepNestingAndLongRepliesGiveNothing) {
+    auto nested = [](int depth) {
+        return R"({"dateTime":"2026-12-23T16:35:28","x":)" + std::string(std::size_t(depth), '[') +
+               std::string(std::size_t(depth), ']') + "}";
+    };
+    const std::string pad(RealTime::kMaxReplyBytes, ' ');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"nested to the limit", nested(RealTime::kMaxDepth - 1), true},
+        {"nested one deeper", nested(RealTime::kMaxDepth), false},
+        {"nested a hundred thousand deep", nested(100000), false},
+        {"at the length limit",
+         R"({"dateTime":"2026-12-23T16:35:28"})" + pad.substr(0, RealTime::kMaxReplyBytes - 34),
+         true},
+        {"one byte longer",
+         R"({"dateTime":"2026-12-23T16:35:28"})" + pad.substr(0, RealTime::kMaxReplyBytes - 33),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = RealTime::FromJson(c.text);
+        EXPECT_EQ(r.has_value(), c.read);
+        if (r) {
+            EXPECT_EQ(r->dateTime, "2026-12-23T16:35:28");
+        }
     }
 }
 
