@@ -142,6 +142,14 @@ std::optional<std::vector<std::byte>> BlobCache::Load(std::string_view key,
     if (!f.ok()) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // No store writes an entry past the budget: a larger file was not written by this cache
+    // (or with other limits) and goes unread, whatever its header claims, instead of being
+    // read whole (gigabytes of a sparse file) to find out.
+    if (std::uint64_t(st.st_size) > limits_.budgetBytes) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return std::nullopt;
+    }
     Header h;
     if (!ReadAll(f.fd, &h, sizeof h)) return std::nullopt;
     if (h.magic != kMagic || h.format != kFormat || h.keySize != key.size() ||

@@ -33,7 +33,8 @@ struct BlobCacheLimits {
 ///
 /// The folder belongs to the player and may hold anything: only regular files are read, never
 /// through a link and never blocking (a FIFO under an entry's name is a miss), and a folder
-/// that is itself a link is not used. The cache never takes the room the settings need: it
+/// that is itself a link is not used. A file larger than the budget (which no store writes) is
+/// removed unread. The cache never takes the room the settings need: it
 /// stops writing when the disk's free space is low and, past its size budget, removes the
 /// oldest entries first.
 ///

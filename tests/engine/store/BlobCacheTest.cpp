@@ -250,6 +250,25 @@ TEST_F(BlobCacheTest, WhatIsNoRegularFileOfItsOwnReadsAsAMissAtOnce) {
     EXPECT_EQ(elsewhere.Load("art/a", "v1"), Bytes("planted")) << "the link's target is untouched";
 }
 
+// No store writes an entry past the budget, so a file larger than it is not read at all (a
+// sparse file of gigabytes would take seconds and its size in memory) but removed, even when
+// it is a sound entry that a cache with a larger budget wrote.
+TEST_F(BlobCacheTest, AnEntryLargerThanTheBudgetIsRemovedUnread) {
+    const std::string big(2 << 20, 'b');
+    ASSERT_TRUE(eng::BlobCache(dir / "cache", {.budgetBytes = 8 << 20, .minFreeBytes = 0})
+                    .Store("art/bg", "v1", Bytes(big)));
+    ASSERT_TRUE(eng::BlobCache(dir / "cache", {.budgetBytes = 8 << 20, .minFreeBytes = 0})
+                    .Load("art/bg", "v1"))
+        << "the entry itself is sound";
+    eng::BlobCache cache(dir / "cache", {.budgetBytes = 1 << 20, .minFreeBytes = 0});
+    const fs::path file = cache.PathFor("art/bg");
+    EXPECT_FALSE(cache.Load("art/bg", "v1"));
+    EXPECT_FALSE(fs::exists(file)) << "removed, not kept to be read again on every start";
+
+    ASSERT_TRUE(cache.Store("art/bg", "v1", Bytes("small")));
+    EXPECT_EQ(cache.Load("art/bg", "v1"), Bytes("small")) << "its place is free for a new one";
+}
+
 TEST_F(BlobCacheTest, AFolderThatIsALinkIsNotUsed) {
     fs::create_directories(dir / "real");
     fs::create_directory_symlink(dir / "real", dir / "cache");
