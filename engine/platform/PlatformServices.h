@@ -27,7 +27,8 @@ public:
     virtual void Vibrate() = 0;
     /// The folder where the player's data lives (settings, logs, screenshots' parent).
     virtual std::filesystem::path PersistentDataPath() const = 0;
-    /// Saves the screen to a PNG file once the current frame has been drawn.
+    /// Saves the screen to a new PNG file once the current frame has been drawn: a file or a
+    /// link already under that name is left as it is and nothing is written.
     virtual void CaptureScreenshot(const std::filesystem::path& file) = 0;
     /// Draws `camera`'s view of the world (no UI) into a width x height picture.
     virtual std::optional<Image> RenderCamera(const Camera& camera, int width, int height) = 0;

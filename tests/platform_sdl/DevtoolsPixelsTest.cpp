@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +114,55 @@ TEST_F(DevtoolsPixelsTest, TwoPressesInOneSecondKeepBothPictures) {
     PressCThroughSdl(input);
     EXPECT_TRUE(fs::is_regular_file(root / "Screenshot_20240102_90507.png"));
     EXPECT_TRUE(fs::is_regular_file(root / "Screenshot_20240102_90507_2.png"));
+}
+
+// The shot's name can be foreseen, and the folder beside the data folder may hold anything:
+// a link planted under the name is not followed, a file already there is not replaced.
+TEST_F(DevtoolsPixelsTest, TheCKeyNeverWritesThroughALinkOrOverAFileAlreadyThere) {
+    const fs::path shot = root / "Screenshot_20240102_90507.png";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& victim)> plant;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&](const fs::path& v) { fs::create_symlink(v, shot); }},
+        {"a link to nowhere yet",
+         [&](const fs::path& v) { fs::create_symlink(v.string() + ".new", shot); }},
+        {"a file already there", [&](const fs::path&) { std::ofstream(shot) << "older shot"; }},
+    };
+    eng::GameObject::Create("ScreenShotManager")->AddComponent<ScreenShotManager>();
+    eng::sdl::SdlInput input(*backend);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path outside = FreshTestFolder("outside");
+        fs::create_directories(outside);
+        const fs::path victim = outside / "victim";
+        std::ofstream(victim) << "keep";
+        fs::create_directories(root);
+        c.plant(victim);
+        const auto before = fs::symlink_status(shot).type();
+        const std::string shotBefore = fs::is_symlink(shot) ? "" : ReadWholeFile(shot);
+        const int warned = LogCount(eng::LogLevel::Warning, shot.string());
+        eng::WallClock::Set(*eng::LocalTime::To({2024, 1, 2, 9, 5, 7}));
+        LoopFrame();
+        PressCThroughSdl(input);
+        LoopFrame();
+        EXPECT_EQ(ReadWholeFile(victim), "keep");
+        EXPECT_FALSE(fs::exists(victim.string() + ".new")) << "no file made through the link";
+        EXPECT_EQ(fs::symlink_status(shot).type(), before);
+        if (!fs::is_symlink(shot)) {
+            EXPECT_EQ(ReadWholeFile(shot), shotBefore);
+        }
+        EXPECT_EQ(LogCount(eng::LogLevel::Warning, shot.string()), warned + 1)
+            << "the log says why";
+        fs::remove(shot);
+        fs::remove_all(outside);
+        // Pressed again in another second, the key makes its file as ever.
+        eng::WallClock::Set(*eng::LocalTime::To({2024, 1, 2, 9, 5, 8}));
+        PressCThroughSdl(input);
+        EXPECT_TRUE(eng::sdl::PngFile::Load(root / "Screenshot_20240102_90508.png"));
+        fs::remove(root / "Screenshot_20240102_90508.png");
+    }
 }
 
 struct Host : eng::Component {};

@@ -2,8 +2,13 @@
 
 #include <png.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -45,7 +50,7 @@ png_image Fresh() {
 
 }  // namespace
 
-bool PngFile::Save(const Image& image, const std::filesystem::path& file) {
+bool PngFile::Save(const Image& image, const std::filesystem::path& file, Write how) {
     if (image.Empty() || image.pixels.size() != std::size_t(image.width) * image.height)
         return false;
     std::error_code ec;
@@ -54,9 +59,32 @@ bool PngFile::Save(const Image& image, const std::filesystem::path& file) {
     png.width = png_uint_32(image.width);
     png.height = png_uint_32(image.height);
     png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
-        Log::Warning("png: could not write '", file.string(), "': ", png.message);
+    if (how == Write::Replace) {
+        if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
+            Log::Warning("png: could not write '", file.string(), "': ", png.message);
+            png_image_free(&png);
+            return false;
+        }
+        return true;
+    }
+    // Made here or not at all: whatever stands under the name (a file, a link planted to
+    // point elsewhere) is left as it is.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning(
+            "png: could not write '", file.string(), "': ",
+            errno == EEXIST ? "something of that name is already there" : std::strerror(errno));
+        return false;
+    }
+    FILE* out = ::fdopen(fd, "wb");
+    const bool written =
+        out && png_image_write_to_stdio(&png, out, 0, image.pixels.data(), 0, nullptr) != 0;
+    const bool closed = out ? std::fclose(out) == 0 : ::close(fd) == 0;
+    if (!written || !closed) {
+        Log::Warning("png: could not write '", file.string(),
+                     "': ", png.message[0] ? png.message : "the file could not be written whole");
         png_image_free(&png);
+        std::filesystem::remove(file, ec);  // the part of a picture this call made
         return false;
     }
     return true;

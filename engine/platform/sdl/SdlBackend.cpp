@@ -282,8 +282,9 @@ void SdlBackend::FlushScreenshots() {
         executor_->Execute(list_);
     }
     Image frame = ReadPixels();
-    for (auto& file : pendingShots_)
-        if (PngFile::Save(frame, file)) Log::Info("screenshot: ", file.string());
+    for (auto& shot : pendingShots_)
+        if (PngFile::Save(frame, shot.file, shot.how))
+            Log::Info("screenshot: ", shot.file.string());
     pendingShots_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/platform/sdl/DrawListRenderer.h"
 #include "engine/platform/sdl/LabelCache.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/Presenter.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/TextureCache.h"
@@ -79,7 +80,9 @@ public:
     /// Draws `camera`'s view of the world into an off-screen picture.
     std::optional<Image> RenderCamera(const Camera& camera, int width, int height);
     /// Saves the drawn frame now, or once the next frame has been drawn if none has been yet.
-    void QueueScreenshot(std::filesystem::path file) { pendingShots_.push_back(std::move(file)); }
+    void QueueScreenshot(std::filesystem::path file, PngFile::Write how = PngFile::Write::Replace) {
+        pendingShots_.push_back({std::move(file), how});
+    }
     /// Writes queued screenshots of the frame just drawn; the runner calls it before Present.
     void FlushScreenshots();
 
@@ -124,7 +127,11 @@ private:
     bool artSettled_ = false;
     std::uint64_t framesBuilt_ = 0;  // Render calls, for the purge every 60 of them
     std::uint64_t framesDrawn_ = 0;
-    std::vector<std::filesystem::path> pendingShots_;
+    struct PendingShot {
+        std::filesystem::path file;
+        PngFile::Write how;
+    };
+    std::vector<PendingShot> pendingShots_;
     int pixelW_ = 0, pixelH_ = 0;
     bool accelerated_ = false;
     const char* rendererName_ = "";

@@ -43,7 +43,9 @@ std::filesystem::path SdlPlatformServices::PersistentDataPath() const {
 }
 
 void SdlPlatformServices::CaptureScreenshot(const std::filesystem::path& file) {
-    backend_.QueueScreenshot(file);
+    // The player's shots go beside the data folder under names anyone can foresee: made new,
+    // never written through a link or over a file already there.
+    backend_.QueueScreenshot(file, PngFile::Write::NewFileOnly);
 }
 
 std::optional<Image> SdlPlatformServices::RenderCamera(const Camera& camera, int width,
