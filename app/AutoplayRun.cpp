@@ -1,5 +1,7 @@
 #include "app/AutoplayRun.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -21,8 +23,13 @@ int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptio
     Autoplay bot(levels, std::cout, daily);
     const auto started = std::chrono::steady_clock::now();
     long long frames = 0;
+    bool quitAsked = false;
     if (headless) {
-        while (!bot.Finished() && !app.QuitRequested()) {
+        while (!bot.Finished() && !app.QuitRequested() && !quitAsked) {
+            // No window to close, but SIGTERM and SIGINT still arrive as SDL's quit event:
+            // the run ends as a closed window's does, the store written by the app's end.
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) quitAsked = quitAsked || e.type == SDL_QUIT;
             bot.BeforeFrame();
             app.Frame(1.0 / std::max(1, eng::Time::TargetFrameRate()));
             ++frames;
@@ -33,7 +40,9 @@ int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptio
         eng::sdl::SdlRunner runner(app, backend, run);
         runner.Run();
         frames = runner.FramesRun();
+        quitAsked = !bot.Finished();
     }
+    if (quitAsked) std::cout << "autoplay: stopped: the run was asked to end\n";
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!run.screenshot.empty()) {

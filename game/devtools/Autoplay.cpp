@@ -104,7 +104,8 @@ void Autoplay::Fail(const std::string& why) {
 
 void Autoplay::PrintStart() {
     out_ << "autoplay: start: completed " << ResourceManager::GetCompletedLevel() << " coins "
-         << ResourceManager::Coins() << " hearts " << ResourceManager::Heart() << "\n";
+         << ResourceManager::Coins() << " hearts " << ResourceManager::Heart() << "\n"
+         << std::flush;
     startPrinted_ = true;
 }
 
@@ -217,7 +218,7 @@ bool Autoplay::HandleBoard(LevelManager& board) {
             std::snprintf(line, sizeof line, "level %4d  %-6s  moves %3zu  coins %6d  hearts %d",
                           board.LevelNo(), ModeName(board.GameMode()), plan_.moves.size(),
                           ResourceManager::Coins(), ResourceManager::Heart());
-        out_ << line << "\n";
+        out_ << line << "\n" << std::flush;  // a watcher sees each level as it is won
         if (Finished()) return true;
     }
     eng::GameObject* next = panel->gameObject()->Find("ContinueButton");
