@@ -175,7 +175,9 @@ TEST_F(HintTest, TheHelpPointsAtTheSolversMoveOnLevelOneAndAtHintElsewhere) {
         int level;
         bool helpOn;
         bool pointer, glow;
-    } cases[] = {{1, true, true, false}, {10, true, false, true}, {1, false, false, false},
+    } cases[] = {{1, true, true, false},
+                 {10, true, false, true},
+                 {1, false, false, false},
                  {10, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.helpOn ? "" : ", help off"));
