@@ -38,8 +38,7 @@ std::vector<Level> Shipped() {
 
 // Ten legal moves chosen by a fixed sequence, never straight back: a board as a player might
 // leave it.
-Board TenMovesIn(const Level& level, std::uint32_t seed) {
-    Board board(level);
+Board TenMovesIn(Board board, std::uint32_t seed) {
     std::optional<solver::Move> last;
     for (int k = 0; k < 10; ++k) {
         std::vector<solver::Move> legal;
@@ -52,6 +51,11 @@ Board TenMovesIn(const Level& level, std::uint32_t seed) {
         last = legal[(seed >> 8) % legal.size()];
         board.Move(*last);
     }
+    return board;
+}
+
+Board WithExtraTube(Board board) {
+    board.AddEmptyHolder();
     return board;
 }
 
@@ -92,10 +96,28 @@ BENCHMARK(BM_AdviceOnEveryShippedStart)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_AdviceTenMovesIntoEveryShippedLevel(benchmark::State& state) {
     std::vector<Board> boards;
     std::uint32_t seed = 1;
-    for (const Level& l : Shipped()) boards.push_back(TenMovesIn(l, seed++));
+    for (const Level& l : Shipped()) boards.push_back(TenMovesIn(Board(l), seed++));
     Measure(state, boards);
 }
 BENCHMARK(BM_AdviceTenMovesIntoEveryShippedLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same with the extra tube bought (the TUBE booster): more room, many more boards.
+void BM_AdviceOnEveryShippedStartWithTheExtraTube(benchmark::State& state) {
+    std::vector<Board> boards;
+    for (const Level& l : Shipped()) boards.push_back(WithExtraTube(Board(l)));
+    Measure(state, boards);
+}
+BENCHMARK(BM_AdviceOnEveryShippedStartWithTheExtraTube)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_AdviceTenMovesInWithTheExtraTube(benchmark::State& state) {
+    std::vector<Board> boards;
+    std::uint32_t seed = 1;
+    for (const Level& l : Shipped()) boards.push_back(TenMovesIn(WithExtraTube(Board(l)), seed++));
+    Measure(state, boards);
+}
+BENCHMARK(BM_AdviceTenMovesInWithTheExtraTube)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The game scene on the shipped level whose search is the longest, frames stepped as fast as
 // they go while the advisor searches the deal on its own thread.

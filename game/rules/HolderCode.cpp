@@ -1,5 +1,6 @@
 #include "game/rules/HolderCode.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,7 @@ std::vector<HolderFacts> BuildFacts() {
             f.top = static_cast<std::uint8_t>(slots[f.count - 1]);
             while (f.run < f.count && slots[f.run] == slots[0]) ++f.run;
             f.uniform = f.run == f.count;
+            for (int k = f.run; k < f.count; ++k) f.returning += slots[k] == slots[0];
         }
         table[code] = f;
     }
@@ -26,9 +28,9 @@ std::vector<HolderFacts> BuildFacts() {
 
 }  // namespace
 
-const HolderFacts& Facts(HolderCode code) {
+const HolderFacts* BuildFactsTable() {
     static const std::vector<HolderFacts> table = BuildFacts();
-    return table[code];
+    return table.data();
 }
 
 std::vector<HolderCode> Encode(const Level& level, int capacity) {
@@ -55,7 +57,9 @@ std::vector<HolderCode> Encode(const Level& level, int capacity) {
 }
 
 int MovesLeftBound(std::span<const HolderCode> board) {
-    std::array<int, 16> runSum{}, runMax{};
+    // kept[c]: the most bottom-run balls of colour c that a home among its holders saves
+    // from moving, less the balls that would have to leave that home and come back.
+    std::array<int, 16> runSum{}, kept{};
     int bound = 0;
     for (HolderCode code : board) {
         const HolderFacts& f = Facts(code);
@@ -63,9 +67,9 @@ int MovesLeftBound(std::span<const HolderCode> board) {
         bound += f.count - f.run;
         const int colour = code & 0xF;
         runSum[colour] += f.run;
-        if (f.run > runMax[colour]) runMax[colour] = f.run;
+        kept[colour] = std::max(kept[colour], f.run - f.returning);
     }
-    for (int c = 1; c < 16; ++c) bound += runSum[c] - runMax[c];
+    for (int c = 1; c < 16; ++c) bound += runSum[c] - kept[c];
     return bound;
 }
 

@@ -19,14 +19,21 @@ inline constexpr int kMaxCodedGroupId = 14;
 
 /// What the solver needs to know about one holder code, looked up rather than recomputed.
 struct HolderFacts {
-    std::uint8_t count = 0;  ///< balls in the holder
-    std::uint8_t top = 0;    ///< group id + 1 of the top ball, 0 when empty
-    std::uint8_t run = 0;    ///< length of the same-colour run that starts at the bottom
-    bool uniform = true;     ///< empty, or every ball has the bottom ball's colour
+    std::uint8_t count = 0;      ///< balls in the holder
+    std::uint8_t top = 0;        ///< group id + 1 of the top ball, 0 when empty
+    std::uint8_t run = 0;        ///< length of the same-colour run that starts at the bottom
+    bool uniform = true;         ///< empty, or every ball has the bottom ball's colour
+    std::uint8_t returning = 0;  ///< balls of the bottom colour above the bottom run
 };
 
-/// Facts for every possible code (a 64K-entry table built on first use).
-const HolderFacts& Facts(HolderCode code);
+/// The facts of every possible code, indexed by the code (built on first use).
+const HolderFacts* BuildFactsTable();
+
+/// Facts for one code. Inline: the search asks it for every holder of every board it makes.
+inline const HolderFacts& Facts(HolderCode code) {
+    static const HolderFacts* const table = BuildFactsTable();
+    return table[code];
+}
 
 inline HolderCode WithoutTop(HolderCode code) {
     const int n = Facts(code).count;
@@ -41,9 +48,13 @@ inline HolderCode WithOnTop(HolderCode code, int ballPlusOne) {
 /// Packs the columns of a level; throws std::invalid_argument for columns the code cannot hold.
 std::vector<HolderCode> Encode(const Level& level, int capacity);
 
-/// Balls that must still move at least once: every ball above a holder's bottom run, and for
-/// each colour every ball of its bottom runs except the longest one. A move changes it by at
-/// most one, so it never overestimates the moves left and A* on it finds shortest solutions.
+/// Moves still needed at the least: every ball above a holder's bottom run moves once, and
+/// each colour ends in one holder, its home. If the home is a holder where the colour lies at
+/// the bottom, the colour's other bottom runs move, and every ball of the colour that lies in
+/// the home above another colour moves twice (out, so that the ball under it can leave, and
+/// back); if the home is any other holder, all its bottom runs move. Each colour is counted at
+/// the cheapest home it could have, so the bound never overestimates the moves left and A* on
+/// it finds shortest solutions.
 int MovesLeftBound(std::span<const HolderCode> board);
 
 /// The completion test on codes: every holder uniform and no colour in two holders.

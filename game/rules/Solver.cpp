@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "game/rules/HolderCode.h"
@@ -14,17 +15,23 @@ namespace {
 
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 
-// What the search remembers per stored board (12 bytes). `from`/`to` index the parent's
-// canonical board; `fromAfter`/`toAfter` are the two changed holders' codes, so the move
-// straight back is recognised without looking at the parent.
+// What the search remembers per stored board (8 bytes): the board it was reached from and
+// the move, as positions in that board's canonical order. The move straight back leads to
+// the parent, which the table already holds at a lower depth, so it needs no mark of its own.
 struct Node {
     std::uint32_t parent = kNoParent;
     std::uint16_t g : 15 = 0;
     std::uint16_t expanded : 1 = 0;
     std::uint8_t from = 0, to = 0;
-    HolderCode fromAfter = 0, toAfter = 0;
 };
-static_assert(sizeof(Node) == 12);
+static_assert(sizeof(Node) == 8);
+
+// The nodes grow by a quarter at a time rather than doubling: what the memory budget
+// counts is what is reserved, and a doubled vector is up to half empty.
+void Append(std::vector<Node>& nodes, const Node& node) {
+    if (nodes.size() == nodes.capacity()) nodes.reserve(nodes.size() + nodes.size() / 4 + 1024);
+    nodes.push_back(node);
+}
 
 struct Entry {
     std::uint32_t id;
@@ -44,11 +51,18 @@ public:
         lowest_ = std::min(lowest_, f);
         ++size_;
     }
-    /// Memory the buckets hold (they keep it as they empty).
+    /// Memory the buckets hold.
     size_t Bytes() const { return bytes_; }
-    bool Pop(Entry& e) {
+    /// The next entry and its priority. A bucket left behind gives its memory back: the
+    /// search rarely goes below the priority it has reached.
+    bool Pop(Entry& e, int& f) {
         if (size_ == 0) return false;
-        while (buckets_[lowest_].empty()) ++lowest_;
+        while (buckets_[lowest_].empty()) {
+            bytes_ -= buckets_[lowest_].capacity() * sizeof(Entry);
+            std::vector<Entry>().swap(buckets_[lowest_]);
+            ++lowest_;
+        }
+        f = lowest_;
         e = buckets_[lowest_].back();
         buckets_[lowest_].pop_back();
         --size_;
@@ -103,18 +117,24 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
     std::vector<Node> nodes;
     OpenList open;
     table.FindOrAdd(start);
-    nodes.push_back({});
+    Append(nodes, {});
     open.Push(priority(0, MovesLeftBound(start)), {0, 0});
 
+    // Partial expansion: a board popped at priority f stores only the children whose own
+    // priority is f (with a bound that never changes by more than one a move, no child is
+    // below it) and goes back into the open list at the lowest priority of the children it
+    // held back. Children the search would never reach before the goal are then never stored:
+    // most of what a plain search keeps, and the boards a budget of memory is spent on.
     std::vector<HolderCode> board(holders), child(holders);
     Entry e{};
-    while (open.Pop(e)) {
+    int f = 0;
+    while (open.Pop(e, f)) {
         Node& node = nodes[e.id];
         if (node.expanded || node.g != e.g) continue;  // a stale copy of a board reached again
-        node.expanded = true;
         const auto span = table.Board(e.id);
         std::copy(span.begin(), span.end(), board.begin());
         if (IsWon(board)) {
+            node.expanded = true;
             result.verdict = Verdict::Solvable;
             result.moves = ToLevelMoves(level, nodes, e.id, capacity);
             result.statesStored = table.Size();
@@ -131,33 +151,40 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
             result.statesStored = table.Size();
             return result;
         }
-        const HolderCode backFrom = node.toAfter, backTo = node.fromAfter;
-        const bool hasParent = node.parent != kNoParent;
+        const std::uint32_t parent = e.id;
         const int g = e.g + 1;
+        int heldBack = std::numeric_limits<int>::max();
         ForEachMove(board, capacity, true, [&](int i, int j) {
-            if (hasParent && board[i] == backFrom && board[j] == backTo) return;
             std::copy(board.begin(), board.end(), child.begin());
             const int ball = Facts(board[i]).top;
             child[i] = WithoutTop(board[i]);
             child[j] = WithOnTop(board[j], ball);
+            const int childF = priority(g, MovesLeftBound(child));
+            if (childF > f) {
+                heldBack = std::min(heldBack, childF);
+                return;
+            }
             Node link;
-            link.parent = e.id;
+            link.parent = parent;
             link.g = static_cast<std::uint16_t>(g);
             link.from = static_cast<std::uint8_t>(i);
             link.to = static_cast<std::uint8_t>(j);
-            link.fromAfter = child[i];
-            link.toAfter = child[j];
             Canonicalise(child);
             const auto [id, added] = table.FindOrAdd(child);
             if (added) {
-                nodes.push_back(link);
+                Append(nodes, link);
             } else if (g < nodes[id].g) {
                 nodes[id] = link;  // a shorter way to a known board: search it again from here
             } else {
                 return;
             }
-            open.Push(priority(g, MovesLeftBound(child)), {id, static_cast<std::uint16_t>(g)});
+            open.Push(childF, {id, static_cast<std::uint16_t>(g)});
         });
+        // `node` may have moved as children were stored.
+        if (heldBack == std::numeric_limits<int>::max())
+            nodes[parent].expanded = true;
+        else
+            open.Push(heldBack, {parent, static_cast<std::uint16_t>(e.g)});
     }
     result.verdict = Verdict::Unsolvable;
     result.statesStored = table.Size();

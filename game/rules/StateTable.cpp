@@ -34,7 +34,7 @@ StateTable::Insert StateTable::FindOrAdd(std::span<const HolderCode> board) {
             }
             blocks_.back().insert(blocks_.back().end(), board.begin(), board.end());
             ++size_;
-            if (size_ * 2 > slots_.size()) Grow();
+            if (size_ * 4 > slots_.size() * 3) Grow();
             return {id, true};
         }
         if ((slot & 0xFFFFFFFF00000000ull) == tag) {

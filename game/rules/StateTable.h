@@ -47,7 +47,8 @@ private:
     int holders_;
     size_t size_ = 0;
     std::vector<std::vector<HolderCode>> blocks_;
-    // Open addressing with linear probing; each slot holds (hash high bits << 32 | id + 1),
+    // Open addressing with linear probing, at most three quarters full; each slot holds
+    // (hash high bits << 32 | id + 1),
     // 0 marking a free slot, so most mismatches are rejected without touching the arena.
     std::vector<std::uint64_t> slots_;
     std::uint64_t mask_ = 0;

@@ -88,6 +88,13 @@ TEST_P(AdviceOnShippedLevels, HintStartsAShortestWay) {
             // A shortest way from the start is one move longer than one from the hinted board:
             // the hint is its first move.
             EXPECT_EQ(solver::Advise(after).movesLeft, advice.movesLeft - 1);
+            // With the extra tube bought the boards to search are many more; the hint must
+            // still answer within its budget, never "no hint found".
+            Board roomier = board;
+            roomier.AddEmptyHolder();
+            const solver::Advice withTube = solver::Advise(roomier);
+            ASSERT_EQ(withTube.verdict, Verdict::Solvable) << "with the extra tube";
+            EXPECT_LE(withTube.movesLeft, advice.movesLeft);
             ++checked;
         }
     }

@@ -23,6 +23,8 @@ struct Reference {
     int shortest = -1;
     size_t reachable = 0;
     size_t winnable = 0;
+    /// Every reachable board (holders sorted) with the moves it is from a win, -1 for none.
+    std::vector<std::pair<std::vector<LevelColumn>, int>> toWin;
 };
 
 inline Reference ExploreByHand(const Level& level, int capacity) {
@@ -74,6 +76,24 @@ inline Reference ExploreByHand(const Level& level, int capacity) {
                     }
     }
     for (const auto& [b, w] : wins) r.winnable += w;
+    // Moves to a win: breadth first from the sorted boards, backwards over the moves found.
+    std::map<Board, std::vector<const Board*>, decltype(less)> prev(less);
+    for (const Board& b : queue)
+        for (const Board& c : next[b]) prev[c].push_back(&b);
+    std::map<Board, int, decltype(less)> toWin(less);
+    std::vector<const Board*> wave;
+    for (const Board& b : queue) {
+        const bool sorted = solver::IsSorted(b);
+        toWin[b] = sorted ? 0 : -1;
+        if (sorted) wave.push_back(&b);
+    }
+    for (size_t w = 0; w < wave.size(); ++w)
+        for (const Board* p : prev[*wave[w]])
+            if (toWin[*p] < 0) {
+                toWin[*p] = toWin[*wave[w]] + 1;
+                wave.push_back(p);
+            }
+    for (const auto& [b, d] : toWin) r.toWin.emplace_back(b, d);
     return r;
 }
 

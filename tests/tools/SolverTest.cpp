@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "game/rules/HolderCode.h"
 #include "game/rules/MoveRule.h"
 #include "tools/SolverReference.h"
 #include "tools/levelgen/LevelAnalysis.h"
@@ -101,6 +102,27 @@ std::vector<DealCase> Deals() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallDeals, SolverAgainstReference, ::testing::ValuesIn(Deals()));
+
+// The search finds shortest solutions only while its bound never says more moves are left
+// than really are: checked on every board reachable in the small deals, against the moves
+// the plain search counts from each of them to a win.
+TEST(Solver, TheMovesLeftBoundNeverOverestimates) {
+    int boards = 0, tight = 0;
+    for (const DealCase& c : Deals()) {
+        const Reference ref =
+            ExploreByHand(Deal(c.seed, c.colours, c.perColour, c.empties), c.perColour);
+        for (const auto& [columns, toWin] : ref.toWin) {
+            if (toWin < 0) continue;
+            const auto codes = solver::Encode(Level{0, columns}, c.perColour);
+            const int bound = solver::MovesLeftBound(codes);
+            ASSERT_LE(bound, toWin) << "deal " << c.seed << " " << c.colours << "x" << c.perColour;
+            ++boards;
+            tight += bound == toWin;
+        }
+    }
+    // A bound of 0 everywhere would pass the check above and prune nothing.
+    EXPECT_GT(tight * 4, boards) << tight << " of " << boards << " boards";
+}
 
 TEST(Solver, MovesNameTheLevelsOwnHolders) {
     // The solver keeps holders sorted by content (empty ones first); a solution given in that
