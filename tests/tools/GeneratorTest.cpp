@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/rules/LevelFile.h"
 #include "game/rules/LevelResources.h"
+#include "tools/levelgen/Curve.h"
 #include "tools/levelgen/Deal.h"
 #include "tools/levelgen/Verifier.h"
 
@@ -35,7 +37,23 @@ std::vector<GameMode> SmallOrder() {
     return order;
 }
 
-TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesThroughItsFile) {
+// Each mode's scores in the order players meet them, position 0 last: the k-th position of
+// mode m plays entry k of m's file.
+void ExpectEachModeRisesInPlay(const std::vector<GameMode>& order,
+                               const std::array<std::vector<double>, kGameModeCount>& scores) {
+    const std::vector<double> curve =
+        levelgen::InPlayOrder(levelgen::AlongCatalogue(order, scores));
+    const std::vector<GameMode> modes = levelgen::InPlayOrder(order);
+    std::array<double, kGameModeCount> previous;
+    previous.fill(-1);
+    for (size_t i = 0; i < curve.size(); ++i) {
+        const auto m = static_cast<size_t>(modes[i]);
+        EXPECT_GE(curve[i], previous[m]) << "level " << i + 1 << " of mode " << m;
+        previous[m] = curve[i];
+    }
+}
+
+TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesInPlay) {
     const levelgen::GeneratorSettings settings = SmallSettings();
     const auto files =
         levelgen::GenerateLevels(settings, SmallOrder(), 4, [](const std::string&) {});
@@ -46,9 +64,6 @@ TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesThroughItsFile) 
         const auto [fewest, most] = settings.modes[m].ranges._targetGroupRange;
         for (size_t i = 0; i < file.size(); ++i) {
             EXPECT_EQ(file[i].level.no, static_cast<int>(i) + 1);
-            if (i > 0) {
-                EXPECT_GE(file[i].score, file[i - 1].score);
-            }
             EXPECT_TRUE(levelgen::LevelProblems(file[i].level).empty());
             EXPECT_TRUE(keys.insert(levelgen::CanonicalKey(file[i].level)).second);
             const int colours = levelgen::ColourCount(file[i].level);
@@ -60,6 +75,10 @@ TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesThroughItsFile) 
             EXPECT_NEAR(levelgen::GradeLevel(file[i].level, 0).score, file[i].score, 0.05);
         }
     }
+    std::array<std::vector<double>, kGameModeCount> scores;
+    for (int m = 0; m < kGameModeCount; ++m)
+        for (const ShippedLevel& l : files[m]) scores[m].push_back(l.score);
+    ExpectEachModeRisesInPlay(SmallOrder(), scores);
 }
 
 TEST(Generator, GradingDoesNotDependOnTheThreadCount) {
@@ -81,7 +100,8 @@ TEST(Generator, StopsWhenAModeRunsOutOfDeals) {
 }
 
 // Choosing from deals graded by hand: Easy and Normal, two levels each, played E N E N. The
-// targets are Easy 10 and 12 (positions 0 and 2), Normal 13 and 15 (positions 1 and 3).
+// targets are Easy 13 and 12 (position 0 is played last, at the end of the curve, and
+// position 2), Normal 13 and 15 (positions 1 and 3).
 struct ChoiceFixture {
     levelgen::GeneratorSettings settings;
     std::vector<GameMode> order{GameMode::Easy, GameMode::Normal, GameMode::Easy, GameMode::Normal};
@@ -133,8 +153,9 @@ TEST(ChooseLevels, EachPositionTakesTheNearestDealItsModeAcceptsAndACopyNeverShi
         for (const ShippedLevel& l : file) out.push_back(l.seed);
         return out;
     };
-    EXPECT_EQ(seeds(files[0]), (std::vector<std::uint64_t>{1, 2}));
-    EXPECT_EQ(seeds(files[1]), (std::vector<std::uint64_t>{3, 4}));
+    // Easy's first entry plays position 0, last: its heavier deal comes first in its file.
+    EXPECT_EQ(seeds(files[0]), (std::vector<std::uint64_t>{3, 1}));
+    EXPECT_EQ(seeds(files[1]), (std::vector<std::uint64_t>{2, 4}));
     EXPECT_TRUE(files[2].empty() && files[3].empty());
     EXPECT_EQ(files[1][1].level.no, 2);
     EXPECT_EQ(files[1][1].score, 15.3);
@@ -192,24 +213,25 @@ TEST(ShippedSeeds, RebuildEveryShippedLevel) {
     }
 }
 
-// Recorded scores rise through each file (each mode's levels are met in file order, so every
-// mode rises along the catalogue); the score recomputed for each file's first and last level
-// matches what the file records. How the modes lie against each other is the curve's test.
-TEST(ShippedScores, RiseThroughEachFileAndAreTheSolversOwn) {
+// Recorded scores rise through each mode in the order players meet its levels (position 0,
+// level 550, last: its file's first entry is the mode's heaviest); the score recomputed for
+// each file's first and last level matches what the file records. How the modes lie against
+// each other is the curve's test.
+TEST(ShippedScores, RiseThroughEachModeInPlayAndAreTheSolversOwn) {
+    std::array<std::vector<double>, kGameModeCount> scores;
+    int m = 0;
     for (const LevelText& file : ShippedLevelTexts()) {
         const LevelGroup group = ParseLevelGroup(file.text, file.name);
         const nlohmann::json notes = nlohmann::json::parse(file.text)["levels"];
         ASSERT_FALSE(notes.empty());
-        double previous = -1;
-        for (const auto& level : notes) {
-            EXPECT_GE(level["score"].get<double>(), previous) << file.name << " no " << level["no"];
-            previous = level["score"].get<double>();
-        }
+        for (const auto& level : notes) scores[m].push_back(level["score"].get<double>());
+        ++m;
         for (size_t i : {size_t{0}, group.levels.size() - 1})
             EXPECT_NEAR(levelgen::GradeLevel(group.levels[i], 0).score,
                         notes[i]["score"].get<double>(), 0.05)
                 << file.name << " levels[" << i << "]";
     }
+    ExpectEachModeRisesInPlay(levelgen::CatalogueOrder(), scores);
 }
 
 }  // namespace

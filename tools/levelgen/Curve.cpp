@@ -30,6 +30,22 @@ std::vector<double> AlongCatalogue(const std::vector<GameMode>& order,
     return curve;
 }
 
+namespace {
+template <class T>
+std::vector<T> Rotated(const std::vector<T>& byPosition) {
+    std::vector<T> out = byPosition;
+    if (!out.empty()) std::rotate(out.begin(), out.begin() + 1, out.end());
+    return out;
+}
+}  // namespace
+
+std::vector<double> InPlayOrder(const std::vector<double>& byPosition) {
+    return Rotated(byPosition);
+}
+std::vector<GameMode> InPlayOrder(const std::vector<GameMode>& byPosition) {
+    return Rotated(byPosition);
+}
+
 Jump LargestJump(const std::vector<double>& curve) {
     Jump largest;
     for (size_t p = 0; p + 1 < curve.size(); ++p) {

@@ -19,6 +19,11 @@ std::vector<GameMode> CatalogueOrder();
 std::vector<double> AlongCatalogue(const std::vector<GameMode>& order,
                                    const std::array<std::vector<double>, kGameModeCount>& scores);
 
+/// A curve by position as players meet it: positions 1 .. N-1, then position 0 (level N,
+/// the last before the catalogue starts over). The same for the modes of the positions.
+std::vector<double> InPlayOrder(const std::vector<double>& byPosition);
+std::vector<GameMode> InPlayOrder(const std::vector<GameMode>& byPosition);
+
 /// The largest difference between neighbouring positions: between `from` and `from` + 1.
 struct Jump {
     int from = -1;

@@ -109,9 +109,12 @@ std::array<std::vector<ShippedLevel>, kGameModeCount> ChooseLevels(
     const std::vector<const Candidate*> pool = Pool(graded);
 
     // Heaviest targets first: the heavy deals are few, the light ones plenty.
+    // Position 0 is played last (level 550, before the catalogue starts over), so it aims
+    // at the end of the curve.
+    const auto inPlay = [&order](size_t p) { return static_cast<int>(p == 0 ? order.size() : p); };
     std::vector<double> target(order.size());
     for (size_t p = 0; p < order.size(); ++p)
-        target[p] = TargetScore(settings.curve, order[p], static_cast<int>(p));
+        target[p] = TargetScore(settings.curve, order[p], inPlay(p));
     std::vector<size_t> slots(order.size());
     std::iota(slots.begin(), slots.end(), size_t{0});
     std::stable_sort(slots.begin(), slots.end(),
@@ -131,7 +134,11 @@ std::array<std::vector<ShippedLevel>, kGameModeCount> ChooseLevels(
 
     std::array<std::vector<ShippedLevel>, kGameModeCount> files;
     for (int m = 0; m < kGameModeCount; ++m) {
+        // Lightest first in the order the mode is played: the mode of position 0 plays its
+        // first file entry last, so its heaviest deal goes there.
         std::sort(chosen[m].begin(), chosen[m].end(), Lighter);
+        if (!order.empty() && static_cast<int>(order[0]) == m && !chosen[m].empty())
+            std::rotate(chosen[m].begin(), chosen[m].end() - 1, chosen[m].end());
         for (const Candidate* c : chosen[m]) {
             ShippedLevel level{c->level, c->seed, c->grade.score};
             level.level.no = static_cast<int>(files[m].size()) + 1;

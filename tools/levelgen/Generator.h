@@ -28,9 +28,11 @@ std::vector<Candidate> GradeCandidates(const SeedBlock& block, int threads);
 /// position of mode m plays level k of m's file; the order must hold each mode's level count),
 /// chosen from the usable deals of `graded`. Each position gets the unused deal nearest in
 /// score to its target (TargetScore) that its mode accepts, the heaviest targets first (heavy
-/// deals are few); each file then lists its deals lightest first, so every mode rises along
-/// the catalogue. No two levels are the same board up to holder order and colours. Throws
-/// std::runtime_error when the order does not fit the settings or a mode runs out of deals.
+/// deals are few); each file then lists its deals lightest first in the order they are played
+/// (position 0 is played last: the mode playing it has its heaviest deal first in its file),
+/// so every mode rises along the play order. No two levels are the same board up to holder order
+/// and colours. Throws std::runtime_error when the order does not fit the settings or a mode runs
+/// out of deals.
 std::array<std::vector<ShippedLevel>, kGameModeCount> ChooseLevels(
     const GeneratorSettings& settings, const std::vector<GameMode>& order,
     const std::vector<std::vector<Candidate>>& graded);
