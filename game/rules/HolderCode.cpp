@@ -73,6 +73,77 @@ int MovesLeftBound(std::span<const HolderCode> board) {
     return bound;
 }
 
+BoundAfterMove::BoundAfterMove(std::span<const HolderCode> board) : board_(board) {
+    for (int k = 0; k < static_cast<int>(board.size()); ++k) {
+        const HolderFacts& f = Facts(board[k]);
+        if (f.count == 0) continue;
+        above_ += f.count - f.run;
+        Colour& c = colours_[board[k] & 0xF];
+        c.runSum += f.run;
+        const int kept = f.run - f.returning;
+        if (kept > c.best || c.bestAt < 0) {
+            c.second = c.best, c.secondAt = c.bestAt;
+            c.best = kept, c.bestAt = k;
+        } else if (kept > c.second || c.secondAt < 0) {
+            c.second = kept, c.secondAt = k;
+        }
+    }
+    bound_ = above_;
+    for (const Colour& c : colours_) bound_ += c.runSum - std::max(c.best, 0);
+}
+
+// The most a home among the colour's holders other than `i` and `j` keeps.
+int BoundAfterMove::Kept(int colour, int i, int j) const {
+    const Colour& c = colours_[static_cast<size_t>(colour)];
+    if (c.bestAt != i && c.bestAt != j) return std::max(c.best, 0);
+    if (c.secondAt != i && c.secondAt != j) return std::max(c.second, 0);
+    int kept = 0;  // both kept the most: look at the others
+    for (int k = 0; k < static_cast<int>(board_.size()); ++k) {
+        if (k == i || k == j || (board_[k] & 0xF) != colour) continue;
+        const HolderFacts& f = Facts(board_[k]);
+        if (f.count > 0) kept = std::max(kept, f.run - f.returning);
+    }
+    return kept;
+}
+
+int BoundAfterMove::After(int i, HolderCode afterI, int j, HolderCode afterJ) const {
+    const HolderCode before[2] = {board_[static_cast<size_t>(i)], board_[static_cast<size_t>(j)]};
+    const HolderCode after[2] = {afterI, afterJ};
+    int bound = above_;
+    // The colours whose terms the two holders take part in, before or after.
+    int touched[4];
+    int n = 0;
+    for (HolderCode code : {before[0], before[1], afterI, afterJ}) {
+        if (code == 0) continue;
+        const int colour = code & 0xF;
+        if (std::find(touched, touched + n, colour) == touched + n) touched[n++] = colour;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const HolderFacts& b = Facts(before[side]);
+        const HolderFacts& a = Facts(after[side]);
+        bound += (a.count - a.run) - (b.count - b.run);
+    }
+    // Untouched colours keep their terms: the bound of the board, less the touched terms.
+    bound += bound_ - above_;
+    for (int t = 0; t < n; ++t) {
+        const Colour& c = colours_[static_cast<size_t>(touched[t])];
+        bound -= c.runSum - std::max(c.best, 0);
+        int runSum = c.runSum;
+        int kept = Kept(touched[t], i, j);
+        for (int side = 0; side < 2; ++side) {
+            const HolderFacts& b = Facts(before[side]);
+            if (b.count > 0 && (before[side] & 0xF) == touched[t]) runSum -= b.run;
+            const HolderFacts& a = Facts(after[side]);
+            if (a.count > 0 && (after[side] & 0xF) == touched[t]) {
+                runSum += a.run;
+                kept = std::max(kept, a.run - a.returning);
+            }
+        }
+        bound += runSum - kept;
+    }
+    return bound;
+}
+
 bool IsWon(std::span<const HolderCode> board) {
     unsigned seen = 0;
     for (HolderCode code : board) {

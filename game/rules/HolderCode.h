@@ -57,6 +57,34 @@ std::vector<HolderCode> Encode(const Level& level, int capacity);
 /// it finds shortest solutions.
 int MovesLeftBound(std::span<const HolderCode> board);
 
+/// MovesLeftBound of a board and of every board one move away from it, the latter without
+/// looking at the holders the move leaves alone: the search asks it for every child of every
+/// board it expands, most of which it never stores.
+class BoundAfterMove {
+public:
+    explicit BoundAfterMove(std::span<const HolderCode> board);
+
+    /// The bound of the board itself.
+    int Bound() const { return bound_; }
+    /// The bound once holders `i` and `j` (i != j) hold `afterI` and `afterJ`.
+    int After(int i, HolderCode afterI, int j, HolderCode afterJ) const;
+
+private:
+    // For each colour: its bottom-run balls, and the two holders that keep the most of them
+    // as a home (the best one's index, so a move out of it can fall back on the second).
+    struct Colour {
+        int runSum = 0;
+        int best = 0, second = 0;
+        int bestAt = -1, secondAt = -1;
+    };
+    int Kept(int colour, int i, int j) const;
+
+    std::span<const HolderCode> board_;
+    std::array<Colour, 16> colours_{};
+    int above_ = 0;
+    int bound_ = 0;
+};
+
 /// The completion test on codes: every holder uniform and no colour in two holders.
 bool IsWon(std::span<const HolderCode> board);
 
@@ -69,19 +97,25 @@ template <class Visit>
 void ForEachMove(std::span<const HolderCode> board, int capacity, bool pruneHopeless,
                  Visit&& visit) {
     const int n = static_cast<int>(board.size());
+    // Each holder's top and room, looked up once: the pairs below are many.
+    std::array<std::uint8_t, 64> top, room;
+    for (int k = 0; k < n; ++k) {
+        const HolderFacts& f = Facts(board[k]);
+        top[k] = f.top;
+        room[k] = static_cast<std::uint8_t>(f.count < capacity);
+    }
     for (int i = 0; i < n; ++i) {
         if (i > 0 && board[i] == board[i - 1]) continue;
         const HolderFacts& from = Facts(board[i]);
         if (from.count == 0) continue;
         if (pruneHopeless && from.uniform && from.count >= capacity) continue;
         for (int j = 0; j < n; ++j) {
-            if (j == i || (j > 0 && board[j] == board[j - 1] && j - 1 != i)) continue;
-            const HolderFacts& to = Facts(board[j]);
-            if (to.count == 0) {
+            if (top[j] == 0) {
                 if (pruneHopeless && from.uniform) continue;
-            } else if (to.top != from.top || to.count >= capacity) {
+            } else if (top[j] != from.top || !room[j]) {
                 continue;
             }
+            if (j == i || (j > 0 && board[j] == board[j - 1] && j - 1 != i)) continue;
             visit(i, j);
         }
     }

@@ -109,7 +109,7 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
     const int holders = static_cast<int>(start.size());
     const double weight = std::max(1.0, limits.weight);
     const auto priority = [weight](int g, int h) {
-        return g + static_cast<int>(std::lround(weight * h));
+        return weight == 1.0 ? g + h : g + static_cast<int>(std::lround(weight * h));
     };
 
     SolveResult result;
@@ -154,16 +154,18 @@ SolveResult Solve(const Level& level, int capacity, SolverLimits limits) {
         const std::uint32_t parent = e.id;
         const int g = e.g + 1;
         int heldBack = std::numeric_limits<int>::max();
+        const BoundAfterMove bounds(board);
         ForEachMove(board, capacity, true, [&](int i, int j) {
-            std::copy(board.begin(), board.end(), child.begin());
             const int ball = Facts(board[i]).top;
-            child[i] = WithoutTop(board[i]);
-            child[j] = WithOnTop(board[j], ball);
-            const int childF = priority(g, MovesLeftBound(child));
+            const HolderCode afterI = WithoutTop(board[i]), afterJ = WithOnTop(board[j], ball);
+            const int childF = priority(g, bounds.After(i, afterI, j, afterJ));
             if (childF > f) {
                 heldBack = std::min(heldBack, childF);
                 return;
             }
+            std::copy(board.begin(), board.end(), child.begin());
+            child[i] = afterI;
+            child[j] = afterJ;
             Node link;
             link.parent = parent;
             link.g = static_cast<std::uint16_t>(g);

@@ -1,6 +1,7 @@
 // The solver works on packed holders with a move generator and a win test of its own, for
 // speed. They must be the board's move rule and completion test to the letter: checked here
-// on a table of small boards and on every shipped start and boards played out from it.
+// on a table of small boards and on every shipped start and boards played out from it. The
+// bound the search works out for each child from its parent is checked on the same boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,11 +55,15 @@ std::set<Key> ByTheSolver(const Board& board) {
         solver::Encode(Level{0, board.Columns()}, board.Capacity());
     solver::Canonicalise(codes);
     std::set<Key> out;
+    const solver::BoundAfterMove bounds(codes);
+    EXPECT_EQ(bounds.Bound(), solver::MovesLeftBound(codes));
     solver::ForEachMove(codes, board.Capacity(), false, [&](int i, int j) {
         std::vector<solver::HolderCode> child = codes;
         const int ball = solver::Facts(codes[i]).top;
         child[i] = solver::WithoutTop(codes[i]);
         child[j] = solver::WithOnTop(codes[j], ball);
+        // The search's bound of a child, worked out from the parent, is the child's own.
+        EXPECT_EQ(bounds.After(i, child[i], j, child[j]), solver::MovesLeftBound(child));
         Columns columns;
         for (solver::HolderCode c : child) columns.push_back(Decode(c));
         out.insert(Sorted(columns));
