@@ -12,10 +12,12 @@ out=$PWD/build/fuzz
 # What the targets and libFuzzer write on their way (temporary folders, the log of each job)
 # goes into one folder of this run, removed at the end whatever happens: the checkout and /tmp
 # stay as they were.
-work=$(mktemp -d)
+# In memory where the system has a folder for it: the store target writes and syncs a file
+# per input, ten times slower on a disk.
+work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
-targets=(level_file stored_text art_cache command_line board_code)
+targets=(level_file stored_text settings_db art_cache command_line board_code)
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$out" -j "${3:-$(nproc)}" >/dev/null
@@ -28,6 +30,7 @@ seed() {  # target, files...
 }
 seed level_file data/levels/*.json fuzz/seeds/level_file/*
 seed stored_text fuzz/seeds/stored_text/*
+seed settings_db fuzz/seeds/settings_db/*
 seed command_line fuzz/seeds/command_line/*
 seed board_code fuzz/seeds/board_code/*
 game=""

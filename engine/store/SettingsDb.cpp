@@ -233,9 +233,14 @@ StoredValue SettingsDb::Read(const std::string& key) const {
 std::deque<std::string> SettingsDb::Keys() const {
     std::deque<std::string> keys;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key FROM kv", -1, &s, nullptr) == SQLITE_OK)
-        while (sqlite3_step(s) == SQLITE_ROW)
-            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    // A key is what a lookup finds: all its bytes (a planted one may hold a zero byte), and
+    // only with a value (a NULL reads as no value).
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM kv WHERE value IS NOT NULL", -1, &s, nullptr) ==
+        SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            keys.emplace_back(text ? text : "", std::size_t(sqlite3_column_bytes(s, 0)));
+        }
     else
         Log::Error("settings store: listing the keys failed: ", sqlite3_errmsg(db_));
     sqlite3_finalize(s);

@@ -138,6 +138,24 @@ TEST_F(SettingsStoreHostileFileTest, ATriggerPlantedWhileTheGameRunsNeverRunsOnI
     EXPECT_EQ(s.Count(), 3u);
 }
 
+TEST_F(SettingsStoreHostileFileTest, EveryListedKeyIsOneALookupFinds) {
+    // Keys another program wrote: one with zero bytes inside, one without a value.
+    Raw(file, std::string(kGameTable) +
+                  "; INSERT INTO kv VALUES('Coins', 100), (CAST(x'436f696e730000' AS TEXT), 7), "
+                  "('Heart', NULL)");
+    eng::SettingsStore s(file);
+    ASSERT_FALSE(s.RecoveredFrom().has_value());
+    const auto keys = s.Keys();
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(s.Count(), keys.size());
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(s.HasKey(key));
+    }
+    EXPECT_EQ(s.GetInt(std::string("Coins\0\0", 7)), 7);
+    EXPECT_EQ(s.GetInt("Coins"), 100);
+}
+
 TEST_F(SettingsStoreHostileFileTest, AFailedWriteIsKeptAndLoggedWithSqlitesOwnReason) {
     eng::SettingsStore s(file);
     s.SetInt("Coins", 100);
