@@ -8,6 +8,7 @@ struct InputState {
     float scroll = 0;
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysHeld;
+    std::set<KeyCode> keysDownWithControl;
 };
 InputState& S() {
     static InputState s;
@@ -53,7 +54,11 @@ void Input::FeedPointerUp(Vec2 screen) {
 void Input::FeedScroll(float delta) {
     S().scroll += delta;
 }
-void Input::FeedKeyDown(KeyCode key) {
+bool Input::GetKeyDownWithControl(KeyCode key) {
+    return S().keysDownWithControl.count(key) > 0;
+}
+void Input::FeedKeyDown(KeyCode key, bool control) {
+    if (control || S().keysHeld.count(KeyCode::Control)) S().keysDownWithControl.insert(key);
     S().keysDown.insert(key);
     S().keysHeld.insert(key);
 }
@@ -67,6 +72,7 @@ void Input::EndFrame() {
     S().down = S().up = false;
     S().scroll = 0;
     S().keysDown.clear();
+    S().keysDownWithControl.clear();
 }
 void Input::Reset() {
     S() = InputState{};

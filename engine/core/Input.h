@@ -81,13 +81,17 @@ public:
     static bool GetKeyDown(KeyCode key);
     /// The key is held (went down and has not come up).
     static bool GetKey(KeyCode key);
+    /// The key went down this frame with a Ctrl key held, as the key's own event said: a
+    /// shortcut pressed and let go within one frame still counts.
+    static bool GetKeyDownWithControl(KeyCode key);
 
     // --- fed by the backend ---
     static void FeedPointerMove(Vec2 screen);
     static void FeedPointerDown(Vec2 screen);
     static void FeedPointerUp(Vec2 screen);
     static void FeedScroll(float delta);
-    static void FeedKeyDown(KeyCode key);
+    /// `control`: a Ctrl key was held when the key went down (a held Control key counts too).
+    static void FeedKeyDown(KeyCode key, bool control = false);
     static void FeedKeyUp(KeyCode key);
     /// Lets go of every held key (the window lost the keyboard).
     static void ReleaseKeys();

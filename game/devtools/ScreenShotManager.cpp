@@ -4,8 +4,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/ui/ScreenToast.h"
 
 namespace {
 
@@ -47,6 +49,21 @@ std::string ScreenShotManager::NextFileName() {
 
 eng::Routine ScreenShotManager::CaptureScreen(ScreenShotManager* self) {
     co_await eng::EndOfFrame{};
-    eng::Platform::Services().CaptureScreenshot(ScreenshotFolder() / self->NextFileName());
+    const std::filesystem::path file = ScreenshotFolder() / self->NextFileName();
+    eng::Platform::Services().CaptureScreenshot(file);
     eng::Log::Info("Screen Shot Captured");
+    // The picture is written when the frame is shown; the player hears of it once it is
+    // there (the flash comes after the capture, so it is never in the picture).
+    double waited = 0;
+    std::error_code error;
+    while (!std::filesystem::exists(file, error) && waited < kSaveWaitSeconds) {
+        co_await eng::NextFrame{};
+        waited += eng::Time::UnscaledDeltaTime();
+    }
+    ScreenToast* toast = ScreenToast::Instance();
+    if (!toast) co_return;
+    if (std::filesystem::exists(file, error))
+        toast->Show(kSavedText, true);
+    else
+        toast->Show(kNotSavedText);
 }

@@ -15,6 +15,12 @@ public:
     /// 2 January 2024 is "Screenshot_20240102_90507.png".
     static std::string FileName(const eng::LocalDateTime& at);
 
+    /// What the player reads once the picture is written, or when it was not after
+    /// kSaveWaitSeconds.
+    static constexpr const char* kSavedText = "Screenshot saved";
+    static constexpr const char* kNotSavedText = "The screenshot could not be saved";
+    static constexpr double kSaveWaitSeconds = 2;
+
 protected:
     void Start() override;
     void LateUpdate() override;

@@ -193,8 +193,7 @@ void DesktopKeys::BoardKeys(LevelManager& board, bool back, bool confirm) {
         Press(screen, "GamePlayPanel/MenuButton");
         return;
     }
-    if ((Input::GetKey(KeyCode::Control) && Input::GetKeyDown(KeyCode::Z)) ||
-        Input::GetKeyDown(KeyCode::Backspace)) {
+    if (Input::GetKeyDownWithControl(KeyCode::Z) || Input::GetKeyDown(KeyCode::Backspace)) {
         Press(screen, "GamePlayPanel/Boosters/UndoButton");
         return;
     }

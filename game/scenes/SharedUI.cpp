@@ -83,7 +83,9 @@ SharedUIManager* CreateSharedUI() {
     ui->_settingPanel->_privacyPanel = privacy;
     ui->_popUpPanel = BuildPopUpPanel(popUps);
     ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
-    BuildSaveNotice(CanvasUnder(root, "NoticeCanvas", kNoticeOrder));
+    eng::GameObject* notices = CanvasUnder(root, "NoticeCanvas", kNoticeOrder);
+    BuildSaveNotice(notices);
+    BuildScreenToast(notices);
     return ui;
 }
 

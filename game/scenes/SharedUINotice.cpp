@@ -7,6 +7,7 @@
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/SaveNotice.h"
+#include "game/ui/ScreenToast.h"
 
 namespace SharedUIParts {
 namespace {
@@ -45,6 +46,26 @@ SaveNotice* BuildSaveNotice(eng::GameObject* canvas) {
     notice->label = text;
     box->gameObject()->SetActive(false);
     return notice;
+}
+
+ScreenToast* BuildScreenToast(eng::GameObject* canvas) {
+    using namespace UiKit;
+    auto* toast = canvas->AddComponent<ScreenToast>();
+    auto* white = Fill("Flash", canvas)->AddComponent<eng::ui::Image>();
+    white->SetRaycastTarget(false);
+    white->SetColor({1, 1, 1, 0});
+    white->gameObject()->SetActive(false);
+    toast->flash = white;
+    // Over the save notice's place, so that both can be read at once.
+    auto* box = Picture("ScreenToast", canvas,
+                        DeferredSprite("save-notice-box", kBoxWidth, kBoxHeight, NoticeBox),
+                        {0.5f, 0}, {0, 620}, {kBoxWidth, kBoxHeight});
+    box->SetRaycastTarget(false);
+    toast->label = LabelAt("Text", box->gameObject(), "", 46, eng::Color::White(), {0.5f, 0.5f},
+                           {0, 0}, {kBoxWidth - 80, kBoxHeight - 24});
+    toast->box = box->gameObject();
+    box->gameObject()->SetActive(false);
+    return toast;
 }
 
 }  // namespace SharedUIParts

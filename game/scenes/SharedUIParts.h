@@ -11,6 +11,7 @@
 class ConsentPanel;
 class LoadingPanel;
 class SaveNotice;
+class ScreenToast;
 class PopUpPanel;
 class PrivacyPanel;
 class RatingPopUp;
@@ -45,6 +46,8 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas);
 TutorialPanel* BuildTutorialPanel(eng::GameObject* canvas);
 LoadingPanel* BuildLoadingPanel(eng::GameObject* canvas);
 SaveNotice* BuildSaveNotice(eng::GameObject* canvas);
+/// The short word that goes by itself, and the white flash before it.
+ScreenToast* BuildScreenToast(eng::GameObject* canvas);
 PopUpPanel* BuildPopUpPanel(eng::GameObject* canvas);
 RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas);
 /// The privacy page: the shipped policy text, the data answer and its switch.

@@ -130,7 +130,8 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 KeyCode k = MapKey(e.key.keysym.sym);
-                if (k != KeyCode::None) Input::FeedKeyDown(k);
+                // The event's own modifiers: by frame time the Ctrl key may be up again.
+                if (k != KeyCode::None) Input::FeedKeyDown(k, (e.key.keysym.mod & KMOD_CTRL) != 0);
                 if (k == KeyCode::Escape) Input::FeedKeyDown(KeyCode::Back);
             }
             break;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/devtools/ScreenShotManager.h"
 #include "game/devtools/ToastMessage.h"
+#include "game/ui/ScreenToast.h"
 #include "game/scenes/StartScene.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
@@ -68,6 +70,38 @@ TEST_F(ScreenShotTest, TheCKeyNamesThePictureAfterTheLocalTimeBesideTheDataFolde
         EXPECT_EQ(recording->screenshots.back(), DataDir().parent_path() / c.file);
     }
     EXPECT_EQ(LogCount(eng::LogLevel::Info, "Screen Shot Captured"), 4);
+}
+
+// The C key gives a sign on screen: a flash and "Screenshot saved" once the picture is there,
+// a plain word that it was not when it never comes.
+TEST_F(ScreenShotTest, ThePlayerSeesWhetherThePictureWasSaved) {
+    auto* root = eng::GameObject::Create("Notices");
+    auto* toast = root->AddComponent<ScreenToast>();
+    toast->box = eng::GameObject::Create("Box", root);
+    toast->box->SetActive(false);
+    toast->label = eng::GameObject::Create("Label", toast->box)->AddComponent<eng::ui::Text>();
+    auto* flashObject = eng::GameObject::Create("Flash", root);
+    toast->flash = flashObject->AddComponent<eng::ui::Image>();
+    flashObject->SetActive(false);
+    MakeManager();
+    struct Case {
+        bool written;
+        const char* text;
+        bool flash;
+    } cases[] = {{true, "Screenshot saved", true},
+                 {false, "The screenshot could not be saved", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PressKey(eng::KeyCode::C);
+        ASSERT_FALSE(recording->screenshots.empty());
+        EXPECT_FALSE(toast->Showing()) << "not before the picture is there";
+        if (c.written) std::ofstream(recording->screenshots.back()) << "png";
+        ASSERT_TRUE(StepUntil([&] { return toast->Showing(); }, 400));
+        EXPECT_EQ(toast->Text(), c.text);
+        EXPECT_EQ(flashObject->ActiveSelf(), c.flash);
+        EXPECT_TRUE(StepUntil([&] { return !toast->Showing() && !flashObject->ActiveSelf(); }, 400))
+            << "it goes by itself";
+    }
 }
 
 TEST_F(ScreenShotTest, ItLogsTheDataFolderOnItsFirstFrameOnly) {

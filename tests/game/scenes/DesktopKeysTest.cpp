@@ -86,6 +86,37 @@ TEST_F(DesktopKeysTest, DigitKeysTapTubesAndCtrlZOrBackspaceIsTheUndoButton) {
     EXPECT_EQ(Lifted(), -1);
 }
 
+// Ctrl+Z pressed and let go between two frames: by frame time no key is held, and only the
+// key event's own modifiers tell the shortcut. Both ways of sending them count.
+TEST_F(DesktopKeysTest, CtrlZPressedAndReleasedWithinOneFrameStillUndoes) {
+    struct Case {
+        const char* name;
+        bool viaEventModifiers;
+    } cases[] = {{"the Z event carries Ctrl", true}, {"Ctrl held when Z went down", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
+        Key(KeyCode::Alpha1);
+        Key(KeyCode::Alpha2);
+        ASSERT_EQ(Board().UndoStack().size(), 1u);
+        if (c.viaEventModifiers) {
+            eng::Input::FeedKeyDown(KeyCode::Z, true);
+        } else {
+            eng::Input::FeedKeyDown(KeyCode::Control);
+            eng::Input::FeedKeyDown(KeyCode::Z);
+        }
+        eng::Input::FeedKeyUp(KeyCode::Z);
+        eng::Input::FeedKeyUp(KeyCode::Control);
+        Step();
+        EXPECT_TRUE(Board().UndoStack().empty());
+        Step(30);
+        Key(KeyCode::Alpha1);
+        Key(KeyCode::Alpha2);
+        Key(KeyCode::Z);
+        EXPECT_EQ(Board().UndoStack().size(), 1u) << "the Ctrl of an earlier frame is gone";
+    }
+}
+
 TEST_F(DesktopKeysTest, ZeroIsTheTenthTubeAndArrowsWithEnterWalkBothRows) {
     // Ten tubes: five in the upper row, five in the lower.
     PlayBoard({{0}, {1}, {2}, {3}, {4}, {0}, {1}, {2}, {3}, {4}}, 7);
