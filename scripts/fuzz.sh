@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given seconds (default 60) on a
 # corpus seeded from the shipped files: the level files, stored texts the game writes, the art
-# cache of a headless start (when a build of the game is there), and command lines. A finding
-# stops the run with its input saved under build/fuzz/findings/.
+# cache of a headless start (when a build of the game is there), command lines, board codes,
+# the shop catalogues, time service replies and web replies (fuzz/seeds/). A finding stops
+# the run with its input saved under build/fuzz/findings/.
 #   scripts/fuzz.sh [SECONDS] [JOBS] [BUILD_JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,8 @@ out=$PWD/build/fuzz
 work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
-targets=(level_file stored_text settings_db art_cache command_line board_code)
+targets=(level_file stored_text settings_db art_cache command_line board_code shop_catalogue
+         time_reply web_reply)
 
 CC=clang CXX=clang++ cmake -S fuzz -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$out" -j "${3:-$(nproc)}" >/dev/null
@@ -33,6 +35,9 @@ seed stored_text fuzz/seeds/stored_text/*
 seed settings_db fuzz/seeds/settings_db/*
 seed command_line fuzz/seeds/command_line/*
 seed board_code fuzz/seeds/board_code/*
+seed shop_catalogue fuzz/seeds/shop_catalogue/*
+seed time_reply fuzz/seeds/time_reply/*
+seed web_reply fuzz/seeds/web_reply/*
 game=""
 for g in build/debug/app/tubesort build/release/app/tubesort; do [ -x "$g" ] && game=$g && break; done
 if [ -n "$game" ] && [ -z "$(ls -A "$out/corpus/art_cache" 2>/dev/null)" ]; then
