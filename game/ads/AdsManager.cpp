@@ -11,6 +11,7 @@
 #include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
+#include "game/ui/ScreenToast.h"
 
 using Korvane::GameManagerCounters;
 
@@ -152,8 +153,17 @@ eng::Routine AdsManager::CheckInternet(std::function<void(bool)> action) {
     if (action) action(online);
 }
 
-void AdsManager::RewardedVideoOnAdOpenedEvent(const OptionalImpression&) {}
-void AdsManager::RewardedVideoOnAdClosedEvent(const OptionalImpression&) {}
+void AdsManager::RewardedVideoOnAdOpenedEvent(const OptionalImpression&) {
+    showing_ = true;
+    rewardedThisShow_ = false;
+}
+
+void AdsManager::RewardedVideoOnAdClosedEvent(const OptionalImpression&) {
+    // The reward comes before the close; a video closed without one was left early.
+    if (showing_ && !rewardedThisShow_)
+        if (ScreenToast* toast = ScreenToast::Instance()) toast->Show(kClosedEarlyText);
+    showing_ = false;
+}
 void AdsManager::RewardedVideoOnAdAvailable(const OptionalImpression&) {}
 void AdsManager::RewardedVideoOnAdClickedEvent(const PlacementInfo&, const OptionalImpression&) {}
 
@@ -171,6 +181,7 @@ void AdsManager::RewardedVideoOnAdRewardedEvent(const PlacementInfo& placement,
     try {
         // The count is stored before the caller hears of the reward, so a callback that
         // fails cannot lose it.
+        rewardedThisShow_ = true;
         GameManagerCounters::SetRewardedCount(GameManagerCounters::RewardedCount() + 1);
         ActionCallBack(true);
         services_.video->LoadRewardedVideo();

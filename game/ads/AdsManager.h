@@ -118,6 +118,8 @@ public:
     static constexpr const char* kLevelCompletedEvent = "LevelCompleted";
     static constexpr const char* kLevelAchievedEvent = "sng_level_achieved";
     static constexpr const char* kRevenueCurrency = "USD";
+    /// What the player reads when a video is closed before its end.
+    static constexpr const char* kClosedEarlyText = "Watch to the end to get the reward";
 
     /// "ltv" as the level report writes it: general format, at most 7 significant digits,
     /// the decimal separator of the current locale.
@@ -149,6 +151,8 @@ private:
     bool primary_ = false;  // claimed Instance(); a later copy stays false and does nothing
     bool subscribed_ = false;
     bool analyticsStarted_ = false;
+    bool showing_ = false;           // a video opened and has not closed yet
+    bool rewardedThisShow_ = false;  // the open video has paid its reward
     eng::RoutineId probe_ = 0;
     std::uint64_t openedToken_ = 0, closedToken_ = 0, availableToken_ = 0, unavailableToken_ = 0,
                   failedToken_ = 0, rewardedToken_ = 0, clickedToken_ = 0;

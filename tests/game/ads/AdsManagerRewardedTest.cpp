@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "game/ui/ScreenToast.h"
 
 #include "game/progress/GameManagerCounters.h"
 #include "support/EngineFixture.h"
@@ -107,6 +108,36 @@ TEST_F(AdsManagerRewardedTest, ClosingEarlyAnswersNothingAndCountsNothing) {
     EXPECT_TRUE(outcomes.values.empty());
     EXPECT_EQ(GameManagerCounters::RewardedCount(), 0);
     EXPECT_EQ(ads.video->loadRequests, loads);
+}
+
+// The player who closes the video early is told why nothing came; one watched to the end
+// says nothing of the kind.
+TEST_F(AdsManagerRewardedTest, ClosingEarlySaysToWatchToTheEnd) {
+    auto* notices = eng::GameObject::Create("Notices");
+    auto* toast = notices->AddComponent<ScreenToast>();
+    toast->label = eng::GameObject::Create("Label", notices)->AddComponent<eng::ui::Text>();
+    StartUp();
+    struct Case {
+        const char* name;
+        bool toEnd;
+        bool told;
+    } cases[] = {{"to the end", true, false}, {"closed early", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step(200);  // any earlier word has gone
+        ASSERT_FALSE(toast->Showing());
+        ads.video->available = true;
+        Outcomes outcomes;
+        ads.manager->Rewarded(outcomes.Callback());
+        if (c.toEnd) {
+            ads.video->WatchToEnd();
+        } else {
+            ads.video->Open();
+            ads.video->Close();
+        }
+        EXPECT_EQ(toast->Showing(), c.told);
+        if (c.told) EXPECT_EQ(toast->Text(), "Watch to the end to get the reward");
+    }
 }
 
 // The second call replaces the first callback whether or not it found a video of its own.
