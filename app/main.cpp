@@ -23,6 +23,8 @@
 #include "engine/platform/sdl/SdlPlatformServices.h"
 #include "engine/platform/sdl/SdlRunner.h"
 #include "game/art/AppIcon.h"
+#include "game/menus/BoardCodeEntry.h"
+#include "game/rules/BoardCode.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/NetworkObjects.h"
 
@@ -36,6 +38,7 @@ struct Options {
     int autoplay = 0;             // --autoplay N: the bot plays N levels
     bool autoplayDaily = false;   // --autoplay-daily: the bot plays today's daily puzzle
     bool requireNetwork = false;  // --require-network: no play without a network
+    std::string board;            // --board CODE: play the board of a code from the menu
 };
 
 // The smallest window the game is laid out for (screen points): a quarter of the reference
@@ -49,6 +52,7 @@ void PrintUsage(std::ostream& out) {
         << "                [--autoplay N]   (a bot plays N levels from the menu)\n"
         << "                [--autoplay-daily]   (a bot plays today's daily puzzle)\n"
         << "                [--require-network]   (play stops while there is no network)\n"
+        << "                [--board CODE]   (plays the board of a board code)\n"
         << "                [--help]\n";
 }
 
@@ -85,6 +89,10 @@ Options Parse(int argc, char** argv) {
             o.autoplay = 1;
         } else if (a == "--require-network") {
             o.requireNetwork = true;
+        } else if (a == "--board") {
+            o.board = args.Value();
+            const boardcode::ReadResult read = boardcode::Read(o.board);
+            if (!read.board) Usage("--board: " + read.error);
         } else if (a == "--size") {
             std::tie(o.backend.width, o.backend.height) = args.Size();
             if (o.backend.width < kMinWindowWidth || o.backend.height < kMinWindowHeight)
@@ -144,6 +152,7 @@ int main(int argc, char** argv) {
 #endif
     Options opt = Parse(argc, argv);
     NetworkObjects::SetRequireNetwork(opt.requireNetwork);
+    MainMenu::BoardCodeEntry::SetPending(opt.board);
     try {
         // The bot prints its own lines; the log still goes to the data folder's file.
         eng::AppOptions appOptions{.dataDir = eng::ResolveDataDir(opt.dataDir),

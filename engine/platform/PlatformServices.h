@@ -42,6 +42,13 @@ public:
     /// Whether the renderer is still painting pictures on other threads for what the screen
     /// does not show yet (a scene under the loading cover), so a cover may wait for them.
     virtual bool ArtPending() const { return false; }
+    /// The text on the system clipboard, empty when there is none (or no clipboard).
+    virtual std::string ClipboardText() const { return {}; }
+    /// Puts a text on the system clipboard; false where there is no clipboard.
+    virtual bool SetClipboardText(const std::string&) { return false; }
+    /// Hands a line to share (a result, a board's link) to the device's way of sharing:
+    /// a phone's share sheet where there is one, else the clipboard. True when it went.
+    virtual bool Share(const std::string& text) { return SetClipboardText(text); }
 };
 
 /// Records every request; draws and encodes nothing.
@@ -71,7 +78,14 @@ public:
     }
 
     bool ArtPending() const override { return artPending; }
+    std::string ClipboardText() const override { return clipboard; }
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
 
+    /// What the clipboard holds.
+    std::string clipboard;
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> screenshots;
     /// What ArtPending answers.

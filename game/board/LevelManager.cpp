@@ -226,7 +226,7 @@ void LevelManager::OverTheGame() {
     _stars = MoveStars(_movesMade, advisor ? advisor->DealtShortest() : -1);
     if (_daily)
         _dailySolve = ResourceManager::RecordDailyWin(*_daily);
-    else
+    else if (_boardCode.empty())  // a brought board records nothing
         ResourceManager::RecordWin(_levelNo, _stars);
     LevelCompleted().Raise();
 }

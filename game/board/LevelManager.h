@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <stack>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -53,6 +54,13 @@ public:
     void SetDaily(std::optional<int> day) { _daily = day; }
     /// The day of the daily puzzle played, or empty for a level of the catalogue.
     std::optional<int> Daily() const { return _daily; }
+    /// Makes this board one a player brought as a code: its win records nothing (no progress,
+    /// no coins). Set with SetLevel.
+    void SetBoardCode(std::string code) { _boardCode = std::move(code); }
+    /// The code of a board a player brought; empty for the catalogue's and the daily's.
+    const std::string& BoardCode() const { return _boardCode; }
+    /// Played for free: the daily puzzle or a brought board (no heart, no SKIP, no progress).
+    bool Free() const { return _daily.has_value() || !_boardCode.empty(); }
     /// What the win of a daily puzzle did to the streak and the coins; empty before it.
     const std::optional<daily::Solve>& DailySolve() const { return _dailySolve; }
 
@@ -145,6 +153,7 @@ private:
     ::Level _level;
     int _levelNo = 0;
     std::optional<int> _daily;
+    std::string _boardCode;
     std::optional<daily::Solve> _dailySolve;
     std::vector<eng::Handle<Holder>> _holders;
     std::stack<MoveData> _undoStack;

@@ -210,7 +210,11 @@ bool Autoplay::HandleBoard(LevelManager& board) {
         ++won_;
         levelReported_ = true;
         char line[160];
-        if (board.Daily())
+        if (!board.BoardCode().empty())
+            std::snprintf(line, sizeof line, "board %-32.32s  moves %3zu  coins %6d  hearts %d",
+                          board.BoardCode().c_str(), plan_.moves.size(), ResourceManager::Coins(),
+                          ResourceManager::Heart());
+        else if (board.Daily())
             std::snprintf(line, sizeof line, "daily %5d  %-6s  moves %3zu  coins %6d  hearts %d",
                           *board.Daily(), "", plan_.moves.size(), ResourceManager::Coins(),
                           ResourceManager::Heart());

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/BoardCode.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -59,11 +60,27 @@ void GameManager::LoadGame(::LoadGameData data, bool showLoading, float loadingS
 
 void GameManager::LoadDaily(::LoadGameData data, bool showLoading, float loadingScreenSpeed) {
     if (LoadInProgress()) {
-        eng::Log::Warning("a scene load is already on its way; the daily puzzle is not started");
+        eng::Log::Warning("a scene load is already on its way; the ",
+                          data.Daily ? "daily puzzle" : "brought board", " is not started");
         return;
     }
     SetLoadGameData(std::move(data));
     LoadScene(kGameScene, showLoading, loadingScreenSpeed);
+}
+
+std::optional<std::string> GameManager::LoadBoardCode(const std::string& text) {
+    const boardcode::ReadResult read = boardcode::Read(text);
+    if (!read.board) {
+        eng::Log::Info("board code not played: ", read.error);
+        return read.error;
+    }
+    if (read.board->capacity != kHolderCapacity)
+        return std::string("This game's tubes hold ") + std::to_string(kHolderCapacity) +
+               " balls; that board's hold " + std::to_string(read.board->capacity) + ".";
+    ::LoadGameData data{::GameMode::Normal, read.board->level, 0};
+    data.BoardCode = boardcode::Write(read.board->level, read.board->capacity);
+    LoadDaily(std::move(data), true, kLevelCoverSpeed);
+    return std::nullopt;
 }
 
 }  // namespace Korvane

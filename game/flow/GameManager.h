@@ -34,8 +34,12 @@ public:
     /// Starts a level: spends one heart, hands `data` to the game scene and loads it. It does
     /// not look at the hearts; every caller checks that one is left first.
     static void LoadGame(::LoadGameData data, bool showLoading, float loadingScreenSpeed);
-    /// Starts a daily puzzle (`data.Daily` set) as LoadGame does, but free: no heart is spent.
+    /// Starts a daily puzzle (`data.Daily` set) or a brought board (`data.BoardCode` set) as
+    /// LoadGame does, but free: no heart is spent.
     static void LoadDaily(::LoadGameData data, bool showLoading, float loadingScreenSpeed);
+    /// Starts the board a code holds, free; the code's own message when it holds none.
+    /// Empty when the board is on its way.
+    static std::optional<std::string> LoadBoardCode(const std::string& text);
     /// A scene load has been asked for and has not happened yet (the cover is still opening,
     /// or the engine loads at the end of this frame); further loads and level starts wait.
     static bool LoadInProgress();

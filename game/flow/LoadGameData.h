@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "game/rules/GameMode.h"
@@ -19,6 +20,9 @@ struct LoadGameData {
     /// The day (`daily::DayNumber`) of a daily puzzle; empty for a level of the catalogue.
     /// A daily puzzle has level number 0 and never moves the level progress.
     std::optional<int> Daily;
+    /// The code of a board a player brought (`boardcode`); empty for any other. Such a board
+    /// has level number 0, costs no heart, never moves the level progress and pays nothing.
+    std::string BoardCode;
 
     bool operator==(const LoadGameData&) const = default;
 };

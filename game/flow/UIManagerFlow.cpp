@@ -50,8 +50,8 @@ void UIManager::LevelManagerOnLevelCompleted() {
     }
     eng::Log::Info("Gameplay Time :", Korvane::GameManager::GamePlayTime());
     const LevelManager* board = LevelManager::Instance();
-    // The analytics' level report is for levels of the catalogue; the daily puzzle is none.
-    if (AdsManager* ads = AdsManager::Instance(); ads && board && !board->Daily())
+    // The analytics' level report is for levels of the catalogue; a free board is none.
+    if (AdsManager* ads = AdsManager::Instance(); ads && board && !board->Free())
         ads->OnLevelCompleteEvent(board->LevelNo());
 }
 

@@ -63,8 +63,11 @@ void GamePlayPanel::Start() {
     if (_lvlTxt)
         _lvlTxt->SetText(day ? daily::WeekdayName(daily::Weekday(*day))
                              : Utilities::TwoDigits(levelNo));
+    const bool brought = board && !board->BoardCode().empty();
+    if (_lvlTxt && brought) _lvlTxt->SetText(std::to_string(board->Level().map.size()));
     if (_lvlCaption && day) _lvlCaption->SetText("DAILY");
-    if (_skipButton) _skipButton->SetActive(!day);
+    if (_lvlCaption && brought) _lvlCaption->SetText("TUBES");
+    if (_skipButton) _skipButton->SetActive(!(board && board->Free()));
     if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);
     UpdateUndoText();
 }
@@ -277,7 +280,7 @@ void GamePlayPanel::BuyUndo() {
 
 void GamePlayPanel::BuyReset() {
     const LevelManager* board = LevelManager::Instance();
-    ShowOffer(ResetOffer(board && board->Daily()), &GamePlayPanel::ResetLevel);
+    ShowOffer(ResetOffer(board && board->Free()), &GamePlayPanel::ResetLevel);
 }
 
 void GamePlayPanel::BuyHolder() {
@@ -296,8 +299,9 @@ void GamePlayPanel::BuyHint() {
 }
 
 void GamePlayPanel::ResetLevel() {
-    if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
+    if (const LevelManager* board = LevelManager::Instance(); board && board->Free()) {
         ::LoadGameData again{board->GameMode(), board->Level(), 0, board->Daily()};
+        again.BoardCode = board->BoardCode();
         Korvane::GameManager::LoadDaily(std::move(again), false, 1);
         return;
     }

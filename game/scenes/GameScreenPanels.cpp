@@ -10,9 +10,11 @@
 #include "game/art/Palette.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/UIManager.h"
+#include "game/panels/CodeCompletePanel.h"
 #include "game/panels/DailyCompletePanel.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/scenes/CodePanels.h"
 #include "game/scenes/DailyPanels.h"
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/UiKit.h"
@@ -288,6 +290,11 @@ void Build(Game::UIManager* screen) {
     // The daily puzzle ends on a panel of its own and asks for no rating.
     if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
         screen->_levelCompletePanel = DailyPanels::BuildCompletePanel(canvas);
+        return;
+    }
+    if (const LevelManager* board = LevelManager::Instance();
+        board && !board->BoardCode().empty()) {
+        screen->_levelCompletePanel = CodePanels::BuildCompletePanel(canvas);
         return;
     }
     screen->_levelCompletePanel = BuildLevelCompletePanel(canvas);

@@ -229,6 +229,7 @@ void Build() {
     const ::LoadGameData start = Korvane::GameManager::LoadGameData();
     board->SetLevel(start.GameMode, start.Level, start.No);
     board->SetDaily(start.Daily);
+    board->SetBoardCode(start.BoardCode);
     AddBackgroundFits(board, background);
     AddHolderScales(board);
     boardObject->SetActive(true);

@@ -7,6 +7,7 @@
 #include "game/art/Ball.h"
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
+#include "game/menus/BoardCodeEntry.h"
 #include "game/menus/GameModePanel.h"
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/MenuPanel.h"
@@ -109,6 +110,12 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     PillButton("ModesButton", root, art::ButtonColor::Purple, "MODES", {0.5f, 0.5f}, {165, -325},
                {310, 150});
     DailyPanels::BuildMenuButton(root);
+    // A board code pasted (Ctrl+V) or handed over at the start; its message line sits low on
+    // the menu, clear of the buttons.
+    auto* codes = root->AddComponent<MainMenu::BoardCodeEntry>();
+    codes->messageText = LabelAt("CodeMessage", root, "", 40, ToUi(art::ui::kCream), {0.5f, 0},
+                                 {0, 330}, {1000, 110}, 3);
+    codes->messageText->gameObject()->SetActive(false);
 
     auto* rate = LinkButton(root, "RateButton", art::ButtonColor::Orange, art::GlyphKind::Star,
                             "RATE US", -300);

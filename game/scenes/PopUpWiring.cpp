@@ -42,8 +42,8 @@ void AskBeforeSkip(GamePlayPanel* panel) {
 void AskBeforeLeaving(PausePanel* pause) {
     // The question's own buttons click; the MENU tap clicks here.
     SharedUIManager::OnClickSound();
-    // The daily puzzle cost nothing and can be played again, so there is nothing to warn of.
-    if (const LevelManager* board = LevelManager::Instance(); board && board->Daily()) {
+    // A free board cost nothing and can be played again, so there is nothing to warn of.
+    if (const LevelManager* board = LevelManager::Instance(); board && board->Free()) {
         pause->OnClickMenuButton();
         return;
     }

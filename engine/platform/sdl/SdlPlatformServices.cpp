@@ -24,6 +24,20 @@ void SdlPlatformServices::OpenURL(const std::string& url) {
         Log::Warning("open url failed: ", SDL_GetError());
 }
 
+std::string SdlPlatformServices::ClipboardText() const {
+    if (!SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+bool SdlPlatformServices::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning("the clipboard took nothing: ", SDL_GetError());
+    return false;
+}
+
 void SdlPlatformServices::Vibrate() {
     if (!hapticTried_) {
         hapticTried_ = true;

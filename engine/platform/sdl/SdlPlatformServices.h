@@ -18,6 +18,8 @@ public:
     void OpenURL(const std::string& url) override;
     std::string PackageIdentifier() const override { return packageId_; }
     void Vibrate() override;
+    std::string ClipboardText() const override;
+    bool SetClipboardText(const std::string& text) override;
     std::filesystem::path PersistentDataPath() const override;
     void CaptureScreenshot(const std::filesystem::path& file) override;
     std::optional<Image> RenderCamera(const Camera& camera, int width, int height) override;
