@@ -8,8 +8,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/devtools/ScreenShotManager.h"
 #include "game/devtools/ToastMessage.h"
-#include "game/ui/ScreenToast.h"
 #include "game/scenes/StartScene.h"
+#include "game/ui/ScreenToast.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 
