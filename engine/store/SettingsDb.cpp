@@ -16,6 +16,23 @@ constexpr int kOpenBusyMs = 2000;
 constexpr const char* kTableSql =
     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
 
+/// `path` as the path of a "file:" URI: a '?', '#' or '%' in a folder's name would otherwise
+/// end the path or start an escape.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(unsigned char)c >> 4];
+            out += hex[(unsigned char)c & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 /// Turns off what a planted file could make run on the game's own statements.
 void Harden(sqlite3* db, bool file) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -162,7 +179,7 @@ void SettingsDb::OpenCopyOf(const std::string& path) {
     // immutable view then reads the main file alone (the last checkpoint).
     for (const char* uri : {"?mode=ro", "?immutable=1"}) {
         try {
-            source.OpenRaw("file:" + path + uri,
+            source.OpenRaw("file:" + UriPath(path) + uri,
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
             sqlite3_busy_timeout(source.db_, 100);  // a lock here was already waited out
             sqlite3_stmt* probe = nullptr;

@@ -174,6 +174,11 @@ TEST_F(SettingsStoreFolderTest, AJournalThatIsNotAFileIsMovedAsideAndTheProgress
 }
 
 TEST_F(SettingsStoreFolderTest, AReadOnlyMountIsToldAsOne) {
+    // A folder name with the marks a "file:" address gives a meaning to.
+    fs::remove_all(dir);
+    dir = root / "saves #1 ?x=%41";
+    file = dir / "settings.db";
+    fs::create_directories(dir);
     for (bool withStore : {false, true}) {
         SCOPED_TRACE(withStore ? "a store there" : "no store yet");
         if (mounted) ::umount2(dir.c_str(), MNT_DETACH), mounted = false;
