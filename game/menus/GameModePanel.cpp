@@ -8,7 +8,7 @@ void GameModePanel::OnClickButton(int mode) {
     UIManager* menu = UIManager::Instance();
     ::LevelsPanel* levels = menu ? menu->LevelsPanel() : nullptr;
     if (!levels) return;
-    levels->SetGameMode(GameMode(mode));
+    levels->SetGameMode(GameMode(mode), true);
     levels->Show(true);
 }
 

@@ -6,11 +6,21 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/SharedUIManager.h"
 
 void LevelTileUI::SetMViewModel(ViewModel value) {
-    if (eng::ui::Text* txt = _txt.Get()) txt->SetText(std::to_string(value.No));
+    if (eng::ui::Text* txt = _txt.Get()) {
+        txt->SetText(std::to_string(value.ModeNo > 0 ? value.ModeNo : value.No));
+        // Raised over the global number when there is one.
+        if (auto* rect = txt->gameObject()->GetComponent<eng::ui::RectTransform>())
+            rect->Stretch(0, 0, 0, value.ModeNo > 0 ? kRaisedBottom : kNumberBottom);
+    }
+    if (eng::ui::Text* global = _globalTxt.Get()) {
+        global->gameObject()->SetActive(value.ModeNo > 0);
+        global->SetText("LEVEL " + std::to_string(value.No));
+    }
     if (eng::ui::Image* face = _fillImg.Get()) {
         eng::Color c = face->GetColor();
         c.a = value.Locked ? 0.f : 1.f;

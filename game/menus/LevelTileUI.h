@@ -31,6 +31,9 @@ public:
         /// Of a completed level: its best move stars (1 to 3), kStarsSkipped, or kStarsNone
         /// (won before stars were kept).
         int Stars = 0;
+        /// The level's own number within its mode when the grid lists one mode; 0 in the
+        /// grid of every level. The tile then shows it, with the global number under it.
+        int ModeNo = 0;
 
         bool operator==(const ViewModel&) const = default;
     };
@@ -40,6 +43,8 @@ public:
 
     // Set where the tile template is built.
     eng::Handle<eng::ui::Text> _txt;
+    /// The small global number under the mode's own number.
+    eng::Handle<eng::ui::Text> _globalTxt;
     eng::Handle<eng::GameObject> _completeMark;
     eng::Handle<eng::GameObject> _lockMark;
     /// The check on a won tile, its three stars (lit up to the grade) and the skipped mark.
@@ -72,6 +77,10 @@ public:
     static constexpr float kShakeSwings = 3.5f;
     static constexpr float kShakeReach = 16;
     static constexpr float kLockedVolume = 0.6f;
+    /// Where the number's box ends above the tile's foot (canvas units): over the stars, and
+    /// higher still over the global number.
+    static constexpr float kNumberBottom = 40;
+    static constexpr float kRaisedBottom = 90;
 
 protected:
     /// A tile hidden mid-shake (the grid closed) snaps back to rest.

@@ -10,8 +10,9 @@
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 
-void LevelsPanel::SetGameMode(::GameMode value) {
+void LevelsPanel::SetGameMode(::GameMode value, bool onlyThisMode) {
     _gameMode = value;
+    _onlyThisMode = onlyThisMode;
     ResourceManager* store = ResourceManager::Instance();
     eng::ui::GridLayoutGroup* content = _content.Get();
     if (!store || !content) {
@@ -19,20 +20,29 @@ void LevelsPanel::SetGameMode(::GameMode value) {
         return;
     }
     const int completed = ResourceManager::GetCompletedLevel();
-    const auto& catalogue = store->LevelList();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    std::vector<int> numbers;
+    if (onlyThisMode) {
+        numbers = store->NumbersOf(value);
+    } else {
+        for (const auto& entry : store->LevelList()) numbers.push_back(entry.No);
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i >= _tiles.size()) {
             eng::GameObject* go = eng::Instantiate(_levelTileUIPrefab, content->gameObject());
             auto* tile = go->GetComponent<LevelTileUI>();
             tile->Clicked.Subscribe([this](LevelTileUI* t) { LevelTileUIOnClicked(t); });
             _tiles.emplace_back(tile);
         }
-        const int no = catalogue[i].No;
+        const int no = numbers[i];
         const bool done = completed >= no;
-        _tiles[i]->SetMViewModel({&store->GetLevel(no), completed + 1 < no, done,
-                                  int(store->GetLevelMode(no)), no,
-                                  done ? ResourceManager::LevelStars(no) : kStarsNone});
+        _tiles[i]->gameObject()->SetActive(true);
+        _tiles[i]->SetMViewModel(
+            {&store->GetLevel(no), completed + 1 < no, done, int(store->GetLevelMode(no)), no,
+             done ? ResourceManager::LevelStars(no) : kStarsNone, onlyThisMode ? int(i) + 1 : 0});
     }
+    // Tiles of a longer list stay for the next fill, out of the grid.
+    for (std::size_t i = numbers.size(); i < _tiles.size(); ++i)
+        _tiles[i]->gameObject()->SetActive(false);
 }
 
 void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
@@ -65,7 +75,12 @@ void LevelsPanel::ScrollToLastCompleted() {
     const auto padding = grid->GetPadding();
     const int columns = grid->ColumnsFor(content->Size().x - padding.left - padding.right);
     const float rowHeight = grid->CellSize().y + grid->Spacing().y;
-    const int row = ResourceManager::GetCompletedLevel() / columns;
+    // The row of the last completed tile of the list shown (one mode's list is shorter).
+    int done = 0;
+    for (const auto& tile : _tiles)
+        if (tile && tile->gameObject()->ActiveSelf() && tile->MViewModel().Completed) ++done;
+    if (!_onlyThisMode) done = std::max(done, ResourceManager::GetCompletedLevel());
+    const int row = done / columns;
     float y = float(row) * rowHeight;
     // Progress runs past the catalogue's end (levels wrap round), and the last rows cannot
     // reach the top: stop where the end of the grid meets the bottom of the view.

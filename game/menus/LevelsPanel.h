@@ -21,8 +21,11 @@ public:
 
     ::GameMode GameMode() const { return _gameMode; }
     /// Remembers the mode and refreshes every tile from the current progress. The grid lists
-    /// the whole catalogue whatever the mode.
-    void SetGameMode(::GameMode value);
+    /// the whole catalogue, or with `onlyThisMode` the mode's own levels: numbered within the
+    /// mode, each with its global number under it (MODES opens it so).
+    void SetGameMode(::GameMode value, bool onlyThisMode = false);
+    /// The grid lists one mode's levels only.
+    bool OnlyThisMode() const { return _onlyThisMode; }
 
     /// The tiles made so far; index i shows catalogue entry i.
     const std::vector<eng::Handle<LevelTileUI>>& Tiles() const { return _tiles; }
@@ -41,4 +44,5 @@ private:
 
     std::vector<eng::Handle<LevelTileUI>> _tiles;
     ::GameMode _gameMode = ::GameMode::Easy;
+    bool _onlyThisMode = false;
 };

@@ -58,6 +58,8 @@ public:
     void LevelJason();
 
     const std::vector<MyLevel>& LevelList() const { return _catalogue.Entries(); }
+    /// LevelCatalogue::NumbersOf of the store's catalogue.
+    std::vector<int> NumbersOf(GameMode mode) const { return _catalogue.NumbersOf(mode); }
     /// The levels of one mode in file order; empty before InitLevels.
     const std::vector<Level>& LevelsOf(GameMode mode) const;
 

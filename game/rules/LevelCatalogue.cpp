@@ -98,3 +98,11 @@ void LevelCatalogue::Generate() {
         s = s + 1 >= kSlotCycle ? 0 : s + 1;
     }
 }
+
+std::vector<int> LevelCatalogue::NumbersOf(GameMode mode) const {
+    // By the global numbers' own lookup (EntryFor), which the grid and the level start use.
+    std::vector<int> numbers;
+    for (int no = 1; no <= static_cast<int>(_levelList.size()); ++no)
+        if (GetLevelMode(no) == mode) numbers.push_back(no);
+    return numbers;
+}

@@ -46,6 +46,9 @@ public:
     void Generate();
 
     const std::vector<CatalogueEntry>& Entries() const { return _levelList; }
+    /// The global numbers of `mode`'s entries in play order: the mode's own level k is
+    /// global level NumbersOf(mode)[k - 1].
+    std::vector<int> NumbersOf(GameMode mode) const;
     /// The levels of one mode in file order; empty before InitLevels.
     const std::vector<Level>& LevelsOf(GameMode mode) const;
 

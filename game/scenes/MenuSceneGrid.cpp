@@ -83,10 +83,20 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
     auto* number = Label(root, "", 76, eng::Color::White(), 5);
     // The face is raised over the tile's lower edge: the number sits on the face, a little
     // higher so the stars fit under it.
-    number->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0, 40);
+    number->gameObject()->GetComponent<RectTransform>()->Stretch(0, 0, 0,
+                                                                 LevelTileUI::kNumberBottom);
     number->SetWrap(false);
     tile->_txt = number;
-    tile->_lockMark = Badge("Lock", root, art::GlyphKind::Lock);
+    auto* global =
+        LabelAt("Global", root, "", 26, ToUi(art::ui::kCream), {0.5f, 0}, {0, 80}, {190, 34}, 3);
+    global->SetWrap(false);
+    global->gameObject()->SetActive(false);
+    tile->_globalTxt = global;
+    // Where a won tile shows its stars, clear of the number however many digits it has.
+    auto* lock =
+        Picture("Lock", root, GlyphSprite(art::GlyphKind::Lock, 84), {0.5f, 0}, {0, 36}, {56, 56});
+    lock->SetRaycastTarget(false);
+    tile->_lockMark = lock->gameObject();
     for (int i = 0; i < 3; ++i) {
         auto* star =
             Picture("Star" + std::to_string(i), root, GlyphSprite(art::GlyphKind::Star, 52),

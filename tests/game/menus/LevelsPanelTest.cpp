@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
+#include "game/scenes/MenuScene.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/ui/AudioManager.h"
 
@@ -206,25 +207,107 @@ TEST_F(MenuTest, RefillsReuseTheTilesAndFollowNewProgress) {
     Tap(MenuButton("LevelsPanel/CloseButton"));
     ASSERT_TRUE(StepUntil([] { return !Grid().Showing(); }));
     ResourceManager::CompleteLevel(2);
-    // The mode choice fills the grid again on its way in.
-    Tap("MenuPanel/ModesButton");
-    ASSERT_TRUE(StepUntil([this] {
-        return World()
-                   .Find("MenuCanvas")
-                   ->Find("GameModePanel")
-                   ->GetComponent<ShowHidable>()
-                   ->CurrentShowState() == ShowState::Show;
-    }));
-    Tap("GameModePanel/HARDButton");
-    ASSERT_TRUE(StepUntil([] { return Grid().CurrentShowState() == ShowState::Show; }));
+    // Opening the grid fills it again on its way in.
+    OpenGrid();
 
-    EXPECT_EQ(Grid().GameMode(), GameMode::Hard);
     EXPECT_EQ(Grid()._content->gameObject()->ChildCount(), children);
     ASSERT_EQ(Grid().Tiles().size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(Grid().Tiles()[i].Get(), first[i]);
     ExpectLooks(Tile(2), 2, {false, true});
     ExpectLooks(Tile(3), 3, {false, false});
     ExpectLooks(Tile(4), 4, {true, false});
+}
+
+// MODES lists the chosen mode's levels only, numbered within the mode with the global number
+// under each; LEVELS lists every level again, and the grid's tiles are the same ones.
+TEST_F(MenuTest, AChosenModeShowsItsOwnLevelsWithTheirGlobalNumbers) {
+    auto& store = *ResourceManager::Instance();
+    ResourceManager::CompleteLevel(20);
+    OpenMenu();
+    OpenGrid();  // every level first: the mode's list then leaves tiles over
+    Tap(MenuButton("LevelsPanel/CloseButton"));
+    ASSERT_TRUE(StepUntil([] { return !Grid().Showing(); }));
+    ShowHidable& modes =
+        *World().Find("MenuCanvas")->Find("GameModePanel")->GetComponent<ShowHidable>();
+    Tap("MenuPanel/ModesButton");
+    ASSERT_TRUE(StepUntil([&] { return modes.CurrentShowState() == ShowState::Show; }));
+    // Closing the grid goes back to the choice of mode.
+    for (GameMode mode : {GameMode::Hard, GameMode::Expert}) {
+        SCOPED_TRACE(int(mode));
+        Tap(mode == GameMode::Hard ? "GameModePanel/HARDButton" : "GameModePanel/EXPERTButton");
+        ASSERT_TRUE(StepUntil([] { return Grid().CurrentShowState() == ShowState::Show; }));
+        EXPECT_EQ(Grid().GameMode(), mode);
+
+        const std::vector<int> numbers = store.NumbersOf(mode);
+        ASSERT_GT(numbers.size(), 50u);
+        ASSERT_EQ(Grid().Tiles().size(), std::size_t(ResourceManager::kCatalogueSize));
+        for (std::size_t k : {std::size_t(0), std::size_t(1), numbers.size() - 1}) {
+            LevelTileUI& tile = *Grid().Tiles()[k];
+            const int no = numbers[k];
+            SCOPED_TRACE("own level " + std::to_string(k + 1));
+            EXPECT_TRUE(tile.gameObject()->ActiveSelf());
+            EXPECT_EQ(store.GetLevelMode(no), mode);
+            EXPECT_EQ(tile._txt->GetText(), std::to_string(k + 1));
+            EXPECT_TRUE(tile._globalTxt->gameObject()->ActiveSelf());
+            EXPECT_EQ(tile._globalTxt->GetText(), "LEVEL " + std::to_string(no));
+            EXPECT_EQ(tile.MViewModel().No, no);
+            EXPECT_EQ(tile.MViewModel().Completed, no <= 20);
+            EXPECT_EQ(tile.MViewModel().Locked, no > 21) << "progress is the global one";
+        }
+        EXPECT_FALSE(Grid().Tiles()[numbers.size()]->gameObject()->ActiveSelf())
+            << "no tile past the mode's last level";
+        Tap(MenuButton("LevelsPanel/CloseButton"));
+        ASSERT_TRUE(StepUntil([] { return !Grid().Showing(); }));
+    }
+    Tap(MenuButton("GameModePanel/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !modes.Showing(); }));
+
+    OpenGrid();
+    EXPECT_EQ(Grid().GameMode(), GameMode::Easy);
+    for (int no : {1, 21, 550}) {
+        EXPECT_TRUE(Tile(no).gameObject()->ActiveSelf());
+        EXPECT_EQ(Tile(no)._txt->GetText(), std::to_string(no));
+        EXPECT_FALSE(Tile(no)._globalTxt->gameObject()->ActiveSelf());
+    }
+}
+
+// The padlock of a locked tile sat over the last digit of three-digit numbers. It stays clear
+// of the number's line (font size high, over the box's whole width), and so does the global
+// number of a mode's list.
+TEST_F(MenuTest, ThePadlockAndTheGlobalNumberKeepClearOfTheTilesNumber) {
+    const auto rectOf = [](eng::GameObject* go) {
+        return go->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    };
+    const auto overlap = [](eng::RectF a, eng::RectF b) {
+        const eng::RectF both = eng::RectF::Intersect(a, b);
+        return both.w * both.h;
+    };
+    const auto numberLine = [&](LevelTileUI& tile) {
+        const float unit = rectOf(tile.gameObject()).w / MenuScene::kTileSize;  // screen px per unit
+        const eng::RectF box = rectOf(tile._txt->gameObject());
+        const float line = tile._txt->FontSize() * unit;
+        return eng::RectF{box.x, box.Center().y - line / 2, box.w, line};
+    };
+    OpenMenu();
+    OpenGrid();
+    for (int no : {9, 99, 451, 550}) {
+        SCOPED_TRACE(no);
+        LevelTileUI& tile = Tile(no);
+        ASSERT_TRUE(tile._lockMark->ActiveInHierarchy());
+        EXPECT_EQ(overlap(numberLine(tile), rectOf(tile._lockMark.Get())), 0.f);
+    }
+    Grid().SetGameMode(GameMode::Expert, true);
+    Step();
+    for (std::size_t k : {std::size_t(0), std::size_t(98)}) {
+        SCOPED_TRACE(k);
+        LevelTileUI& tile = *Grid().Tiles()[k];
+        ASSERT_TRUE(tile._globalTxt->gameObject()->ActiveInHierarchy());
+        const eng::RectF global = rectOf(tile._globalTxt->gameObject());
+        const float unit = rectOf(tile.gameObject()).w / MenuScene::kTileSize;
+        const eng::RectF globalLine{global.x, global.Center().y - 13 * unit, global.w, 26 * unit};
+        EXPECT_EQ(overlap(numberLine(tile), globalLine), 0.f);
+        EXPECT_EQ(overlap(globalLine, rectOf(tile._lockMark.Get())), 0.f);
+    }
 }
 
 TEST_F(MenuTest, CompletedTileReplaysItsLevelAndSpendsAHeart) {
