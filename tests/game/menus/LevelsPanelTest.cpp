@@ -10,8 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelTileUI.h"
-#include "game/scenes/MenuScene.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/scenes/MenuScene.h"
 #include "game/ui/AudioManager.h"
 
 namespace {
@@ -283,7 +283,8 @@ TEST_F(MenuTest, ThePadlockAndTheGlobalNumberKeepClearOfTheTilesNumber) {
         return both.w * both.h;
     };
     const auto numberLine = [&](LevelTileUI& tile) {
-        const float unit = rectOf(tile.gameObject()).w / MenuScene::kTileSize;  // screen px per unit
+        const float unit =
+            rectOf(tile.gameObject()).w / MenuScene::kTileSize;  // screen px per unit
         const eng::RectF box = rectOf(tile._txt->gameObject());
         const float line = tile._txt->FontSize() * unit;
         return eng::RectF{box.x, box.Center().y - line / 2, box.w, line};
