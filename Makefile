@@ -45,11 +45,14 @@ test-sanitize: sanitize
 
 # The program, its desktop entry and its icons under $(PREFIX).
 install: release
+	cmake -DTUBESORT_BINDIR=bin build/release >/dev/null
 	cmake --install build/release --prefix $(PREFIX)
 
 # A Debian package in build/release (install it with apt-get install ./build/release/tubesort_*.deb).
 package: release
+	cmake -DTUBESORT_BINDIR=games build/release >/dev/null
 	cmake --build --preset release --target package
+	cmake -DTUBESORT_BINDIR=bin build/release >/dev/null
 
 # The pictures in docs/ of the menu, a level and the shop, made again by the program from fresh player folders (the first
 # tap answers the data question of a first start).
