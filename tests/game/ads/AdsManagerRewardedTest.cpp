@@ -136,7 +136,9 @@ TEST_F(AdsManagerRewardedTest, ClosingEarlySaysToWatchToTheEnd) {
             ads.video->Close();
         }
         EXPECT_EQ(toast->Showing(), c.told);
-        if (c.told) EXPECT_EQ(toast->Text(), "Watch to the end to get the reward");
+        if (c.told) {
+            EXPECT_EQ(toast->Text(), "Watch to the end to get the reward");
+        }
     }
 }
 
