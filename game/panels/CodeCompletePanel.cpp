@@ -1,16 +1,15 @@
 #include "game/panels/CodeCompletePanel.h"
 
-#include "engine/platform/PlatformServices.h"
 #include "game/board/BoardAdvisor.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
 #include "game/panels/LevelCompletePanel.h"
-#include "game/rules/ShareLine.h"
+#include "game/panels/WinShare.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace {
 
-int Shortest() {
+int DealtShortest() {
     const LevelManager* board = LevelManager::Instance();
     const BoardAdvisor* advisor =
         board ? board->gameObject()->GetComponent<BoardAdvisor>() : nullptr;
@@ -28,19 +27,12 @@ std::string CodeCompletePanel::Grouped(const std::string& code) {
     return out;
 }
 
-std::string CodeCompletePanel::ShareLine() {
-    const LevelManager* board = LevelManager::Instance();
-    if (!board) return {};
-    return share::Line(
-        {"board", board->MovesMade(), Shortest(), board->Stars(), board->BoardCode()});
-}
-
 void CodeCompletePanel::Awake() {
     const LevelManager* board = LevelManager::Instance();
     LevelCompletePanel::LightStars(stars, board ? board->Stars() : 0);
     const int moves = board ? board->MovesMade() : 0;
     if (movesText) movesText->SetText(std::to_string(moves) + (moves == 1 ? " MOVE" : " MOVES"));
-    const int shortest = Shortest();
+    const int shortest = DealtShortest();
     if (shortestText)
         shortestText->SetText(shortest >= 0 ? "SHORTEST " + std::to_string(shortest) : "");
     if (codeText) codeText->SetText(board ? Grouped(board->BoardCode()) : "");
@@ -50,7 +42,7 @@ void CodeCompletePanel::Awake() {
 void CodeCompletePanel::OnClickShare() {
     if (CurrentShowState() != ShowState::Show) return;
     SharedUIManager::OnClickSound();
-    const bool shared = eng::Platform::Services().Share(ShareLine());
+    const bool shared = WinShare::Share("board");
     if (noteText) noteText->SetText(shared ? kShared : kNotShared);
 }
 

@@ -29,8 +29,6 @@ public:
 
     /// "ABCD EFGH IJ": the code grouped for reading out.
     static std::string Grouped(const std::string& code);
-    /// The line SHARE hands on.
-    static std::string ShareLine();
 
     void OnClickShare();
     void OnClickMenu();

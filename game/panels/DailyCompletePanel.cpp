@@ -4,7 +4,9 @@
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/panels/WinShare.h"
 #include "game/progress/ResourceManager.h"
+#include "game/rules/ShareLine.h"
 #include "game/ui/SharedUIManager.h"
 
 std::string DailyCompletePanel::StreakLine(int streak) {
@@ -31,6 +33,15 @@ void DailyCompletePanel::Awake() {
         if (note && band)
             note->SetAnchoredPosition((note->AnchoredPosition() + band->AnchoredPosition()) * 0.5f);
     }
+}
+
+void DailyCompletePanel::OnClickShare() {
+    if (CurrentShowState() != ShowState::Show) return;
+    SharedUIManager::OnClickSound();
+    const LevelManager* board = LevelManager::Instance();
+    const bool shared =
+        board && board->Daily() && WinShare::Share(share::DailyName(*board->Daily()));
+    if (noteText && shared) noteText->SetText(kShared);
 }
 
 void DailyCompletePanel::OnClickMenu() {

@@ -29,6 +29,7 @@ public:
     eng::Handle<eng::ui::Text> noteText;
 
     static constexpr const char* kComeBack = "A new puzzle every day. Come back tomorrow!";
+    static constexpr const char* kShared = "Copied: paste it to a friend.";
     static constexpr const char* kSolvedBefore =
         "You solved today's puzzle already: no new coins until tomorrow's.";
 
@@ -37,6 +38,8 @@ public:
 
     /// Back to the menu, once the panel is fully open.
     void OnClickMenu();
+    /// Hands the win's share line on ("Tube Sort daily Mon 4 Jan: ..."); the note says so.
+    void OnClickShare();
 
 protected:
     /// Fills the panel from the board's win, once it first opens.

@@ -12,6 +12,7 @@
 #include "game/flow/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/WinShare.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
@@ -115,6 +116,17 @@ void LevelCompletePanel::OnClickContinue() {
     if (!Answers()) return;
     SharedUIManager::OnClickSound();
     if (Game::UIManager* screen = Game::UIManager::Instance()) screen->LoadNextLevel();
+}
+
+void LevelCompletePanel::OnClickShare() {
+    if (!Answers()) return;
+    SharedUIManager::OnClickSound();
+    const LevelManager* board = LevelManager::Instance();
+    const bool shared = board && WinShare::Share("level " + std::to_string(board->LevelNo()));
+    if (_toastTxt && shared) {
+        _toastTxt->SetText("COPIED!");
+        _toastTxt->gameObject()->SetActive(true);
+    }
 }
 
 void LevelCompletePanel::OnClickMainMenu() {

@@ -53,6 +53,8 @@ public:
     void OnDoubleReward();
     void OnClickContinue();
     void OnClickMainMenu();
+    /// Hands the win's share line on (no spoiler: moves, best, stars, the board's code).
+    void OnClickShare();
 
 protected:
     /// The level title, once the panel first opens.

@@ -52,8 +52,11 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
         LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -780}, {760, 130});
 
     // Named as the level-complete panel's way on, so Enter takes it too.
-    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {0, 110},
-               {560, 150})
+    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {200, 110},
+               {360, 150})
+        ->onClick.AddPersistentListener([panel] { panel->OnClickShare(); });
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-200, 110},
+               {360, 150})
         ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
     return panel;
 }

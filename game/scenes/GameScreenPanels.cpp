@@ -279,8 +279,12 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     PillButton("ContinueButton", frame, art::ButtonColor::Green, "CONTINUE", {0.5f, 0}, {0, 270},
                {560, 150})
         ->onClick.AddPersistentListener([panel] { panel->OnClickContinue(); });
-    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {0, 110}, {360, 120})
+    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {-190, 110},
+               {340, 120})
         ->onClick.AddPersistentListener([panel] { panel->OnClickMainMenu(); });
+    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {190, 110},
+               {340, 120})
+        ->onClick.AddPersistentListener([panel] { panel->OnClickShare(); });
     return panel;
 }
 

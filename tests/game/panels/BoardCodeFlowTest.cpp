@@ -98,4 +98,21 @@ TEST_F(BoardCodeFlowTest, CtrlVPlaysTheClipboardsCodeAndABrokenOneSaysWhy) {
     EXPECT_TRUE(ReachBoard(code_));
 }
 
+// A shipped level's SHARE hands on its number, the moves, the stars and its own board's code,
+// which plays the same board.
+TEST_F(BoardCodeFlowTest, ALevelsShareLineCarriesItsBoardsCode) {
+    Play(12);
+    WinAndOpenPanel();
+    TapScreenButton("LevelCompletePanel/ShareButton");
+    const std::string shared = eng::Platform::Recording()->clipboard;
+    const std::string prefix =
+        "Tube Sort level 12: " + std::to_string(Board().MovesMade()) + " moves";
+    EXPECT_EQ(shared.rfind(prefix, 0), 0u) << shared;
+    const std::string code = shared.substr(shared.rfind(' ') + 1);
+    const boardcode::ReadResult read = boardcode::Read(code);
+    ASSERT_TRUE(read.board) << shared;
+    EXPECT_EQ(canonical::Key(read.board->level),
+              canonical::Key(canonical::Arrange(Board().Level())));
+}
+
 }  // namespace
