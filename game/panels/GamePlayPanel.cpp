@@ -18,6 +18,7 @@
 #include "game/rules/Board.h"
 #include "game/rules/DailyPuzzle.h"
 #include "game/rules/HelpPointer.h"
+#include "game/rules/MoveStars.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
 
@@ -81,6 +82,29 @@ void GamePlayPanel::Update() {
         if (LevelManager* b = LevelManager::Instance()) b->AddEmptyHolder();
     FollowAdvice();
     PlaceHelpPointer();
+    UpdateMoveCounter();
+}
+
+std::string GamePlayPanel::MovesText(int moves) {
+    return "MOVES " + std::to_string(moves);
+}
+
+void GamePlayPanel::UpdateMoveCounter() {
+    eng::GameObject* counter = moveCounter.Get();
+    const LevelManager* board = LevelManager::Instance();
+    if (!counter || !board) return;
+    const bool tutorial = _lvlTutorial && _lvlTutorial->ActiveSelf();
+    const bool show = !tutorial && !DeadEndShowing();
+    if (counter->ActiveSelf() != show) counter->SetActive(show);
+    if (!show) return;
+    if (movesTxt) movesTxt->SetText(MovesText(board->MovesMade()));
+    const BoardAdvisor* advisor = BoardAdvisor::Instance();
+    const int shortest = advisor ? advisor->DealtShortest() : -1;
+    if (starGoals && starGoals->ActiveSelf() != (shortest >= 0))
+        starGoals->SetActive(shortest >= 0);
+    if (shortest < 0) return;
+    if (threeStarsTxt) threeStarsTxt->SetText(std::to_string(MovesForStars(3, shortest)));
+    if (twoStarsTxt) twoStarsTxt->SetText(std::to_string(MovesForStars(2, shortest)));
 }
 
 bool GamePlayPanel::DeadEndShowing() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -63,6 +64,14 @@ public:
     /// The calm line over the boosters that says the tubes cannot be sorted any more.
     eng::Handle<eng::GameObject> deadEndNotice;
     eng::Handle<eng::ui::Text> deadEndText;
+    /// The move counter over the boosters: the moves made, and the star goals once the
+    /// level's shortest solution is known. It gives way to the first level's how-to line
+    /// and to the notice.
+    eng::Handle<eng::GameObject> moveCounter;
+    eng::Handle<eng::ui::Text> movesTxt, threeStarsTxt, twoStarsTxt;
+    eng::Handle<eng::GameObject> starGoals;
+    /// What the counter reads: "MOVES 7".
+    static std::string MovesText(int moves);
     /// Soft glows behind UNDO and TUBE that breathe while the notice shows.
     std::vector<eng::Handle<eng::ui::Image>> deadEndGlows;
 
@@ -120,6 +129,7 @@ private:
     /// and the menu.
     static void ResetLevel();
     void PlaceHelpPointer();
+    void UpdateMoveCounter();
     /// Hint and notice, from the advisor's answer for the balls as they stand.
     void FollowAdvice();
     void ShowHint(solver::Move move);

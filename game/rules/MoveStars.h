@@ -7,6 +7,10 @@
 /// (the search had not ended) grades three stars: the player is never marked down on a guess.
 int MoveStars(int moves, int shortest);
 
+/// The most moves that still earn `stars` (3 or 2) against `shortest`; -1 while the shortest
+/// length is not known, or for another number of stars.
+int MovesForStars(int stars, int shortest);
+
 /// What the level grid stores and shows per level: the best grade (1 to 3), a level moved on
 /// with SKIP and never won, or nothing yet.
 inline constexpr int kStarsNone = 0;

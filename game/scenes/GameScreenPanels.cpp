@@ -89,6 +89,35 @@ float BoosterHeight() {
     return kHintY + kHintSize.y / 2;
 }
 
+namespace {
+
+/// The move counter in the how-to line's place: "MOVES n", then three stars and the most
+/// moves that earn them, two stars and theirs.
+void BuildMoveCounter(eng::GameObject* root, GamePlayPanel* panel) {
+    auto* counter = Node("MoveCounter", root, {0.5f, 0}, {0, kHintY}, kHintSize);
+    panel->moveCounter = counter;
+    panel->movesTxt = LabelAt("Moves", counter, GamePlayPanel::MovesText(0), 50, kWhite,
+                              {0.5f, 0.5f}, {-250, 0}, {400, 80}, 4);
+    panel->movesTxt->SetWrap(false);
+    auto* goals = Node("Goals", counter, {0.5f, 0.5f}, {210, 0}, {480, 80});
+    panel->starGoals = goals;
+    auto stars = [goals](int count, float x) {
+        for (int i = 0; i < count; ++i)
+            Picture("Star", goals, GlyphSprite(art::GlyphKind::Star, 52), {0.5f, 0.5f},
+                    {x + float(i) * 34, 0}, {44, 44})
+                ->SetRaycastTarget(false);
+    };
+    stars(3, -220);
+    panel->threeStarsTxt = LabelAt("ThreeStars", goals, "", 46, ToUi(art::ui::kGold), {0.5f, 0.5f},
+                                   {-70, 0}, {110, 70}, 4);
+    stars(2, 30);
+    panel->twoStarsTxt = LabelAt("TwoStars", goals, "", 46, ToUi(art::ui::kGold), {0.5f, 0.5f},
+                                 {160, 0}, {110, 70}, 4);
+    goals->SetActive(false);
+}
+
+}  // namespace
+
 GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* root = Fill("GamePlayPanel", canvas);
     auto* panel = root->AddComponent<GamePlayPanel>();
@@ -130,6 +159,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
                                  kWhite, {0.5f, 0.5f}, {0, 6}, {kHintSize.x - 60, 110}, 3);
     panel->deadEndNotice = notice->gameObject();
     notice->gameObject()->SetActive(false);
+
+    BuildMoveCounter(root, panel);
 
     auto* row = Node("Boosters", root, {0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y});
     auto x = [](int k) { return (float(k) - 1.5f) * kBoosterStep; };

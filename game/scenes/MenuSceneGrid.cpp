@@ -105,8 +105,9 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
         star->gameObject()->SetActive(false);
         tile->_stars.emplace_back(star);
     }
-    auto* skipped = LabelAt("Skipped", root, "SKIPPED", 30, ToUi(art::ui::kGreyDark), {0.5f, 0},
-                            {0, 40}, {170, 44}, 0);
+    // White in the ink outline of the number: grey on the green face could not be read.
+    auto* skipped = LabelAt("Skipped", root, "SKIPPED", 30, eng::Color::White(), {0.5f, 0}, {0, 40},
+                            {170, 44}, 3);
     skipped->gameObject()->SetActive(false);
     tile->_skippedMark = skipped->gameObject();
     tile->_lockedClip = SoundClip(sfx::SoundKind::Locked);

@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/art/Widgets.h"
 #include "game/menus/LevelTileUI.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/scenes/MenuScene.h"
@@ -308,6 +309,41 @@ TEST_F(MenuTest, ThePadlockAndTheGlobalNumberKeepClearOfTheTilesNumber) {
         const eng::RectF globalLine{global.x, global.Center().y - 13 * unit, global.w, 26 * unit};
         EXPECT_EQ(overlap(numberLine(tile), globalLine), 0.f);
         EXPECT_EQ(overlap(globalLine, rectOf(tile._lockMark.Get())), 0.f);
+    }
+}
+
+/// WCAG contrast of two colours (1 to 21).
+float Contrast(eng::Color a, eng::Color b) {
+    const auto lum = [](eng::Color c) {
+        const auto lin = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// "SKIPPED" on a skipped level's tile was grey on the green face; its edge (the outline, or
+// the letters without one) now stands out from the face under it.
+TEST_F(MenuTest, TheSkippedMarkCanBeReadOnTheCompletedFace) {
+    ResourceManager::RecordSkip(1);
+    OpenMenu();
+    OpenGrid();
+    LevelTileUI& tile = Tile(1);
+    ASSERT_TRUE(tile._skippedMark->ActiveInHierarchy());
+    const auto* text = tile._skippedMark->GetComponentInChildren<eng::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    const int size = int(MenuScene::kTileSize);
+    const eng::Image face = art::LevelTile(art::TileState::Completed, size);
+    const auto px = face.At(size / 2, size - 40);  // under the mark's middle
+    const eng::Color under{px.r / 255.f, px.g / 255.f, px.b / 255.f, 1};
+    if (text->OutlineWidth() > 0) {
+        EXPECT_GE(Contrast(text->OutlineColor(), under), 4.5f);
+        EXPECT_GE(Contrast(text->GetColor(), text->OutlineColor()), 4.5f)
+            << "the letters against their outline";
+    } else {
+        EXPECT_GE(Contrast(text->GetColor(), under), 4.5f);
     }
 }
 

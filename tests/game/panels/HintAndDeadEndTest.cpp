@@ -7,6 +7,7 @@
 
 #include "game/board/BoardAdvisor.h"
 #include "game/panels/GameScreenFixture.h"
+#include "game/rules/MoveStars.h"
 
 namespace {
 
@@ -197,6 +198,32 @@ TEST_F(HintTest, TheHelpPointsAtTheSolversMoveOnLevelOneAndAtHintElsewhere) {
                 << "over the holder the shortest solution moves from";
         }
     }
+}
+
+// The counter over the boosters shows the moves made and, once the level's shortest way is
+// known, the most moves for three and for two stars; the notice takes its place.
+TEST_F(HintTest, TheMoveCounterShowsTheMovesAndTheStarGoals) {
+    PlayBoard(kTrap, 9);
+    ASSERT_TRUE(StepUntilReal([this] { return Advisor().DealtShortest() >= 0; }));
+    Step();
+    const int shortest = Advisor().DealtShortest();
+    ASSERT_TRUE(Panel().moveCounter->ActiveSelf());
+    EXPECT_EQ(Panel().movesTxt->GetText(), "MOVES 0");
+    ASSERT_TRUE(Panel().starGoals->ActiveSelf());
+    EXPECT_EQ(Panel().threeStarsTxt->GetText(), std::to_string(MovesForStars(3, shortest)));
+    EXPECT_EQ(Panel().twoStarsTxt->GetText(), std::to_string(MovesForStars(2, shortest)));
+
+    Move(1, 3);
+    Step();
+    EXPECT_EQ(Panel().movesTxt->GetText(), "MOVES 1");
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    Step();
+    EXPECT_EQ(Panel().movesTxt->GetText(), "MOVES 1") << "a taken-back move still counts";
+
+    Move(0, 3);  // the careless move
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().DeadEndShowing(); }));
+    Step();
+    EXPECT_FALSE(Panel().moveCounter->ActiveSelf()) << "the notice has the place";
 }
 
 }  // namespace

@@ -33,4 +33,21 @@ TEST(MoveStars, GradesAWinAgainstTheShortestWay) {
             << c.moves << " moves, shortest " << c.shortest;
 }
 
+// The goals the move counter shows are the grade's own edges: the last move count of each
+// grade, for every shortest length the levels have.
+TEST(MoveStars, TheShownGoalsAreTheLastMoveCountsOfEachGrade) {
+    EXPECT_EQ(MovesForStars(3, 20), 24);
+    EXPECT_EQ(MovesForStars(2, 20), 32);
+    EXPECT_EQ(MovesForStars(3, -1), -1) << "no goal before the shortest way is known";
+    EXPECT_EQ(MovesForStars(1, 20), -1);
+    for (int shortest = 0; shortest <= 120; ++shortest) {
+        SCOPED_TRACE(shortest);
+        const int three = MovesForStars(3, shortest), two = MovesForStars(2, shortest);
+        EXPECT_EQ(MoveStars(three, shortest), 3);
+        EXPECT_EQ(MoveStars(three + 1, shortest), 2);
+        EXPECT_EQ(MoveStars(two, shortest), 2);
+        EXPECT_EQ(MoveStars(two + 1, shortest), 1);
+    }
+}
+
 }  // namespace
