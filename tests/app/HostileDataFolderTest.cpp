@@ -230,6 +230,11 @@ TEST_F(HostileDataFolderTest, AnUnusableStoreStartsFromWhatTheFileHolds) {
              return true;
          },
          "0 5 5", "2"},
+        {"a FIFO where the store belongs",  // the start hung on it for good
+         [](HostileDataFolderTest& t) {
+             return ::mkfifo((t.dir / "settings.db").c_str(), 0644) == 0;
+         },
+         "0 5 5", "2"},
         {"a planted journal link",
          [](HostileDataFolderTest& t) {
              t.Progress30();
