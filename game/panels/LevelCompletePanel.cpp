@@ -38,11 +38,31 @@ int LevelCompletePanel::ChapterEnd(int completed) {
     return int(std::min<long long>(end, INT_MAX));
 }
 
+int LevelCompletePanel::ChapterDone(int completed) {
+    if (completed <= 0) return 0;
+    return completed - (ChapterEnd(completed) - kChapterLength);
+}
+
+const std::vector<std::string>& LevelCompletePanel::CheersFor(int stars) const {
+    if (stars <= 1 && !_toastsOneStar.empty()) return _toastsOneStar;
+    if (stars == 2 && !_toastsTwoStars.empty()) return _toastsTwoStars;
+    return _toasts;
+}
+
+void LevelCompletePanel::ShowGiftProgress() {
+    const int done = ChapterDone(ResourceManager::GetCompletedLevel());
+    if (giftLevel) giftLevel->SetText(std::to_string(done) + "/" + std::to_string(kChapterLength));
+    if (giftFiller) giftFiller->SetFillAmount(float(done) / float(kChapterLength));
+    if (giftReward) giftReward->SetText("+" + std::to_string(kChapterReward));
+}
+
 void LevelCompletePanel::Awake() {
     // The same two-digit number as the game screen's level badge, so the two read alike.
     if (_txtLevel) _txtLevel->SetText("Level " + Utilities::TwoDigits(PlayedLevelNo()));
     const LevelManager* board = LevelManager::Instance();
     LightStars(stars, board ? board->Stars() : 0);
+    // The win is stored before the panel opens: the bar reads right from its first frame.
+    ShowGiftProgress();
 }
 
 void LevelCompletePanel::LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars,
@@ -56,7 +76,8 @@ void LevelCompletePanel::OnShowCompleted() {
     ResourceManager::AddCoins(completeReward);
     ShowHidable::OnShowCompleted();
     if (_toastTxt) {
-        _toastTxt->SetText(Utilities::GetRandom(_toasts));
+        const LevelManager* board = LevelManager::Instance();
+        _toastTxt->SetText(Utilities::GetRandom(CheersFor(board ? board->Stars() : 3)));
         _toastTxt->gameObject()->SetActive(true);
     }
     if (_rewardText) _rewardText->SetText(std::to_string(completeReward));
@@ -66,8 +87,7 @@ void LevelCompletePanel::OnShowCompleted() {
 void LevelCompletePanel::SetGift() {
     const int completed = ResourceManager::GetCompletedLevel();
     const int chapterEnd = ChapterEnd(completed);
-    if (giftLevel) giftLevel->SetText(std::to_string(completed) + "/" + std::to_string(chapterEnd));
-    if (giftFiller) giftFiller->SetFillAmount(float(completed) / float(chapterEnd));
+    ShowGiftProgress();
     // Only the level that closes the chapter pays it: replaying an older level leaves the
     // progress where it is and pays nothing.
     if (completed == chapterEnd && PlayedLevelNo() == completed) {

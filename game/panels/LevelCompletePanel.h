@@ -22,8 +22,10 @@ public:
     // Set where the panel is placed.
     eng::Handle<eng::ui::Text> _toastTxt;
     eng::Handle<eng::ui::Text> _txtLevel;
-    /// Chapter progress as "completed/chapter end".
+    /// Chapter progress as "levels of this chapter done/chapter length".
     eng::Handle<eng::ui::Text> giftLevel;
+    /// The chapter gift's coins, apart from the level's reward.
+    eng::Handle<eng::ui::Text> giftReward;
     eng::Handle<eng::ui::Image> giftFiller;
     eng::Handle<eng::ui::Text> _rewardText;
     /// The three stars, lit up to the win's move stars (`LevelManager::Stars`).
@@ -32,18 +34,28 @@ public:
     static constexpr eng::Color kUnlitStar{0.32f, 0.32f, 0.42f, 0.5f};
     /// The level's coins; each watched double-reward video pays it again and then doubles it.
     int completeReward = 20;
-    /// The cheering lines; must not be empty.
+    /// The cheering lines of a three-star win; must not be empty.
     std::vector<std::string> _toasts;
+    /// The cheering lines of a two-star and of a one-star win; empty ones fall back to
+    /// `_toasts`.
+    std::vector<std::string> _toastsTwoStars, _toastsOneStar;
+    /// The lines for a win of `stars`.
+    const std::vector<std::string>& CheersFor(int stars) const;
 
     /// The chapter end for `completed` levels: the smallest multiple of the chapter length
     /// that is at least `completed`, and at least one chapter.
     static int ChapterEnd(int completed);
+    /// Levels of the current chapter done after `completed` levels: the gift bar starts
+    /// again at every chapter (20 after level 20 and 40, 1 after 21).
+    static int ChapterDone(int completed);
 
     /// Lights the first `earned` of `stars` and dims the others.
     static void LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars, int earned);
 
     /// Chapter progress, and the chapter reward when the level just won ends a chapter.
     void SetGift();
+    /// Chapter progress only: the bar and its number, as the panel first shows them.
+    void ShowGiftProgress();
 
     /// The buttons answer only once the panel is fully open: the level's coins and the
     /// chapter reward are paid then, and leaving the scene earlier would drop them.

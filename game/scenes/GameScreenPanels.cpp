@@ -270,8 +270,10 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     panel->anim = PanelAnimation::AddTo(frame);
     panel->dependObjects.push_back(veil);
     panel->_txtLevel = title;
-    panel->_toasts = {"AWESOME!", "WELL DONE!", "BRILLIANT!", "GREAT JOB!", "FANTASTIC!",
-                      "SUPERB!",  "EXCELLENT!", "AMAZING!",   "NICE ONE!",  "SPLENDID!"};
+    // Three lines per grade, so that the cheer fits the stars over it.
+    panel->_toasts = {"AMAZING!", "BRILLIANT!", "PERFECT!"};
+    panel->_toastsTwoStars = {"GREAT JOB!", "WELL DONE!", "NICE ONE!"};
+    panel->_toastsOneStar = {"SOLVED!", "YOU DID IT!", "ALL SORTED!"};
 
     // Three stars over the cheer, lit up to the win's move stars.
     panel->stars = WinStars(frame);
@@ -297,8 +299,12 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     panel->giftFiller = filler;
     panel->giftLevel = LabelAt("GiftLevel", track->gameObject(), "0/20", 46, kWhite, {0.5f, 0.5f},
                                {0, 6}, {400, 70}, 4);
-    Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1}, {320, -741},
-            {150, 150});
+    auto* gift = Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1},
+                         {320, -741}, {150, 150});
+    // The chapter's own coins, told apart from the level's reward above.
+    panel->giftReward = LabelAt("GiftReward", gift->gameObject(), "+100", 44, ToUi(art::ui::kGold),
+                                {0.5f, 0}, {0, -10}, {180, 60}, 4);
+    panel->giftReward->SetWrap(false);
 
     auto* doubled = PillButton("DoubleButton", frame, art::ButtonColor::Orange, "x2 REWARD",
                                {0.5f, 0}, {0, 440}, {560, 140});

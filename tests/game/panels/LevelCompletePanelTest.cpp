@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -25,7 +26,9 @@ TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
     } cases[] = {
         {"first win on a new installation", 0, 1, "01", 20, "1/20", 0.05f, false},
         {"the chapter's last level", 19, 20, "20", 120, "20/20", 1.f, true},
-        {"the next chapter's first level", 20, 21, "21", 20, "21/40", 21.f / 40, false},
+        // The bar starts again with each chapter.
+        {"the next chapter's first level", 20, 21, "21", 20, "1/20", 0.05f, false},
+        {"the second chapter's last level", 39, 40, "40", 120, "20/20", 1.f, true},
         {"the chapter's last level again", 20, 20, "20", 120, "20/20", 1.f, true},
         {"an older level replayed", 20, 5, "05", 20, "20/20", 1.f, false},
     };
@@ -43,7 +46,8 @@ TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
         EXPECT_EQ(Label(Complete().giftLevel), c.gift);
         EXPECT_NEAR(Complete().giftFiller->FillAmount(), c.fill, 1e-6);
         EXPECT_TRUE(Complete()._toastTxt->gameObject()->ActiveSelf());
-        const auto& cheers = Complete()._toasts;
+        EXPECT_EQ(Label(Complete().giftReward), "+100") << "the chapter's coins, apart";
+        const auto& cheers = Complete().CheersFor(Board().Stars());
         EXPECT_NE(std::find(cheers.begin(), cheers.end(), Label(Complete()._toastTxt)),
                   cheers.end());
         EXPECT_EQ(OfferShows("Chapter Reward"), c.chapterReward);
@@ -51,6 +55,38 @@ TEST_F(LevelCompletePanelTest, RewardAndChapterGiftAfterAWin) {
             EXPECT_EQ(Offer().data->Description, "Claim your chapter reward!");
             EXPECT_TRUE(Offer().claimButton->gameObject()->ActiveSelf());
             Claim();
+        }
+    }
+}
+
+// The panel showed "0/20" for a moment before the real count: the first frame it is on
+// screen already reads right.
+TEST_F(LevelCompletePanelTest, TheGiftBarReadsRightFromThePanelsFirstFrame) {
+    PrefManager::Set(keys::AllLevelComplete, 20);
+    Play(21);
+    ASSERT_FALSE(Complete().gameObject()->ActiveSelf());
+    Win();
+    ASSERT_TRUE(StepUntil([] { return Complete().gameObject()->ActiveSelf(); }));
+    EXPECT_NE(Complete().CurrentShowState(), ShowState::Show) << "still opening";
+    EXPECT_EQ(Label(Complete().giftLevel), "1/20");
+    EXPECT_NEAR(Complete().giftFiller->FillAmount(), 0.05f, 1e-6);
+}
+
+// The cheer fits the stars over it: three lines per grade, no line shared between grades.
+TEST_F(LevelCompletePanelTest, EachStarGradeHasItsOwnThreeCheers) {
+    Play(3);
+    WinAndOpenPanel();
+    const LevelCompletePanel& panel = Complete();
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        const auto& lines = panel.CheersFor(stars);
+        EXPECT_EQ(lines.size(), 3u);
+        for (int other : {1, 2, 3}) {
+            if (other == stars) continue;
+            for (const std::string& line : lines) {
+                const auto& theirs = panel.CheersFor(other);
+                EXPECT_EQ(std::find(theirs.begin(), theirs.end(), line), theirs.end()) << line;
+            }
         }
     }
 }
