@@ -189,6 +189,11 @@ WebResponse Perform(WebRequest::Shared& s) {
         r.error = "the web request was cancelled";
     } else if (code != CURLE_OK) {
         r.error = errorText[0] ? errorText : curl.easy_strerror(code);
+    } else if (r.status < 200) {
+        // The transfer library takes some replies without a status line it can read (a
+        // version it does not know) as a finished transfer with status 0.
+        r.error = r.status == 0 ? "the reply carries no HTTP status"
+                                : "HTTP error " + std::to_string(r.status);
     } else if (r.status >= 400) {
         r.error = "HTTP error " + std::to_string(r.status);
     } else {

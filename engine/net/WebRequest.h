@@ -12,7 +12,7 @@ namespace eng {
 
 /// What a finished web request brought back.
 struct WebResponse {
-    /// A reply arrived with a status below 400 and was read whole.
+    /// A reply arrived with a status from 200 to 399 and was read whole.
     bool success = false;
     /// The HTTP status of the last reply, or 0 when none arrived.
     long status = 0;

@@ -41,6 +41,8 @@ public:
         bool never = false;
         /// Send the body one byte at a time, this long apart (until the server stops).
         std::chrono::milliseconds dripEvery{0};
+        /// Bytes sent as they are instead of a reply made of the fields above.
+        std::string raw;
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -191,7 +193,9 @@ private:
                     return stopping_ || (!reply.never && released_.count(reply.holdUntil));
                 });
             }
-            if (!stopping_) {
+            if (!stopping_ && !reply.raw.empty()) {
+                SendAll(fd, reply.raw);
+            } else if (!stopping_) {
                 std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n";
                 for (auto& [k, v] : reply.headers) head += k + ": " + v + "\r\n";
                 if (!reply.closeDelimited)

@@ -153,6 +153,22 @@ TEST_F(WebRequestTest, BodyOverTheCapFailsWithoutKeepingItAndOneAtTheCapIsRead) 
     }
 }
 
+// The transfer library takes a status line of a version it does not know for a finished
+// transfer with no status: that is no success.
+TEST_F(WebRequestTest, AReplyWithoutAStatusIsNoSuccess) {
+    LoopbackHttpServer server([](const auto&) {
+        LoopbackHttpServer::Reply r;
+        r.raw = "HTTP/20.1 =0\r\n}";
+        return r;
+    });
+    Fetcher* f = NewFetcher();
+    f->Fetch("GET", server.Url("/odd"));
+    ASSERT_TRUE(StepUntilReal([&] { return f->got.has_value(); }));
+    EXPECT_FALSE(f->got->success);
+    EXPECT_EQ(f->got->status, 0);
+    EXPECT_EQ(f->got->error, "the reply carries no HTTP status");
+}
+
 // A reply that keeps coming, a byte now and then, never trips the stall time-out; the
 // request's time limit ends it all the same.
 TEST_F(WebRequestTest, AReplyDrippingInEndsAtTheRequestsTimeLimit) {
