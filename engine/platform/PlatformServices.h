@@ -49,6 +49,9 @@ public:
     /// Hands a line to share (a result, a board's link) to the device's way of sharing:
     /// a phone's share sheet where there is one, else the clipboard. True when it went.
     virtual bool Share(const std::string& text) { return SetClipboardText(text); }
+    /// The address a board code is appended to (after "#b=") to make a link that opens the
+    /// game on that board; empty where the game is not played at an address (the desktop).
+    virtual std::string BoardLinkBase() const { return {}; }
 };
 
 /// Records every request; draws and encodes nothing.

@@ -16,7 +16,8 @@ std::string Line(const std::string& what) {
     if (code.empty() && !boardcode::RuleBroken(board->Level(), kHolderCapacity))
         code = boardcode::Write(board->Level());
     return share::Line(
-        {what, board->MovesMade(), advisor ? advisor->DealtShortest() : -1, board->Stars(), code});
+        {what, board->MovesMade(), advisor ? advisor->DealtShortest() : -1, board->Stars(), code},
+        eng::Platform::Services().BoardLinkBase());
 }
 
 bool Share(const std::string& what) {
