@@ -34,7 +34,7 @@ void AdsManager::PlaceDialog(::DialogBox* dialog) {
     }
     ::DialogBox* dialog = CreateDialog();
     if (!dialog) return nullptr;
-    dialog->SetPopUpDetails(::DialogBox::kRateUsName, "Will you Rate Us?", "Yes", "No",
+    dialog->SetPopUpDetails(::DialogBox::kRateUsName, "RATE US?", "YES", "NO",
                             "You might have liked our game, tap on YES and give us a review.",
                             nullptr, "");
     PlaceDialog(dialog);

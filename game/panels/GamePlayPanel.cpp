@@ -32,24 +32,25 @@ void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
 }  // namespace
 
 OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
-    return OutOfHeartPanel::Data::Make("Get Undo", "Watch Video ads to get 2 Undos",
+    return OutOfHeartPanel::Data::Make("GET UNDOS", "Watch a video or pay coins to get 2 undos",
                                        OutOfHeartPanel::kIconUndo, kBoosterPrice);
 }
 
 OutOfHeartPanel::Data GamePlayPanel::ResetOffer(bool daily) {
-    return OutOfHeartPanel::Data::Make(
-        "RESET LEVEL", "Watch Video TO RESET LEVEL or Buy With Coins", OutOfHeartPanel::kIconReset,
-        kBoosterPrice, daily ? "" : "* Level Restart Required On Heart.");
+    return OutOfHeartPanel::Data::Make("RESET LEVEL",
+                                       "Watch a video or pay coins to start the level again",
+                                       OutOfHeartPanel::kIconReset, kBoosterPrice,
+                                       daily ? "" : "* Level Restart Required On Heart.");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
     return OutOfHeartPanel::Data::Make("ADD TUBE",
-                                       "Watch Video TO GET EXTRA TUBE or Buy With Coins",
+                                       "Watch a video or pay coins to get an extra tube",
                                        OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HintOffer() {
-    return OutOfHeartPanel::Data::Make("HINT", "Watch Video TO SEE THE NEXT MOVE or Buy With Coins",
+    return OutOfHeartPanel::Data::Make("HINT", "Watch a video or pay coins to see the next move",
                                        OutOfHeartPanel::kIconHint, kBoosterPrice);
 }
 

@@ -127,8 +127,8 @@ void LevelCompletePanel::OnDoubleReward() {
         ResourceManager::AddCoins(self->completeReward);
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
-        ShowMessage(OutOfHeartPanel::Data::Make(
-            "Double Reward", "Your reward is successfully doubled!", OutOfHeartPanel::kIconCoins));
+        ShowMessage(OutOfHeartPanel::Data::Make("DOUBLE REWARD", "Your reward is doubled!",
+                                                OutOfHeartPanel::kIconCoins));
     });
 }
 

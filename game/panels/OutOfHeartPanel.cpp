@@ -109,8 +109,8 @@ void OutOfHeartPanel::OnCoinsPurchase() {
     if (ResourceManager::Coins() < price) {
         // The first offer and its action are dropped; the player opens it again later.
         Data shortfall;
-        shortfall.Title = "GET FREE";
-        shortfall.Description = "Watch Video to get free 50 coins";
+        shortfall.Title = "FREE COINS";
+        shortfall.Description = "Not enough coins: watch a video to get 50 free coins";
         shortfall.Icon = kIconCoins;
         shortfall.Coins = 0;
         SHOW(shortfall, [] { ResourceManager::AddCoins(kShortfallCoins); });
@@ -160,8 +160,8 @@ void OutOfHeartPanel::ShowNoVideo() {
 
 void OutOfHeartPanel::BuyHeart() {
     Data d;
-    d.Title = "Out Of Hearts";
-    d.Description = "Get Hearts From Coins or Watch Video";
+    d.Title = "GET HEARTS";
+    d.Description = "Watch a video or pay coins to get hearts";
     d.Icon = kIconHeart;
     d.Coins = kHeartPrice;
     d.isTimer = true;

@@ -154,8 +154,8 @@ void TopbarPanel::CoinStore() {
     OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
     if (!offer) return;
     OutOfHeartPanel::Data d;
-    d.Title = "Get FREE";
-    d.Description = "OUT OF COINS? Watch Video to get free 50 coins";
+    d.Title = "FREE COINS";
+    d.Description = "Watch a video to get 50 free coins";
     d.Icon = OutOfHeartPanel::kIconCoins;
     d.Coins = 0;
     offer->SHOW(d, [] { ResourceManager::AddCoins(kFreeCoins); });
@@ -170,8 +170,8 @@ void TopbarPanel::HeartStore() {
         return;
     }
     OutOfHeartPanel::Data d;
-    d.Title = "Full LIFE";
-    d.Description = "YOUR LIFE is full let's play the game!";
+    d.Title = "FULL HEARTS";
+    d.Description = "Your hearts are full. Let's play!";
     d.Icon = OutOfHeartPanel::kIconHeart;
     offer->SHOW(d);
 }

@@ -14,10 +14,10 @@ class PausePanel;
 namespace PopUpWiring {
 
 /// SKIP asks first, since it moves on without the level's coins and the next level costs a
-/// heart; "Yes" skips exactly as the button did before, "No" changes nothing.
+/// heart; "YES" skips exactly as the button did before, "NO" changes nothing.
 void AskBeforeSkip(GamePlayPanel* panel);
 /// The pause panel's MENU asks first, since the heart spent on the level is not given back;
-/// "Yes" leaves exactly as the button did before.
+/// "YES" leaves exactly as the button did before.
 void AskBeforeLeaving(PausePanel* pause);
 
 /// Counts every won level in the game counter and, once the counter has reached the rating

@@ -97,13 +97,14 @@ RatingPopUp* BuildRatingPopUp(eng::GameObject* canvas) {
          {0.5f, 0.5f}, {0, -20}, {740, 180});
 
     auto* row = ButtonRow(frame);
-    // Rating means the store page: that visit is what stops the requests for good.
+    // The safe answer on the left. Rating means the store page: that visit is what stops
+    // the requests for good.
+    OnAnswer(Answer(row, "LaterButton", art::ButtonColor::Grey, "LATER"), rating,
+             [rating] { rating->OnClickLater(); });
     OnAnswer(Answer(row, "RateButton", art::ButtonColor::Green, "RATE"), rating, [rating] {
         rating->OnClickRate();
         StoreLinks::OpenAppPageToRate();
     });
-    OnAnswer(Answer(row, "LaterButton", art::ButtonColor::Grey, "LATER"), rating,
-             [rating] { rating->OnClickLater(); });
     return rating;
 }
 

@@ -133,9 +133,11 @@ float ivItem::VideosLeft() const {
 void ivItem::OnVido() {
     OutOfHeartPanel* panel = SharedUIManager::outOfHeartPanel();
     if (!myItem || !panel) return;
-    auto offer = OutOfHeartPanel::Data::Make(
-        "BUY", "Watch " + Number(VideosLeft()) + " Video To Unlock This Item",
-        OutOfHeartPanel::kIconVideo);
+    auto offer = OutOfHeartPanel::Data::Make("BUY",
+                                             "Watch " + Number(VideosLeft()) +
+                                                 (VideosLeft() == 1 ? " video" : " videos") +
+                                                 " to unlock this item",
+                                             OutOfHeartPanel::kIconVideo);
     panel->SHOW(std::move(offer),
                 [view = eng::Handle<ivItem>(this), item = *myItem] { AfterVideo(view, item); });
 }
@@ -157,14 +159,15 @@ void ivItem::OnCoins() {
     const float price = myItem->unlockedValue;
     if (price <= float(ResourceManager::Coins())) {
         auto offer = OutOfHeartPanel::Data::Make(
-            "BUY", "Unlock This Item By Using " + Number(price) + " Coin",
+            "BUY", "Unlock this item for " + Number(price) + (price == 1 ? " coin" : " coins"),
             OutOfHeartPanel::kIconCoins, int(price));
         offer.videoButton = true;
         panel->SHOW(std::move(offer),
                     [view = eng::Handle<ivItem>(this), item = *myItem] { Unlock(view, item); });
     } else {
-        panel->SHOW(OutOfHeartPanel::Data::Make("Out Of Coins", "Watch Video to get free 50 coins",
-                                                OutOfHeartPanel::kIconCoins),
+        panel->SHOW(OutOfHeartPanel::Data::Make(
+                        "FREE COINS", "Not enough coins: watch a video to get 50 free coins",
+                        OutOfHeartPanel::kIconCoins),
                     [] { ResourceManager::AddCoins(OutOfHeartPanel::kShortfallCoins); });
     }
 }
@@ -193,7 +196,7 @@ eng::Routine ivItem::Congratulate(eng::SpritePtr picture) {
         return !p || !p->gameObject()->ActiveSelf();
     }};
     if (OutOfHeartPanel* p = SharedUIManager::outOfHeartPanel())
-        p->SHOW("Congratulations!", "You have successfully got it!", std::move(picture));
+        p->SHOW("CONGRATULATIONS!", "It's yours!", std::move(picture));
 }
 
 }  // namespace Shop

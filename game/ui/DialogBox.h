@@ -33,7 +33,8 @@ public:
     bool hasBottomLine = false;
 
     /// Horizontal positions of the buttons in the centred two-button layout.
-    static constexpr float kPositiveX = -150, kNegativeX = 150;
+    // The safe answer on the left, as in every question of the game.
+    static constexpr float kPositiveX = 150, kNegativeX = -150;
     /// Room kept on each side of the centred body text, inside the dialog's frame.
     static constexpr float kCentredTextMargin = 60;
 

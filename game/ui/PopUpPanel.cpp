@@ -32,10 +32,10 @@ void PopUpPanel::SetMViewModel(ViewModel model) {
 void PopUpPanel::ShowAsConfirmation(const std::string& title, const std::string& message,
                                     std::function<void(bool)> callback) {
     ViewModel model{title, message, {}};
-    model.Buttons.push_back({"No", [callback] {
+    model.Buttons.push_back({"NO", [callback] {
                                  if (callback) callback(false);
                              }});
-    model.Buttons.push_back({"Yes", [callback] {
+    model.Buttons.push_back({"YES", [callback] {
                                  if (callback) callback(true);
                              }});
     SetMViewModel(std::move(model));
@@ -44,7 +44,7 @@ void PopUpPanel::ShowAsConfirmation(const std::string& title, const std::string&
 
 void PopUpPanel::ShowAsInfo(const std::string& title, const std::string& message,
                             std::function<void()> onClose) {
-    SetMViewModel({title, message, {{"Ok", std::move(onClose)}}});
+    SetMViewModel({title, message, {{"OK", std::move(onClose)}}});
     Show(true);
 }
 

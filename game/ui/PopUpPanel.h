@@ -40,12 +40,12 @@ public:
     /// nothing.
     void SetMViewModel(ViewModel model);
 
-    /// A yes/no question: "No" delivers false, "Yes" true; opens the pop-up. On a pop-up that
-    /// is already open the content is replaced and then the opening throws
+    /// A yes/no question: "NO" (left, the safe answer) delivers false, "YES" true; opens the
+    /// pop-up. On a pop-up that is already open the content is replaced and then the opening throws
     /// eng::InvalidOperationException.
     void ShowAsConfirmation(const std::string& title, const std::string& message,
                             std::function<void(bool)> callback = {});
-    /// A message with an "Ok" button that runs `onClose`; opens the pop-up (same rule when
+    /// A message with an "OK" button that runs `onClose`; opens the pop-up (same rule when
     /// it is already open).
     void ShowAsInfo(const std::string& title, const std::string& message,
                     std::function<void()> onClose = {});

@@ -60,7 +60,7 @@ bool OpenDialog(const std::string& shot) {
     if (shot == "dialog-button")
         return ads->ShowPopUp("Notice", "ALL SORTED!", "GREAT", "No", "", nullptr);
     if (shot == "dialog-picture")
-        return ads->ShowPopUp("Notice", "FREE COINS", "Yes", "No",
+        return ads->ShowPopUp("Notice", "FREE COINS", "YES", "NO",
                               "Watch a short video and get 50 coins?",
                               eng::Sprite::Create(art::Icon(art::IconKind::Coins, 220)));
     return false;

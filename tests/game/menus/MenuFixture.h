@@ -67,7 +67,7 @@ protected:
     static LevelsPanel& Grid() { return *MainMenu::UIManager::Instance()->LevelsPanel(); }
     static bool OfferShowsHearts() {
         return Offer().gameObject()->ActiveSelf() && Offer().data &&
-               Offer().data->Title == "Out Of Hearts";
+               Offer().data->Title == "GET HEARTS";
     }
 
     /// The button at `path` under the menu's canvas.

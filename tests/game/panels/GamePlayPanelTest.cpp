@@ -62,8 +62,8 @@ TEST_F(GamePlayPanelTest, AfterTwoUndosTheOfferRestoresTwoChargesWithoutUndoing)
         ASSERT_EQ(Board().UndoStack().size(), 1u);
 
         TapScreenButton("GamePlayPanel/Boosters/UndoButton");
-        ASSERT_TRUE(OfferShows("Get Undo"));
-        EXPECT_EQ(Offer().data->Description, "Watch Video ads to get 2 Undos");
+        ASSERT_TRUE(OfferShows("GET UNDOS"));
+        EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to get 2 undos");
         EXPECT_EQ(Offer().data->Icon, 1);
         EXPECT_EQ(Offer().data->Coins, 100);
         EXPECT_EQ(Board().UndoStack().size(), 1u) << "the third tap undoes nothing";
@@ -84,7 +84,7 @@ TEST_F(GamePlayPanelTest, PaidResetWithoutHeartsOpensTheHeartOfferAndGoesToTheMe
     ASSERT_EQ(ResourceManager::Heart(), 0);
     TapScreenButton("GamePlayPanel/Boosters/ResetButton");
     ASSERT_TRUE(OfferShows("RESET LEVEL"));
-    EXPECT_EQ(Offer().data->Description, "Watch Video TO RESET LEVEL or Buy With Coins");
+    EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to start the level again");
     EXPECT_EQ(Offer().data->hint, "* Level Restart Required On Heart.");
     EXPECT_EQ(Offer().data->Icon, 3);
     PayWithCoins();
@@ -168,7 +168,7 @@ TEST_F(GamePlayPanelTest, HelpStartsAfterThreeSecondsAndTheExtraTubeStopsIt) {
 
     TapScreenButton("GamePlayPanel/Boosters/AddTubeButton");
     ASSERT_TRUE(OfferShows("ADD TUBE"));
-    EXPECT_EQ(Offer().data->Description, "Watch Video TO GET EXTRA TUBE or Buy With Coins");
+    EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to get an extra tube");
     EXPECT_EQ(Offer().data->Icon, 2);
     PayWithCoins();
     EXPECT_EQ(Board().Holders().size(), 4u);

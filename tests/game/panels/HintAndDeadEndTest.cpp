@@ -48,7 +48,7 @@ TEST_F(HintTest, AHintBoughtWithCoinsOnLevel30LiftsTheBallAndPointsTheWayToTheWi
 
     TapHint();
     ASSERT_TRUE(OfferShows("HINT"));
-    EXPECT_EQ(Offer().data->Description, "Watch Video TO SEE THE NEXT MOVE or Buy With Coins");
+    EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to see the next move");
     EXPECT_EQ(Offer().data->Coins, 100);
     EXPECT_EQ(Offer().data->Icon, OutOfHeartPanel::kIconHint);
     EXPECT_FALSE(Panel().ShownHint()) << "nothing is shown before it is paid for";

@@ -102,8 +102,8 @@ TEST_F(LevelCompletePanelTest, TwoWatchedDoublesPayEightyInAll) {
         // A late second answer for the same video changes nothing.
         ads_.video->EarnReward();
         ads_.video->FailShow();
-        ASSERT_TRUE(OfferShows("Double Reward"));
-        EXPECT_EQ(Offer().data->Description, "Your reward is successfully doubled!");
+        ASSERT_TRUE(OfferShows("DOUBLE REWARD"));
+        EXPECT_EQ(Offer().data->Description, "Your reward is doubled!");
         EXPECT_EQ(Label(Complete()._rewardText), std::to_string(expectLabel));
         Claim();
     }

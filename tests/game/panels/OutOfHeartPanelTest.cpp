@@ -21,7 +21,7 @@ protected:
         Bar().Show(true, false);
         Tap(ButtonAt(Bar().gameObject(), "Hearts"));
         ASSERT_TRUE(Open());
-        ASSERT_EQ(TextOf(Offer().title), "Out Of Hearts");
+        ASSERT_EQ(TextOf(Offer().title), "GET HEARTS");
     }
     ScriptedAds ads_;
 };
@@ -49,8 +49,8 @@ TEST_F(OutOfHeartPanelTest, NinetyNineCoinsTurnTheOfferIntoFreeCoins) {
     OpenHeartOffer(0, 99);
     Tap(Offer().coinButton.Get());
     EXPECT_TRUE(Open());
-    EXPECT_EQ(TextOf(Offer().title), "GET FREE");
-    EXPECT_EQ(TextOf(Offer().description), "Watch Video to get free 50 coins");
+    EXPECT_EQ(TextOf(Offer().title), "FREE COINS");
+    EXPECT_EQ(TextOf(Offer().description), "Not enough coins: watch a video to get 50 free coins");
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_TRUE(Shown(Offer().vidoButton));
     EXPECT_FALSE(Offer().TimerText->gameObject()->ActiveSelf());
@@ -105,7 +105,7 @@ TEST_F(OutOfHeartPanelTest, ClosingTheVideoEarlyLeavesTheOfferAsItWas) {
     ads_.video->Open();
     ads_.video->Close();
     EXPECT_TRUE(Open());
-    EXPECT_EQ(TextOf(Offer().title), "Out Of Hearts");
+    EXPECT_EQ(TextOf(Offer().title), "GET HEARTS");
     EXPECT_EQ(ResourceManager::Heart(), 2);
 }
 
@@ -128,8 +128,8 @@ TEST_F(OutOfHeartPanelTest, HeartOfferClosesItselfWhenAHeartArrives) {
 TEST_F(OutOfHeartPanelTest, FullHeartsShowAMessageInsteadOfTheOffer) {
     Bar().Show(true, false);
     Tap(ButtonAt(Bar().gameObject(), "Hearts"));
-    EXPECT_EQ(TextOf(Offer().title), "Full LIFE");
-    EXPECT_EQ(TextOf(Offer().description), "YOUR LIFE is full let's play the game!");
+    EXPECT_EQ(TextOf(Offer().title), "FULL HEARTS");
+    EXPECT_EQ(TextOf(Offer().description), "Your hearts are full. Let's play!");
     EXPECT_TRUE(Shown(Offer().claimButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
 }
@@ -138,8 +138,8 @@ TEST_F(OutOfHeartPanelTest, FreeCoinsFromTheTopBarAreVideoOnly) {
     ResourceManager::SetCoins(10);
     Bar().Show(true, false);
     Tap(ButtonAt(Bar().gameObject(), "Coins"));
-    EXPECT_EQ(TextOf(Offer().title), "Get FREE");
-    EXPECT_EQ(TextOf(Offer().description), "OUT OF COINS? Watch Video to get free 50 coins");
+    EXPECT_EQ(TextOf(Offer().title), "FREE COINS");
+    EXPECT_EQ(TextOf(Offer().description), "Watch a video to get 50 free coins");
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_TRUE(Shown(Offer().vidoButton));
     ads_.video->available = true;
@@ -204,7 +204,7 @@ TEST_F(OutOfHeartPanelTest, AnActionMayOpenTheNextOfferInThePanel) {
     Offer().SHOW(d, [this] { Offer().BuyHeart(); });
     Tap(Offer().coinButton.Get());
     EXPECT_TRUE(Open());
-    EXPECT_EQ(TextOf(Offer().title), "Out Of Hearts");
+    EXPECT_EQ(TextOf(Offer().title), "GET HEARTS");
     EXPECT_EQ(ResourceManager::Coins(), 100);
 }
 

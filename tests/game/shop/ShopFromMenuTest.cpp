@@ -80,7 +80,7 @@ TEST_F(ShopFromMenuTest, BoughtSkinIsWhatTheNextLevelsTubesWear) {
     ASSERT_EQ(Offer().title->GetText(), "BUY");
     Tap(Offer().coinButton.Get());
     EXPECT_EQ(ResourceManager::Coins(), 50);
-    ASSERT_EQ(Offer().title->GetText(), "Congratulations!");
+    ASSERT_EQ(Offer().title->GetText(), "CONGRATULATIONS!");
     Tap(Offer().claimButton.Get());
     EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
     EXPECT_EQ(ResourceManager::Container(), 0) << "bought, not yet worn";

@@ -81,8 +81,9 @@ TEST_F(ShopTest, ThreeVideoItemUnlocksOnTheThirdWatchedVideo) {
         TapCard("bg_three");
         ASSERT_TRUE(OfferOpen());
         EXPECT_EQ(TextOf(Offer().title), "BUY");
-        EXPECT_EQ(TextOf(Offer().description),
-                  "Watch " + std::to_string(3 - watched) + " Video To Unlock This Item");
+        EXPECT_EQ(TextOf(Offer().description), "Watch " + std::to_string(3 - watched) +
+                                                   (3 - watched == 1 ? " video" : " videos") +
+                                                   " to unlock this item");
         EXPECT_TRUE(Shown(Offer().vidoButton));
         EXPECT_FALSE(Shown(Offer().coinButton));
         EXPECT_EQ(Offer().icon->GetSprite(), Offer().icons[OutOfHeartPanel::kIconVideo]);
@@ -97,8 +98,8 @@ TEST_F(ShopTest, ThreeVideoItemUnlocksOnTheThirdWatchedVideo) {
     EXPECT_EQ(PrefManager::GetInt("Unlocked_bg_three", 0), 1);
     EXPECT_EQ(Markers(*Card("bg_three")), "S");
     ASSERT_TRUE(OfferOpen()) << "the success message";
-    EXPECT_EQ(TextOf(Offer().title), "Congratulations!");
-    EXPECT_EQ(TextOf(Offer().description), "You have successfully got it!");
+    EXPECT_EQ(TextOf(Offer().title), "CONGRATULATIONS!");
+    EXPECT_EQ(TextOf(Offer().description), "It's yours!");
     EXPECT_TRUE(Shown(Offer().claimButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
     ASSERT_NE(Card("bg_three")->myItem->Icon, nullptr);
@@ -131,8 +132,8 @@ TEST_F(ShopTest, CoinItemWithACoinShortTurnsIntoFreeCoinsThenSellsForCoins) {
     ResourceManager::SetCoins(499);
     TapCard("bg_500");
     ASSERT_TRUE(OfferOpen());
-    EXPECT_EQ(TextOf(Offer().title), "Out Of Coins");
-    EXPECT_EQ(TextOf(Offer().description), "Watch Video to get free 50 coins");
+    EXPECT_EQ(TextOf(Offer().title), "FREE COINS");
+    EXPECT_EQ(TextOf(Offer().description), "Not enough coins: watch a video to get 50 free coins");
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_TRUE(Shown(Offer().vidoButton));
     WatchVideo();
@@ -143,7 +144,7 @@ TEST_F(ShopTest, CoinItemWithACoinShortTurnsIntoFreeCoinsThenSellsForCoins) {
     TapCard("bg_500");
     ASSERT_TRUE(OfferOpen());
     EXPECT_EQ(TextOf(Offer().title), "BUY");
-    EXPECT_EQ(TextOf(Offer().description), "Unlock This Item By Using 500 Coin");
+    EXPECT_EQ(TextOf(Offer().description), "Unlock this item for 500 coins");
     EXPECT_TRUE(Shown(Offer().coinButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));
     EXPECT_EQ(TextOf(Offer().coin), "500");
@@ -153,7 +154,7 @@ TEST_F(ShopTest, CoinItemWithACoinShortTurnsIntoFreeCoinsThenSellsForCoins) {
     EXPECT_EQ(PrefManager::GetInt("Unlocked_bg_500", 0), 1);
     EXPECT_EQ(Markers(*Card("bg_500")), "S");
     ASSERT_TRUE(OfferOpen());
-    EXPECT_EQ(TextOf(Offer().title), "Congratulations!");
+    EXPECT_EQ(TextOf(Offer().title), "CONGRATULATIONS!");
 }
 
 TEST_F(ShopTest, ClosingTheCoinOfferBuysNothing) {
@@ -177,14 +178,14 @@ TEST_F(ShopTest, LevelClaimableItemTakesOneVideoAndNoCoins) {
     ASSERT_EQ(Markers(*Card("skin_20")), "M");
     TapCard("skin_20");
     ASSERT_TRUE(OfferOpen());
-    EXPECT_EQ(TextOf(Offer().description), "Watch 1 Video To Unlock This Item");
+    EXPECT_EQ(TextOf(Offer().description), "Watch 1 video to unlock this item");
     EXPECT_FALSE(Shown(Offer().coinButton));
     WatchVideo();
     EXPECT_EQ(ResourceManager::Coins(), 1000);
     EXPECT_EQ(PrefManager::GetInt("Unlocked_skin_20", 0), 1);
     EXPECT_EQ(PrefManager::GetInt("Count_skin_20", 0), 1);
     EXPECT_EQ(Markers(*Card("skin_20")), "S");
-    EXPECT_EQ(TextOf(Offer().title), "Congratulations!");
+    EXPECT_EQ(TextOf(Offer().title), "CONGRATULATIONS!");
 }
 
 TEST_F(ShopTest, TheLevelToReachStandsClearOfThePictureAndThePriceInTheDescriptionsPlace) {

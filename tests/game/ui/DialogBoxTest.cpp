@@ -52,17 +52,17 @@ TEST_F(DialogBoxTest, RateUsRequestHasItsTextsCentredUnderTheCanvas) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->gameObject()->Name(), "RateUsPopUp");
     EXPECT_EQ(d->gameObject()->Parent(), Ads().CanvasObj.Get());
-    EXPECT_EQ(TextOf(d->headingText), "Will you Rate Us?");
+    EXPECT_EQ(TextOf(d->headingText), "RATE US?");
     EXPECT_EQ(TextOf(d->instructionText),
               "You might have liked our game, tap on YES and give us a review.");
-    EXPECT_EQ(Caption(d->positiveButton.Get()), "Yes");
-    EXPECT_EQ(Caption(d->negativeButton.Get()), "No");
+    EXPECT_EQ(Caption(d->positiveButton.Get()), "YES");
+    EXPECT_EQ(Caption(d->negativeButton.Get()), "NO");
     EXPECT_FALSE(Shown(d->displayImage.Get()));
     EXPECT_FALSE(Shown(d->bottomLineText.Get())) << "the template has no bottom line";
     EXPECT_EQ(X(d->instructionText.Get()), 0);
     EXPECT_EQ(X(d->headingText.Get()), 0);
-    EXPECT_EQ(X(d->positiveButton.Get()), -150);
-    EXPECT_EQ(X(d->negativeButton.Get()), 150);
+    EXPECT_EQ(X(d->negativeButton.Get()), -150) << "the safe answer on the left";
+    EXPECT_EQ(X(d->positiveButton.Get()), 150);
     // The picture's room goes to the text: it is no narrower than the answers under it, and
     // stays inside the frame.
     const eng::RectF body = Box(d->instructionText.Get());
@@ -81,10 +81,10 @@ TEST_F(DialogBoxTest, ShowPopUpPicksItsLayoutFromTheTextsGiven) {
         bool negativeShown, instructionShown;
         float positiveX;
     } cases[] = {
-        {"", "Body", false, true, 0},      // one button with body text
-        {"No", "", false, false, 0},       // one button alone; the negative text is ignored
-        {"", "", false, false, 0},         // the same
-        {"No", "Body", true, true, -150},  // both buttons and the body text
+        {"", "Body", false, true, 0},     // one button with body text
+        {"No", "", false, false, 0},      // one button alone; the negative text is ignored
+        {"", "", false, false, 0},        // the same
+        {"No", "Body", true, true, 150},  // both buttons and the body text, the safe one left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.negative) + "/" + c.instruction);

@@ -44,8 +44,8 @@ TEST_F(PopUpPanelTest, ConfirmationShowsNoAndYesAndDeliversTheAnswerAsItCloses) 
         EXPECT_TRUE(Slot(0)->gameObject()->ActiveSelf());
         EXPECT_TRUE(Slot(1)->gameObject()->ActiveSelf());
         EXPECT_FALSE(Slot(2)->gameObject()->ActiveSelf());
-        EXPECT_EQ(Caption(Slot(0)), "No");
-        EXPECT_EQ(Caption(Slot(1)), "Yes");
+        EXPECT_EQ(Caption(Slot(0)), "NO");
+        EXPECT_EQ(Caption(Slot(1)), "YES");
         ASSERT_TRUE(Open());
 
         Tap(Slot(c.slot));
@@ -63,7 +63,7 @@ TEST_F(PopUpPanelTest, InfoHasOneOkButtonAndRunsItsCloseAction) {
     EXPECT_TRUE(Slot(0)->gameObject()->ActiveSelf());
     EXPECT_FALSE(Slot(1)->gameObject()->ActiveSelf());
     EXPECT_FALSE(Slot(2)->gameObject()->ActiveSelf());
-    EXPECT_EQ(Caption(Slot(0)), "Ok");
+    EXPECT_EQ(Caption(Slot(0)), "OK");
     ASSERT_TRUE(Open());
     Tap(Slot(0));
     EXPECT_EQ(closed, 1);
@@ -108,7 +108,7 @@ TEST_F(PopUpPanelTest, TooManyButtonsFailsAndLeavesTheContentAndStateAlone) {
     EXPECT_EQ(Pop().MViewModel().Title, "KEEP");
     EXPECT_EQ(Pop().MViewModel().Buttons.size(), 2u);
     EXPECT_FALSE(Slot(2)->gameObject()->ActiveSelf());
-    EXPECT_EQ(Caption(Slot(1)), "Yes");
+    EXPECT_EQ(Caption(Slot(1)), "YES");
     EXPECT_EQ(Pop().CurrentShowState(), ShowState::Show);
 }
 

@@ -176,6 +176,29 @@ TEST_F(RatingAndConsentTest, SettingsPrivacyShowsTheAnswerAndTheSwitchTurnsItRou
     }
 }
 
+// Every question of the game puts its safe answer on the left.
+TEST_F(RatingAndConsentTest, TheSafeAnswerIsOnTheLeftInEveryQuestion) {
+    struct Case {
+        const char* name;
+        eng::GameObject* panel;
+        const char* safe;
+        const char* other;
+    } cases[] = {
+        {"rating", Rating().gameObject(), "Buttons/LaterButton", "Buttons/RateButton"},
+        {"data question", Consent().gameObject(), "Buttons/NoButton", "Buttons/YesButton"},
+    };
+    OpenFully(Rating());
+    OpenFully(Consent());
+    eng::ui::EventSystem::Raycast({0, 0});  // the rows place their children
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto x = [&](const char* path) {
+            return c.panel->Find(path)->GetComponent<eng::ui::RectTransform>()->ScreenRect().x;
+        };
+        EXPECT_LT(x(c.safe), x(c.other));
+    }
+}
+
 TEST(GameSettingsTest, MembersLeftOutKeepTheirDefaultsAndWrongTypesAreNamed) {
     const GameSettings full = GameSettings::Parse(
         R"({"_privatePolicySetting": {"enable": true, "url": "https://p.example"}})", "s");
