@@ -1,7 +1,7 @@
 # Front door for newcomers and CI. Every target installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-sanitize fuzz bench format format-check release debug sanitize screenshots install package
+.PHONY: web web-serve deps play test test-sanitize fuzz bench format format-check release debug sanitize screenshots install package
 
 # WERROR=ON turns every compiler warning into an error (CI builds this way).
 WERROR ?= OFF
@@ -78,6 +78,17 @@ screenshots: release
 	./build/release/app/tubesort --headless --autoplay-daily --screenshot docs/daily-win.png \
 	    --data-dir $$d7 >/dev/null && \
 	rm -rf $$d1 $$d2 $$d3 $$d4 $$d5 $$d6 $$d7
+
+# The game for the browser, into build/web/site/ (installs emscripten and builds its libraries
+# the first time; see docs/web.md). WEB_JOBS compiles at once (4 by default).
+WEB_JOBS ?= 4
+web:
+	JOBS=$(WEB_JOBS) bash scripts/build-web.sh
+
+# Serves build/web/site/ on http://127.0.0.1:$(WEB_PORT)/ for a person to try.
+WEB_PORT ?= 8080
+web-serve: web
+	node scripts/serve-web.js $(WEB_PORT)
 
 bench: release
 	bash scripts/run-benchmarks.sh

@@ -37,6 +37,7 @@ set(TUBESORT_ENGINE_LAYERS
   "platform: frame"
   "platform/sdl: platform net"
   "platform/jni: platform"
+  "platform/web: platform/sdl platform net"
 )
 
 # Splits one table line into its folder and its links.

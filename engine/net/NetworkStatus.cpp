@@ -21,6 +21,11 @@ std::optional<NetworkReachability>& Override() {
     return status;
 }
 
+NetworkReachability (*&PlatformReading())() {
+    static NetworkReachability (*reading)() = nullptr;
+    return reading;
+}
+
 bool IsLoopbackName(const std::string& name) {
     return name == "lo";
 }
@@ -149,9 +154,14 @@ NetworkReachability NetworkStatus::Current() {
     return Classify(ListInterfaces(), ReadFile("/proc/net/route"),
                     ReadFile("/proc/net/ipv6_route"));
 #else
-    // Other systems get their own reading with their backend; until then assume a network.
-    return NetworkReachability::LocalNetwork;
+    // Other systems get their own reading from their platform layer; without one, assume a
+    // network.
+    return PlatformReading() ? PlatformReading()() : NetworkReachability::LocalNetwork;
 #endif
+}
+
+void NetworkStatus::SetPlatformReading(NetworkReachability (*reading)()) {
+    PlatformReading() = reading;
 }
 
 void NetworkStatus::Set(NetworkReachability status) {

@@ -33,6 +33,9 @@ public:
     static void Set(NetworkReachability status);
     static void Clear();
     static bool Overridden();
+    /// Where the operating system has no interface tables to read (the browser), the
+    /// platform layer gives its own reading here; without one such a system counts as online.
+    static void SetPlatformReading(NetworkReachability (*reading)());
 
     /// The rule itself, over already-read system data, so that it can be tested with any
     /// machine's tables. `ipv4Routes` is the text of /proc/net/route, `ipv6Routes` that of

@@ -387,7 +387,7 @@ bool SettingsStore::WritePending(int waitMs) {
         pending_.clear();
         // A run in memory (on a copy or not) saves nothing, however well its writes go.
         if (!file_.empty()) {
-            SetProblem(SaveProblem::None);
+            SetProblem(platformProblem_);
             committed_.Raise();
         }
         return true;
@@ -421,6 +421,12 @@ void SettingsStore::SetProblem(SaveProblem p) {
         Log::Info("settings store ", file_.string(), ": everything kept in memory is saved");
     problem_ = p;
     problemChanged_.Raise(p);
+}
+
+void SettingsStore::SetPlatformProblem(SaveProblem p) {
+    platformProblem_ = p;
+    // The store's own problem, while writes wait, comes first.
+    if (pending_.empty()) SetProblem(p);
 }
 
 void SettingsStore::Checkpoint() {

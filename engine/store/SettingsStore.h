@@ -96,6 +96,10 @@ public:
     Event<>& Committed() { return committed_; }
     /// This run plays on an in-memory copy of a file it could only read.
     bool OnCopy() const { return onCopy_; }
+    /// The platform could not keep what reached the file (the browser refused its storage,
+    /// or its quota is full): Problem() says so, like the store's own problems, until the
+    /// platform reports None again.
+    void SetPlatformProblem(SaveProblem p);
 
     /// True the first time it is asked about `what` on this store: for warnings about stored
     /// values that a run should give once, however often the value is read.
@@ -135,6 +139,7 @@ private:
     SaveProblem problem_ = SaveProblem::None;
     Event<SaveProblem> problemChanged_;
     Event<> committed_;
+    SaveProblem platformProblem_ = SaveProblem::None;
     bool onCopy_ = false;
     int retryIn_ = 0;  // frames before the next write-through attempt
     int injected_ = 0;

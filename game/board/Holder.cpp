@@ -77,7 +77,8 @@ void Holder::Move(Ball* ball, std::vector<eng::Vec2> approach) {
 
 bool Holder::IsCompleted() const {
     return Board::IsCompleteRun(
-        _balls | std::views::transform([](const eng::Handle<Ball>& b) { return b->GroupId(); }),
+        std::ranges::transform_view(_balls,
+                                    [](const eng::Handle<Ball>& b) { return b->GroupId(); }),
         _maxBalls);
 }
 

@@ -201,3 +201,33 @@ TEST_F(SettingsStoreFailureTest, TwoProcessesAddingCoinsAtOnceEndAtTheExactSum) 
 }
 
 }  // namespace
+
+// Storage the platform refuses (a private window, a full quota) shows like a problem of the
+// file's own, stays through writes that reach the file, and goes once the platform keeps the
+// file again; the store's own problem, while writes wait, is not hidden by it.
+TEST(SettingsStorePlatformProblem, ShownUntilThePlatformKeepsTheFileAgain) {
+    const fs::path dir = FreshTestFolder("platform");
+    fs::create_directories(dir);
+    {
+        eng::SettingsStore s(dir / "settings.db");
+        std::vector<eng::SaveProblem> told;
+        s.ProblemChanged().Subscribe([&](eng::SaveProblem p) { told.push_back(p); });
+        s.SetPlatformProblem(eng::SaveProblem::Unusable);
+        EXPECT_EQ(s.Problem(), eng::SaveProblem::Unusable);
+        s.SetInt("All_Level_Complete", 3);
+        EXPECT_EQ(s.Problem(), eng::SaveProblem::Unusable) << "the write reached only memory";
+
+        s.InjectWriteFailure(SQLITE_FULL);
+        s.SetInt("All_Level_Complete", 4);
+        s.SetPlatformProblem(eng::SaveProblem::None);
+        EXPECT_EQ(s.Problem(), eng::SaveProblem::DiskFull) << "the store's own problem stays";
+        s.InjectWriteFailure(0);
+        int frames = 0;
+        while (!s.Retry() && frames < 1000) ++frames;
+        EXPECT_EQ(s.Problem(), eng::SaveProblem::None);
+        EXPECT_EQ(told, (std::vector<eng::SaveProblem>{eng::SaveProblem::Unusable,
+                                                       eng::SaveProblem::DiskFull,
+                                                       eng::SaveProblem::None}));
+    }
+    fs::remove_all(dir);
+}

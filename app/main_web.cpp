@@ -1,0 +1,69 @@
+// Tube Sort in the browser: the same start as the desktop's, on the page's canvas, with the
+// player's folder in the browser's storage. main() sets everything up, hands the frame loop
+// to the page and returns; the game lives on in the page's animation frames.
+#include <emscripten.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/frame/App.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/web/BrowserNetworkStatus.h"
+#include "engine/platform/web/BrowserRunner.h"
+#include "engine/platform/web/SavedFolder.h"
+#include "engine/platform/web/WebPlatformServices.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/NetworkObjects.h"
+
+namespace {
+
+// What the page keeps alive after main() returns.
+struct Running {
+    std::unique_ptr<eng::sdl::SdlBackend> backend;
+    std::unique_ptr<eng::App> app;
+    std::unique_ptr<eng::web::BrowserRunner> runner;
+};
+
+void Start(Running& r) {
+    eng::web::UseBrowserNetworkStatus();
+    NetworkObjects::SetRequireNetwork(false);
+    eng::AppOptions options{.dataDir = eng::web::SavedFolder::kPath, .logToConsole = true};
+    eng::Log::SetConsole(true);
+    auto store = eng::App::OpenStore(options);
+    eng::sdl::BackendOptions backend;
+    backend.title = "Tube Sort";
+    // The page sizes the canvas (the whole viewport); the window takes its size from there.
+    r.backend = std::make_unique<eng::sdl::SdlBackend>(backend);
+    r.app = std::make_unique<eng::App>(std::move(options), std::move(store));
+    eng::web::SavedFolder::Follow(eng::SettingsStore::Current());
+    eng::Platform::SetServices(
+        std::make_unique<eng::web::WebPlatformServices>(*r.backend, "com.tubesort.game", true));
+    r.backend->RefreshScreenSize();
+    RegisterGameScenes();
+    eng::SceneManager::LoadSceneNow(StartSceneName());
+    r.runner = std::make_unique<eng::web::BrowserRunner>(*r.app, *r.backend);
+    r.runner->Start();
+}
+
+}  // namespace
+
+int main() {
+    static Running running;
+    try {
+        Start(running);
+    } catch (const std::exception& e) {
+        // One clear line, on the page too: the settings store has committed every write.
+        std::cerr << "tubesort: " << e.what() << "\n";
+        EM_ASM(
+            {
+                if (Module.tubesortFailed) Module.tubesortFailed(UTF8ToString($0));
+            },
+            e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/platform/sdl/SdlInput.h"
+
+namespace eng {
+class App;
+}
+
+namespace eng::web {
+
+/// The frame loop in the browser: the page calls Frame once per display frame (its animation
+/// frame), which takes the events in, steps the app by the time that went by and draws
+/// (a frame that shows what the screen shows already draws nothing, as on the desktop). It
+/// never waits on the main thread: a hidden tab simply gets no animation frames, and the
+/// workers paint the art and run the searches beside it.
+class BrowserRunner {
+public:
+    BrowserRunner(App& app, sdl::SdlBackend& backend);
+    BrowserRunner(const BrowserRunner&) = delete;
+    BrowserRunner& operator=(const BrowserRunner&) = delete;
+    /// Hands the loop to the browser and returns; the runner must live on.
+    void Start();
+
+private:
+    static void Step(void* self);
+    void Frame();
+    App& app_;
+    sdl::SdlBackend& backend_;
+    sdl::SdlInput input_;
+    double last_ = 0;  // milliseconds, the page's clock
+};
+
+}  // namespace eng::web
