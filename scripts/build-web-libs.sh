@@ -23,7 +23,7 @@ export LDFLAGS="-pthread"
 sources=(zlib:zlib1g-dev libpng1.6:libpng-dev sqlite3:libsqlite3-dev libsdl2:libsdl2-dev
          freetype:libfreetype-dev harfbuzz:libharfbuzz-dev libsdl2-ttf:libsdl2-ttf-dev)
 
-for tool in emcc emcmake emconfigure emar apt-get dpkg-source tclsh make cmake; do
+for tool in emcc emcmake emconfigure emar apt-get dpkg-source tclsh make cmake flock; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "build-web-libs: '$tool' is missing; run scripts/install-web-deps.sh first" >&2
         exit 1
@@ -84,24 +84,34 @@ done
 key=$( { printf '%s\n' "${versions[@]}"; emcc --version | head -1; echo "$CFLAGS";
          cat "$0"; } | sha256sum | cut -c1-16)
 out="$cache_root/$key"
-prefix="$out/prefix"
 if [ -f "$out/done" ]; then
-    echo "$prefix"
+    echo "$out/prefix"
     exit 0
 fi
-
+# One build per key at a time (two checkouts building at once): the second waits for the first
+# and takes its result. The build goes into a folder of its own, moved into place when whole.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/$key.lock"
+flock 9
+if [ -f "$out/done" ]; then
+    echo "$out/prefix"
+    exit 0
+fi
+work="$cache_root/$key.partial"
+prefix="$work/prefix"
 echo "build-web-libs: building ${versions[*]} into $out" >&2
 start=$(date +%s)
-rm -rf "$out"
-mkdir -p "$out/src" "$prefix"
-cd "$out/src"
+rm -rf "$work"
+mkdir -p "$work/src" "$prefix"
+
+cd "$work/src"
 for v in "${versions[@]}"; do
     apt-get "${apt_opts[@]}" source --download-only "$v" >&2
 done
 for dsc in *.dsc; do
     dpkg-source --no-check -x "$dsc" >/dev/null
 done
-srcdir() { find "$out/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
+srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 cmake_lib() {  # source folder, then its CMake options
     local src=$1
@@ -151,8 +161,10 @@ cmake_lib "$(srcdir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
 cmake_lib "$(srcdir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
     -DSDL2TTF_SAMPLES=OFF
 
-printf '%s\n' "${versions[@]}" >"$out/versions"
-rm -rf "$out/src"
-touch "$out/done"
+printf '%s\n' "${versions[@]}" >"$work/versions"
+rm -rf "$work/src"
+touch "$work/done"
+rm -rf "$out"
+mv "$work" "$out"
 echo "build-web-libs: done in $(($(date +%s) - start)) s" >&2
-echo "$prefix"
+echo "$out/prefix"

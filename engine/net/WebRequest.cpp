@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/net/RequestRules.h"
 #include "engine/net/TransferLibrary.h"
 
 namespace eng {
@@ -49,34 +50,11 @@ Workers& TheWorkers() {
     return *workers;
 }
 
-bool HasLineBreak(const std::string& s) {
-    return s.find_first_of("\r\n") != std::string::npos;
-}
-
-bool IsToken(const std::string& s) {
-    // The characters HTTP allows in a method or header name.
-    static const std::string extra = "!#$%&'*+-.^_`|~";
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return std::isalnum(c) || extra.find(char(c)) != std::string::npos;
-    });
-}
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 /// What is wrong with the request before anything is sent, or empty.
 std::string CheckBeforeSending(const WebRequest::Shared& s) {
     std::string why;
     if (!WebRequest::IsAllowedAddress(s.url, &why)) return why;
-    if (!IsToken(s.method))
-        return "web request refused: \"" + s.method + "\" is not an HTTP method";
-    for (auto& [name, value] : s.headers)
-        if (!IsToken(name) || HasLineBreak(value))
-            return "web request refused: header \"" + name +
-                   "\" has a name or value HTTP does not allow";
-    return {};
+    return net::CheckMethodAndHeaders(s.method, s.headers);
 }
 
 struct Transfer {
@@ -241,8 +219,9 @@ const std::string& WebRequest::Url() const {
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (shared_->sent) return;
     auto& h = shared_->headers;
-    const std::string key = Lower(name);
-    h.erase(std::remove_if(h.begin(), h.end(), [&](auto& e) { return Lower(e.first) == key; }),
+    const std::string key = net::LowerAscii(name);
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [&](auto& e) { return net::LowerAscii(e.first) == key; }),
             h.end());
     h.emplace_back(std::move(name), std::move(value));
 }
@@ -353,7 +332,7 @@ bool WebRequest::IsAllowedAddress(const std::string& url, std::string* whyNot) {
     char* host = nullptr;
     curl->url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
     curl->url_get(u.get(), CURLUPART_HOST, &host, 0);
-    const std::string schemeText = scheme ? Lower(scheme) : "";
+    const std::string schemeText = scheme ? net::LowerAscii(scheme) : "";
     const bool hasHost = host && *host;
     curl->free(scheme);
     curl->free(host);

@@ -6,11 +6,11 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "engine/net/RequestRules.h"
 #include "engine/net/WebRequest.h"
 
 namespace eng {
@@ -32,23 +32,6 @@ namespace {
 std::vector<std::shared_ptr<WebRequest::Shared>>& InFlight() {
     static auto* list = new std::vector<std::shared_ptr<WebRequest::Shared>>;
     return *list;
-}
-
-bool HasLineBreak(const std::string& s) {
-    return s.find_first_of("\r\n") != std::string::npos;
-}
-
-bool IsToken(const std::string& s) {
-    // The characters HTTP allows in a method or header name.
-    static const std::string extra = "!#$%&'*+-.^_`|~";
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return std::isalnum(c) || extra.find(char(c)) != std::string::npos;
-    });
-}
-
-std::string Lower(std::string s) {
-    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string TooLargeText() {
@@ -110,13 +93,9 @@ void Cancel(WebRequest::Shared& s) {
 std::string CheckBeforeSending(const WebRequest::Shared& s) {
     std::string why;
     if (!WebRequest::IsAllowedAddress(s.url, &why)) return why;
-    if (!IsToken(s.method) || s.method.size() >= sizeof(emscripten_fetch_attr_t{}.requestMethod))
+    if (s.method.size() >= sizeof(emscripten_fetch_attr_t{}.requestMethod))
         return "web request refused: \"" + s.method + "\" is not an HTTP method";
-    for (auto& [name, value] : s.headers)
-        if (!IsToken(name) || HasLineBreak(value))
-            return "web request refused: header \"" + name +
-                   "\" has a name or value HTTP does not allow";
-    return {};
+    return net::CheckMethodAndHeaders(s.method, s.headers);
 }
 
 void StartSending(const std::shared_ptr<WebRequest::Shared>& shared) {
@@ -182,8 +161,9 @@ const std::string& WebRequest::Url() const {
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (shared_->sent) return;
     auto& h = shared_->headers;
-    const std::string key = Lower(name);
-    h.erase(std::remove_if(h.begin(), h.end(), [&](auto& e) { return Lower(e.first) == key; }),
+    const std::string key = net::LowerAscii(name);
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [&](auto& e) { return net::LowerAscii(e.first) == key; }),
             h.end());
     h.emplace_back(std::move(name), std::move(value));
 }
@@ -218,33 +198,10 @@ void WebRequest::SendAwaiter::await_suspend(Routine::Handle h) const {
 }
 
 bool WebRequest::IsAllowedAddress(const std::string& url, std::string* whyNot) {
-    auto refuse = [&](const std::string& why) {
-        if (whyNot) *whyNot = "web request refused: \"" + url + "\" " + why;
-        return false;
-    };
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
-        return refuse("contains spaces or control characters");
-    const std::size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return refuse("is not a web address");
-    const std::string scheme = Lower(url.substr(0, colon));
-    if (scheme != "http" && scheme != "https") return refuse("is not an http or https address");
-    if (url.compare(colon + 1, 2, "//") != 0) return refuse("is not a web address");
-    // The authority: up to the path, query or fragment; a user part before '@' is no host.
-    const std::size_t start = colon + 3;
-    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
-    std::string authority = url.substr(start, end - start);
-    if (const std::size_t at = authority.rfind('@'); at != std::string::npos)
-        authority.erase(0, at + 1);
-    std::string host = authority;
-    if (!host.empty() && host[0] == '[') {
-        const std::size_t close = host.find(']');
-        if (close == std::string::npos) return refuse("is not a web address");
-        host = host.substr(1, close - 1);
-    } else if (const std::size_t port = host.find(':'); port != std::string::npos) {
-        host.erase(port);
-    }
-    if (host.empty()) return refuse("names no host");
-    return true;
+    std::string why = net::CheckWebAddressText(url);
+    if (why.empty()) return true;
+    if (whyNot) *whyNot = std::move(why);
+    return false;
 }
 
 // The browser's fetch is always there: nothing to load.
