@@ -36,6 +36,7 @@ void Start(Running& r) {
     auto store = eng::App::OpenStore(options);
     eng::sdl::BackendOptions backend;
     backend.title = "Tube Sort";
+    backend.displayGiven = true;
     // The page sizes the canvas (the whole viewport); the window takes its size from there.
     r.backend = std::make_unique<eng::sdl::SdlBackend>(backend);
     r.app = std::make_unique<eng::App>(std::move(options), std::move(store));

@@ -13,9 +13,11 @@ set(P ${TUBESORT_WEB_PREFIX})
 # isolated); every object is built for shared memory.
 add_compile_options(-pthread -Wno-deprecated-experimental-coroutine)
 add_link_options(-pthread)
-# The engine and the game report faults as exceptions and catch them: the browser's own.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# The engine and the game report faults as exceptions and catch them. This compiler's
+# WebAssembly exceptions are never caught in a program with threads, so emscripten's own
+# (JavaScript) exception handling it is.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 # What the browser's C++ library lacks of C++20, given the standard names (see compat/).
 include_directories(BEFORE ${CMAKE_SOURCE_DIR}/engine/platform/web/compat)
 
@@ -88,11 +90,14 @@ set_target_properties(tubesort PROPERTIES SUFFIX ".js"
 target_link_options(tubesort PRIVATE
   -lidbfs.js
   "SHELL:-s FETCH=1"
+  # What SDL's browser code calls in emscripten's own library (a file: the names start
+  # with a dollar sign, which no shell or make file passes on unharmed).
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/engine/platform/web/SdlLibraryFunctions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/SavedFolder.js"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=48MB"
   "SHELL:-s MAXIMUM_MEMORY=1GB"
-  "SHELL:-s PTHREAD_POOL_SIZE=12"
+  "SHELL:-s PTHREAD_POOL_SIZE=32"
   "SHELL:-s DEFAULT_PTHREAD_STACK_SIZE=1MB"
   "SHELL:-s MAX_WEBGL_VERSION=2"
   "SHELL:-s EXIT_RUNTIME=0"

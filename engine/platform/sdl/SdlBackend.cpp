@@ -43,7 +43,8 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
         // Hints, not the environment, which other threads of the program may be reading.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !DisplaylessDriverChosen()) {
+    } else if (!options.displayGiven && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") &&
+               !DisplaylessDriverChosen()) {
         throw EngineError(kNeedsDisplay);
     }
     const char* asked = std::getenv("TUBESORT_RENDERER");

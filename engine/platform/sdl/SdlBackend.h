@@ -31,6 +31,9 @@ struct BackendOptions {
     /// Sound through the audio device; headless runs play none and open no device.
     bool audio = true;
     bool software = false;  ///< force the software renderer even with a display
+    /// The platform gives the window its place itself (the browser's canvas): there is no
+    /// display server to look for.
+    bool displayGiven = false;
 };
 
 /// The window and its renderer, the texture and label caches, and the audio device. It
