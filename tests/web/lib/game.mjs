@@ -1,0 +1,242 @@
+// The game in a page, as the tests see it: what the engine's debug export says is shown (in
+// the canvas's pixels, turned into the page's), taps by finger on what a player would tap,
+// and the stored values the desktop tests read from the settings file.
+import { readFileSync } from 'node:fs';
+
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const TABLET = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const DESKTOP = { width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
+const PHONE_AGENT =
+  'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/120.0 Mobile Safari/537.36';
+
+/// Notes what the page says on its console and every uncaught error, for the no-error checks.
+export function watchConsole(page) {
+  const errors = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return errors;
+}
+
+export class Game {
+  constructor(page) {
+    this.page = page;
+  }
+
+  /// A page of `browser` on the game at `url`, in the given screen, once the game has drawn.
+  static async open(browser, url, screen = PHONE, { beforeLoad } = {}) {
+    const page = await browser.newPage();
+    const errors = watchConsole(page);
+    if (screen.isMobile) await page.setUserAgent(PHONE_AGENT);
+    await page.setViewport(screen);
+    if (beforeLoad) await beforeLoad(page);
+    await page.goto(url, { waitUntil: 'load' });
+    const game = new Game(page);
+    game.errors = errors;
+    await game.ready();
+    return game;
+  }
+
+  /// Waits until the game runs frames and has left its start scene.
+  async ready(timeout = 60_000) {
+    await this.page.waitForFunction(
+      () => typeof Module !== 'undefined' && Module._tubesort_debug_layout &&
+        Module._tubesort_debug_frames() > 2,
+      { timeout, polling: 100 });
+  }
+
+  async layout() {
+    return JSON.parse(await this.page.evaluate(() => {
+      const text = Module.ccall('tubesort_debug_layout', 'string', [], []);
+      // What one canvas pixel is on the page.
+      const c = Module.canvas;
+      return JSON.stringify({ ...JSON.parse(text), cssPerPixel: c.getBoundingClientRect().width / c.width });
+    }));
+  }
+
+  async frames() {
+    return this.page.evaluate(() => Module._tubesort_debug_frames());
+  }
+
+  async storeInt(key, def = 0) {
+    return this.page.evaluate((k, d) => Module.ccall('tubesort_debug_store_int', 'number',
+      ['string', 'number'], [k, d]), key, def);
+  }
+
+  async storeText(key) {
+    return this.page.evaluate((k) => Module.ccall('tubesort_debug_store_text', 'string',
+      ['string'], [k]), key);
+  }
+
+  async storeHas(key) {
+    return (await this.page.evaluate((k) => Module.ccall('tubesort_debug_store_has', 'number',
+      ['string'], [k]), key)) === 1;
+  }
+
+  /// Waits until `test(layout)` gives something truthy, and returns it.
+  async waitFor(what, test, timeout = 20_000) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+      last = await this.layout();
+      const found = test(last);
+      if (found) return found;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    const shown = last ? last.texts.map((t) => t.text).join(' | ') : '(nothing)';
+    throw new Error(`${what}: not seen in ${timeout} ms; scene ${last?.scene}, texts: ${shown}`);
+  }
+
+  /// A shown text that matches `pattern` (a text or a regular expression), outside lists
+  /// unless `inList`.
+  static findText(layout, pattern, { inList = false } = {}) {
+    const re = pattern instanceof RegExp ? pattern : new RegExp(`^\\s*${escape(pattern)}\\s*$`, 'i');
+    return layout.texts.find((t) => re.test(t.text) && (inList || !t.inList));
+  }
+
+  /// The tap areas of the board's tubes, in the order of the level's map.
+  static tubes(layout) {
+    return layout.tapAreas;
+  }
+
+  /// A finger's tap at a point in canvas pixels.
+  async tapPixel(x, y, layout) {
+    const k = (layout || (await this.layout())).cssPerPixel;
+    await this.page.touchscreen.tap(x * k, y * k);
+  }
+
+  async tapRect(rect, layout) {
+    await this.tapPixel(rect.x + rect.w / 2, rect.y + rect.h / 2, layout);
+  }
+
+  /// Waits for a text to be shown, then taps it (a button's label: the tap lands on the button).
+  async tapText(pattern, timeout) {
+    const t = await this.waitFor(`the text ${pattern}`, (l) => {
+      const found = Game.findText(l, pattern);
+      return found && { found, l };
+    }, timeout);
+    await this.tapRect(t.found.rect, t.l);
+    return t.found;
+  }
+
+  async waitScene(name, timeout) {
+    return this.waitFor(`the scene ${name}`, (l) => l.scene === name && l, timeout);
+  }
+
+  /// Waits until a button whose path ends with `suffix` is shown and can be tapped, and taps it.
+  async tapButton(suffix, timeout) {
+    const t = await this.waitFor(`the button ${suffix}`, (l) => {
+      const b = l.buttons.find((x) => x.path.endsWith(suffix) && x.interactable);
+      return b && { b, l };
+    }, timeout);
+    await this.tapRect(t.b.rect, t.l);
+  }
+}
+
+function escape(text) {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+}
+
+/// The mode's file and its level that the game plays as level `no` (its catalogue: the modes'
+/// slots in a cycle of eleven, and two expert levels every 25 steps).
+export function catalogueEntry(no) {
+  const easySlots = new Set([1, 2, 4, 5, 7, 8]);
+  const next = { easy: 1, normal: 1, hard: 1, expert: 1 };
+  const list = [];
+  const add = (mode) => list.push({ file: `${mode}.json`, no: next[mode]++ });
+  for (let i = 1, s = 1; list.length <= no; ++i) {
+    if (i >= 3 && (i % 25 === 1 || i % 25 === 2)) {
+      add('expert');
+      continue;
+    }
+    if (next.easy <= 99 && easySlots.has(s)) add('easy');
+    else if (next.normal <= 99 && (s === 3 || s === 9)) add('normal');
+    else if (next.hard <= 99 && s === 6) add('hard');
+    else if (s === 10) add('expert');
+    s = s + 1 >= 11 ? 0 : s + 1;
+  }
+  return list[no];
+}
+
+/// The map of the game's level `no` (bottom ball first in each tube).
+export function levelOf(levelsDir, no) {
+  const e = catalogueEntry(no);
+  return levelMap(levelsDir, e.file, e.no);
+}
+
+/// The level's map from the shipped level file (bottom ball first in each tube).
+export function levelMap(levelsDir, file, no) {
+  for (const line of readFileSync(`${levelsDir}/${file}`, 'utf8').split('\n')) {
+    const m = line.match(/^\{"no":(\d+),/);
+    if (m && Number(m[1]) === no) return JSON.parse(line.replace(/,\s*$/, '')).map.map((t) => t.values);
+  }
+  throw new Error(`${file} has no level ${no}`);
+}
+
+/// The fewest moves that sort `map` (tubes of `capacity`), by the game's move rule: the top
+/// ball goes onto an empty tube or a ball of its colour with room. Moves are [from, to].
+export function solve(map, capacity = 4) {
+  const key = (s) => s.map((t) => t.join(',')).join('|');
+  const sorted = (s) => s.every((t) => t.length === 0 ||
+    (t.length === capacity && t.every((b) => b === t[0])));
+  const start = map.map((t) => [...t]);
+  const seen = new Map([[key(start), null]]);
+  let frontier = [start];
+  while (frontier.length) {
+    const next = [];
+    for (const s of frontier) {
+      if (sorted(s)) {
+        const moves = [];
+        for (let k = key(s); seen.get(k); k = seen.get(k).from) moves.unshift(seen.get(k).move);
+        return moves;
+      }
+      for (let a = 0; a < s.length; ++a) {
+        if (!s[a].length) continue;
+        const ball = s[a][s[a].length - 1];
+        for (let b = 0; b < s.length; ++b) {
+          if (a === b || s[b].length >= capacity) continue;
+          if (s[b].length && s[b][s[b].length - 1] !== ball) continue;
+          const n = s.map((t) => [...t]);
+          n[b].push(n[a].pop());
+          const k = key(n);
+          if (seen.has(k)) continue;
+          seen.set(k, { from: key(s), move: [a, b] });
+          next.push(n);
+        }
+      }
+    }
+    frontier = next;
+  }
+  throw new Error('the level cannot be sorted');
+}
+
+/// The shown buttons (those of lists left out, as lists clip them) that leave the game area
+/// or cover one another: the same checks as the desktop's window-shape tests.
+export function layoutFaults(layout) {
+  const faults = [];
+  const a = layout.area;
+  const shown = layout.buttons.filter((b) => !b.inList && b.rect.w > 0 && b.rect.h > 0);
+  for (const b of shown) {
+    const r = b.rect;
+    if (r.x < a.x - 0.5 || r.y < a.y - 0.5 || r.x + r.w > a.x + a.w + 0.5 || r.y + r.h > a.y + a.h + 0.5)
+      faults.push(`${b.path} leaves the game area`);
+  }
+  for (let i = 0; i < shown.length; ++i) {
+    for (let j = i + 1; j < shown.length; ++j) {
+      const p = shown[i].rect, q = shown[j].rect;
+      const w = Math.min(p.x + p.w, q.x + q.w) - Math.max(p.x, q.x);
+      const h = Math.min(p.y + p.h, q.y + q.h) - Math.max(p.y, q.y);
+      if (w > 0.5 && h > 0.5 && !nested(shown[i].path, shown[j].path))
+        faults.push(`${shown[i].path} covers ${shown[j].path}`);
+    }
+  }
+  return faults;
+}
+
+// A button inside another (a panel that is itself a button) does not count as covering it.
+function nested(p, q) {
+  return p.startsWith(q + '/') || q.startsWith(p + '/');
+}

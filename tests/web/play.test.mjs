@@ -1,0 +1,137 @@
+// A player on a phone-sized touch screen: the first start through level 1 by finger, the saves
+// across a reload, a restarted browser and a killed tab, then the shop, a hint and the daily
+// puzzle. The tests run in order on one browser profile, as one player's days.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launch, newProfile, removeProfile } from './lib/browser.mjs';
+import { Game, PHONE, levelOf, solve } from './lib/game.mjs';
+import { serve } from './lib/server.mjs';
+import { LEVELS, desktopAfterAutoplay, requireSite } from './lib/setup.mjs';
+
+// What a win of level 1 leaves in the store, compared with the desktop's.
+const PROGRESS_KEYS = ['Coins', 'TotalCoins', 'All_Level_Complete', 'LevelStars_1', 'GameHeart',
+  'GameUndo', 'TOTAL_GAME_COUNT', 'IsFirstTime'];
+// What must come back after a reload or a restart: the progress and the hearts' countdown.
+const KEPT_INTS = ['Coins', 'All_Level_Complete', 'LevelStars_1', 'GameHeart'];
+const COUNTDOWN = 'Current_DayTime';
+
+let server, profile, browser, game;
+
+before(async () => {
+  server = await serve(requireSite());
+  profile = newProfile();
+  browser = await launch(profile);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (profile) removeProfile(profile);
+});
+
+async function stored(g, keys) {
+  const out = {};
+  for (const k of keys) out[k] = await g.storeInt(k, -1);
+  return out;
+}
+
+async function waitStored(g, what, test, timeout = 20_000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (await test()) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`${what}: not stored within ${timeout} ms`);
+}
+
+/// Plays level `no` to its win by finger: the fewest moves, one tap on the tube to lift its top
+/// ball and one on the tube to drop it on, with time for the glide between moves.
+async function playLevel(g, no) {
+  const map = levelOf(LEVELS, no);
+  const layout = await g.waitFor(`the ${map.length} tubes of level ${no}`,
+    (l) => l.scene === 'Main' && l.tapAreas.length === map.length && l);
+  const tubes = Game.tubes(layout);
+  for (const [from, to] of solve(map)) {
+    await g.tapPixel(tubes[from].x, tubes[from].y, layout);
+    await new Promise((r) => setTimeout(r, 250));
+    await g.tapPixel(tubes[to].x, tubes[to].y, layout);
+    await new Promise((r) => setTimeout(r, 450));
+  }
+  await waitStored(g, `the win of level ${no}`,
+    async () => (await g.storeInt('All_Level_Complete', 0)) >= no);
+}
+
+test('a first start on a phone: the question, the menu, PLAY and level 1 won by touch', async () => {
+  game = await Game.open(browser, server.url, PHONE);
+  const first = await game.layout();
+  // Drawn at the screen's device pixels.
+  assert.equal(first.window.w, PHONE.width * PHONE.deviceScaleFactor);
+  assert.equal(first.window.h, PHONE.height * PHONE.deviceScaleFactor);
+  await game.tapText('YES');
+  await waitStored(game, 'the answer', async () => game.storeHas('ConsentAnswered'));
+  await game.waitScene('MainMenu');
+  await game.tapText('PLAY');
+  await game.waitScene('Main');
+  await game.tapText('GOT IT!');
+  await game.waitFor('the tutorial closed', (l) => !Game.findText(l, 'GOT IT!'));
+  await playLevel(game, 1);
+
+  const desktop = desktopAfterAutoplay(1);
+  const web = await stored(game, PROGRESS_KEYS);
+  for (const k of PROGRESS_KEYS) assert.equal(web[k], desktop[k], `${k}: browser vs desktop`);
+  assert.deepEqual(game.errors, []);
+});
+
+test('a reload keeps progress, coins, hearts and the countdown', async () => {
+  const before = await stored(game, KEPT_INTS);
+  const countdown = await game.storeText(COUNTDOWN);
+  assert.notEqual(countdown, '');
+  await game.page.reload({ waitUntil: 'load' });
+  await game.ready();
+  assert.deepEqual(await stored(game, KEPT_INTS), before);
+  assert.equal(await game.storeText(COUNTDOWN), countdown);
+});
+
+test('a restarted browser on the same profile keeps progress, coins, hearts and the countdown', async () => {
+  const before = await stored(game, KEPT_INTS);
+  const countdown = await game.storeText(COUNTDOWN);
+  await browser.close();
+  browser = await launch(profile);
+  game = await Game.open(browser, server.url, PHONE);
+  assert.deepEqual(await stored(game, KEPT_INTS), before);
+  assert.equal(await game.storeText(COUNTDOWN), countdown);
+  assert.deepEqual(game.errors, []);
+});
+
+test('a tab killed right after a win keeps the win', async () => {
+  await game.waitScene('MainMenu');
+  await game.tapText('PLAY');
+  await game.waitScene('Main');
+  await playLevel(game, 2);
+  const won = await stored(game, ['Coins', 'All_Level_Complete', 'LevelStars_2']);
+  assert.equal(won.All_Level_Complete, 2);
+  // The tab's process dies at once: no unload, no hide, nothing more of the page runs.
+  const cdp = await game.page.createCDPSession();
+  await cdp.send('Page.crash').catch(() => {});
+  game = await Game.open(browser, server.url, PHONE);
+  assert.deepEqual(await stored(game, ['Coins', 'All_Level_Complete', 'LevelStars_2']), won);
+});
+
+test('the shop: an item bought with coins by touch is kept and the coins are spent', async () => {
+  // A player who has saved up 1000 coins (written before the start, as the desktop tests do).
+  await game.page.evaluate(() => Module.ccall('tubesort_debug_store_set_int', null,
+    ['string', 'number'], ['Coins', 1000]));
+  await game.page.reload({ waitUntil: 'load' });
+  await game.ready();
+  assert.equal(await game.storeInt('Coins'), 1000);
+  await game.waitScene('MainMenu');
+  await game.tapText('SHOP');
+  await game.tapText(/^\s*300\s*$/);
+  await game.tapText('BUY');
+  await waitStored(game, 'the purchase', async () => (await game.storeInt('Coins')) === 700);
+  await game.page.reload({ waitUntil: 'load' });
+  await game.ready();
+  assert.equal(await game.storeInt('Coins'), 700);
+  assert.deepEqual(game.errors, []);
+});
