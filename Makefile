@@ -1,7 +1,7 @@
 # Front door for newcomers and CI. Every target installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: web web-serve deps play test test-sanitize fuzz bench format format-check release debug sanitize screenshots install package
+.PHONY: web web-serve deps play test test-web test-sanitize fuzz bench format format-check release debug sanitize screenshots install package
 
 # WERROR=ON turns every compiler warning into an error (CI builds this way).
 WERROR ?= OFF
@@ -30,9 +30,15 @@ play: deps
 	cmake --build --preset release -j $(JOBS) --target tubesort
 	./build/release/app/tubesort $(ARGS)
 
-# Builds and runs every test.
+# Builds and runs every test: the desktop's, then the browser's against the built site.
 test: debug
 	ctest --preset debug -j $(JOBS)
+	$(MAKE) test-web
+
+# The browser tests alone (tests/web/): the site in Chromium on a phone-sized touch screen, a
+# tablet and a desktop window. They compare the browser's saves with the desktop program's.
+test-web: web debug
+	bash scripts/test-web.sh
 
 # Runs each fuzz target for FUZZ_SECONDS (default 60) on FUZZ_JOBS processes (default 1).
 FUZZ_SECONDS ?= 60
@@ -90,7 +96,7 @@ WEB_PORT ?= 8080
 web-serve: web
 	node scripts/serve-web.js $(WEB_PORT)
 
-bench: release
+bench: release web
 	bash scripts/run-benchmarks.sh
 
 format: deps

@@ -71,6 +71,9 @@ target_include_directories(ts_platform_sdl PRIVATE ${host_headers})
 # The browser's platform layer: the frame loop, the saved folder, the page's services.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/web/*.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${WEB_ENGINE_SOURCES})
+# The debug export is linked into the program itself (below): nothing calls it but the page.
+set(WEB_DEBUG_EXPORT ${CMAKE_SOURCE_DIR}/engine/platform/web/DebugExport.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${WEB_DEBUG_EXPORT})
 add_library(ts_platform_web STATIC ${WEB_SOURCES})
 target_link_libraries(ts_platform_web PUBLIC ts_platform_sdl)
 target_include_directories(ts_platform_web PRIVATE ${host_headers})
@@ -82,6 +85,7 @@ add_subdirectory(game)
 set(TUBESORT_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the site is put together")
 set(TUBESORT_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "The DejaVu fonts the site carries")
 add_executable(tubesort ${CMAKE_SOURCE_DIR}/app/main_web.cpp)
+target_sources(tubesort PRIVATE ${WEB_DEBUG_EXPORT})
 set_property(TARGET tubesort APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/engine/platform/web/SavedFolder.js)
 target_link_libraries(tubesort PRIVATE ts_game ts_platform_web)
@@ -109,3 +113,15 @@ target_link_options(tubesort PRIVATE
 add_custom_command(TARGET tubesort POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/index.html ${TUBESORT_SITE_DIR}/index.html
   COMMENT "Putting the page into the site")
+
+# The floor of the browser benchmarks (bench/web/): the least SDL program, with the game's own
+# libraries and flags, in a folder of its own beside the site.
+add_executable(web_floor ${CMAKE_SOURCE_DIR}/bench/web/floor.c)
+target_link_libraries(web_floor PRIVATE web_sdl)
+set_target_properties(web_floor PROPERTIES OUTPUT_NAME floor SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/floor)
+target_link_options(web_floor PRIVATE "SHELL:-s MAX_WEBGL_VERSION=2" "SHELL:-s EXIT_RUNTIME=0"
+                    "SHELL:-s ENVIRONMENT=web,worker")
+add_custom_command(TARGET web_floor POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/floor.html
+          ${CMAKE_BINARY_DIR}/floor/index.html)

@@ -11,4 +11,8 @@ export NODE_PATH
 prefix=$(JOBS=$jobs bash scripts/build-web-libs.sh | tail -1)
 cmake --preset web -DTUBESORT_WEB_PREFIX="$prefix" >/dev/null
 cmake --build --preset web -j "$jobs"
+# The icons are drawn by the desktop's icon tool; then the manifest and the service worker.
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs" --target appicon >/dev/null
+bash scripts/web-site-extras.sh build/web/site build/debug/tools/appicon/appicon
 echo "make web: the site is in build/web/site/ ($(du -sh build/web/site | cut -f1))"

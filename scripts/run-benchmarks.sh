@@ -12,3 +12,7 @@ for b in build/release/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" --benchmark_counters_tabular=true
 done
+# The browser's benchmarks, against the built site and the floor program beside it.
+echo "== browser (bench/web/run.mjs)"
+bash scripts/test-web.sh --install-only
+node bench/web/run.mjs

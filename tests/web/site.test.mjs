@@ -1,0 +1,211 @@
+// The site as a browser keeps it and lays it out: offline after one visit, a new version at the
+// next start, storage refused, tablet and desktop window sizes, and frames while the largest
+// board's search runs. Each test has a browser profile of its own.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { launch, newProfile, removeProfile } from './lib/browser.mjs';
+import { DESKTOP, Game, PHONE, TABLET, layoutFaults } from './lib/game.mjs';
+import { serve } from './lib/server.mjs';
+import { requireSite } from './lib/setup.mjs';
+
+const cleanups = [];
+let site;
+
+before(() => {
+  site = requireSite();
+});
+
+after(async () => {
+  for (const c of cleanups.reverse()) await c();
+});
+
+async function freshBrowser() {
+  const profile = newProfile();
+  const browser = await launch(profile);
+  cleanups.push(async () => {
+    await browser.close().catch(() => {});
+    removeProfile(profile);
+  });
+  return { profile, browser };
+}
+
+async function servedCopy() {
+  const dir = mkdtempSync(join(tmpdir(), 'tubesort-site-'));
+  cpSync(site, dir, { recursive: true });
+  const server = await serve(dir);
+  cleanups.push(async () => {
+    await server.close();
+    rmSync(dir, { recursive: true, force: true });
+  });
+  return { dir, server };
+}
+
+/// Waits until the page's service worker has kept the whole site.
+async function waitKept(page) {
+  await page.waitForFunction(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    return !!(reg && reg.active && reg.active.state === 'activated');
+  }, { timeout: 60_000, polling: 200 });
+}
+
+async function answerAndOpenMenu(game) {
+  await game.tapText('YES');
+  await game.waitScene('MainMenu');
+}
+
+test('after one visit the game starts with no network', async () => {
+  const { browser } = await freshBrowser();
+  const { server } = await servedCopy();
+  const game = await Game.open(browser, server.url, PHONE);
+  await waitKept(game.page);
+  await answerAndOpenMenu(game);
+  await game.page.close();
+
+  const url = server.url;
+  await server.close();
+  const offline = await Game.open(browser, url, PHONE);
+  await offline.waitScene('MainMenu');
+  await offline.tapText('PLAY');
+  await offline.waitScene('Main');
+  assert.deepEqual(offline.errors.filter((e) => !/ERR_CONNECTION_REFUSED/.test(e)), []);
+});
+
+test('a new version of the site takes effect at the next start, not in the running game', async () => {
+  const { browser } = await freshBrowser();
+  const { dir, server } = await servedCopy();
+  const title = async (g) => g.page.title();
+  const first = await Game.open(browser, server.url, PHONE);
+  await waitKept(first.page);
+  const old = await title(first);
+
+  // The host gets a new version: another page title and, as the build writes it, a new name.
+  const page = readFileSync(join(dir, 'index.html'), 'utf8');
+  writeFileSync(join(dir, 'index.html'), page.replace(/<title>[^<]*<\/title>/, '<title>Version two</title>'));
+  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
+  writeFileSync(join(dir, 'sw.js'), sw.replace(/const VERSION = '[^']*'/, "const VERSION = 'two'"));
+
+  // A reload while the game is open still gets the version it runs.
+  await first.page.reload({ waitUntil: 'load' });
+  await first.ready();
+  assert.equal(await title(first), old);
+  await first.page.waitForFunction(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    return !!(reg && reg.waiting);
+  }, { timeout: 60_000, polling: 200 });
+  await first.page.close();
+
+  // The next start: every page of the old version is closed.
+  const next = await Game.open(browser, server.url, PHONE);
+  await next.page.waitForFunction(() => document.title === 'Version two', { timeout: 20_000 });
+  const kept = await next.page.evaluate(() => caches.keys());
+  assert.deepEqual(kept, ['tubesort-two']);
+});
+
+// Browsers that keep nothing: no IndexedDB at all (some private windows), one that refuses to
+// open it, and one whose quota for the site is spent.
+const REFUSED = [
+  ['no IndexedDB', (page) => page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+  })],
+  ['IndexedDB refuses to open', (page) => page.evaluateOnNewDocument(() => {
+    const open = () => {
+      const request = { error: new DOMException('refused', 'InvalidStateError') };
+      setTimeout(() => request.onerror && request.onerror({ target: request }), 0);
+      return request;
+    };
+    Object.defineProperty(window, 'indexedDB', { value: { open }, configurable: true });
+  })],
+  ['no quota left', async (page, url) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 0 });
+  }],
+];
+
+for (const [name, refuse] of REFUSED) {
+  test(`storage refused (${name}): the game plays and says that progress can't be saved`, async () => {
+    const { browser } = await freshBrowser();
+    const { server } = await servedCopy();
+    const game = await Game.open(browser, server.url, PHONE,
+      { beforeLoad: (page) => refuse(page, server.url) });
+    await answerAndOpenMenu(game);
+    await game.tapText('PLAY');
+    await game.waitScene('Main');
+    await game.tapText('GOT IT!');
+    await game.waitFor('the notice', (l) => Game.findText(l, /Progress can't be saved/));
+    // The board answers taps: the first tube's top ball rises and the board stays.
+    const l = await game.waitFor('the tubes', (x) => x.tapAreas.length > 0 && x);
+    await game.tapPixel(l.tapAreas[0].x, l.tapAreas[0].y, l);
+    assert.equal((await game.layout()).scene, 'Main');
+  });
+}
+
+for (const [name, screen] of [['landscape tablet', TABLET], ['desktop', DESKTOP]]) {
+  test(`${name} ${screen.width}x${screen.height}: every button inside the game area, none covering another`, async () => {
+    const { browser } = await freshBrowser();
+    const { server } = await servedCopy();
+    const game = await Game.open(browser, server.url, screen);
+    const check = async (where) => {
+      await new Promise((r) => setTimeout(r, 1200)); // panels settle after their tweens
+      const l = await game.layout();
+      assert.ok(l.buttons.length > 0, `${where}: no buttons`);
+      assert.ok(l.area.x >= 0 && l.area.y >= 0 && l.area.x + l.area.w <= l.window.w &&
+        l.area.y + l.area.h <= l.window.h, `${where}: the game area leaves the window`);
+      assert.deepEqual(layoutFaults(l), [], where);
+    };
+    assert.equal((await game.layout()).window.w, screen.width * screen.deviceScaleFactor);
+    await answerAndOpenMenu(game);
+    await check('menu');
+    await game.tapText('PLAY');
+    await game.waitScene('Main');
+    await game.tapText('GOT IT!');
+    await game.waitFor('the tutorial closed', (l) => !Game.findText(l, 'GOT IT!'));
+    await check('level');
+    assert.deepEqual(game.errors, []);
+  });
+}
+
+test('frames keep coming while the largest board is searched', async () => {
+  const { browser } = await freshBrowser();
+  const { server } = await servedCopy();
+  let game = await Game.open(browser, server.url, PHONE);
+  await answerAndOpenMenu(game);
+  // A player who has come to the last level, whose board is the largest.
+  await game.page.evaluate(() => Module.ccall('tubesort_debug_store_set_int', null,
+    ['string', 'number'], ['All_Level_Complete', 548]));
+  await game.page.reload({ waitUntil: 'load' });
+  await game.ready();
+  await game.waitScene('MainMenu');
+  await game.tapText('PLAY');
+  const board = await game.waitFor('the board of level 549',
+    (l) => l.scene === 'Main' && l.tapAreas.length === 16 && l);
+  // Every move starts the search for dead ends; the hint starts one from the board as it is.
+  await game.page.evaluate(() => {
+    window.gaps = [];
+    let last = performance.now();
+    const tick = (t) => {
+      window.gaps.push(t - last);
+      last = t;
+      if (window.gaps.length < 100000) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const framesBefore = await game.frames();
+  const start = Date.now();
+  for (let i = 0; i < 4; ++i) {
+    const t = board.tapAreas[i % 16];
+    await game.tapPixel(t.x, t.y, board);
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  await game.tapText('HINT');
+  await new Promise((r) => setTimeout(r, 3000));
+  const seconds = (Date.now() - start) / 1000;
+  const frames = (await game.frames()) - framesBefore;
+  const gaps = await game.page.evaluate(() => window.gaps);
+  assert.ok(frames >= 10 * seconds, `${frames} game frames in ${seconds.toFixed(1)} s`);
+  assert.ok(Math.max(...gaps.slice(1)) < 250, `the longest frame gap was ${Math.max(...gaps.slice(1))} ms`);
+  assert.deepEqual(game.errors, []);
+});
