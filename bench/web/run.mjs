@@ -128,8 +128,7 @@ async function largestBoard(browser, siteUrl) {
     await game.tapText('YES');
     await game.waitScene('MainMenu');
   }
-  await game.page.evaluate(() => Module.ccall('tubesort_debug_store_set_int', null,
-    ['string', 'number'], ['All_Level_Complete', 548]));
+  await game.setStoreInt('All_Level_Complete', 548);
   await game.page.reload({ waitUntil: 'load' });
   await game.ready();
   await game.waitScene('MainMenu');

@@ -42,15 +42,30 @@ async function waitStored(g, what, test, timeout = 20_000) {
     if (await test()) return;
     await new Promise((r) => setTimeout(r, 100));
   }
-  throw new Error(`${what}: not stored within ${timeout} ms`);
+  throw new Error(`${what}: not stored within ${timeout} ms; the screen: ${await g.snapshot()}`);
 }
 
 /// Plays level `no` to its win by finger: the fewest moves, one tap on the tube to lift its top
 /// ball and one on the tube to drop it on, with time for the glide between moves.
 async function playLevel(g, no) {
   const map = levelOf(LEVELS, no);
-  const layout = await g.waitFor(`the ${map.length} tubes of level ${no}`,
-    (l) => l.scene === 'Main' && l.tapAreas.length === map.length && l);
+  // The how-to-play panel comes up over the first level the player opens.
+  const first = await g.waitFor('the board or the tutorial', (l) => l.scene === 'Main' &&
+    (Game.findText(l, 'GOT IT!') || l.tapAreas.length === map.length) && l);
+  if (Game.findText(first, 'GOT IT!')) {
+    await g.tapText('GOT IT!');
+    await g.waitFor('the tutorial closed', (l) => !Game.findText(l, 'GOT IT!'));
+  }
+  // The tubes have come in and stand still (taps during the board's entrance are not taken).
+  let before = '';
+  const layout = await g.waitFor(`the ${map.length} tubes of level ${no}`, (l) => {
+    if (l.scene !== 'Main' || l.tapAreas.length !== map.length) return null;
+    const now = JSON.stringify(l.tapAreas);
+    const still = now === before;
+    before = now;
+    return still && l;
+  });
+  await new Promise((r) => setTimeout(r, 1000));
   const tubes = Game.tubes(layout);
   for (const [from, to] of solve(map)) {
     await g.tapPixel(tubes[from].x, tubes[from].y, layout);
@@ -60,6 +75,9 @@ async function playLevel(g, no) {
   }
   await waitStored(g, `the win of level ${no}`,
     async () => (await g.storeInt('All_Level_Complete', 0)) >= no);
+  // The level-complete panel has come in and its reward is counted.
+  await g.waitFor('the level-complete panel', (l) => Game.findText(l, 'CONTINUE'));
+  await new Promise((r) => setTimeout(r, 1500));
 }
 
 test('a first start on a phone: the question, the menu, PLAY and level 1 won by touch', async () => {
@@ -73,8 +91,6 @@ test('a first start on a phone: the question, the menu, PLAY and level 1 won by 
   await game.waitScene('MainMenu');
   await game.tapText('PLAY');
   await game.waitScene('Main');
-  await game.tapText('GOT IT!');
-  await game.waitFor('the tutorial closed', (l) => !Game.findText(l, 'GOT IT!'));
   await playLevel(game, 1);
 
   const desktop = desktopAfterAutoplay(1);
@@ -91,6 +107,7 @@ test('a reload keeps progress, coins, hearts and the countdown', async () => {
   await game.ready();
   assert.deepEqual(await stored(game, KEPT_INTS), before);
   assert.equal(await game.storeText(COUNTDOWN), countdown);
+  assert.equal(await game.saveProblem(), 0);
 });
 
 test('a restarted browser on the same profile keeps progress, coins, hearts and the countdown', async () => {
@@ -101,27 +118,31 @@ test('a restarted browser on the same profile keeps progress, coins, hearts and 
   game = await Game.open(browser, server.url, PHONE);
   assert.deepEqual(await stored(game, KEPT_INTS), before);
   assert.equal(await game.storeText(COUNTDOWN), countdown);
+  assert.equal(await game.saveProblem(), 0);
   assert.deepEqual(game.errors, []);
 });
 
 test('a tab killed right after a win keeps the win', async () => {
-  await game.waitScene('MainMenu');
-  await game.tapText('PLAY');
-  await game.waitScene('Main');
+  // On to level 2: CONTINUE where the last win's panel still stands, else PLAY in the menu.
+  const at = await game.waitFor('the menu or a won level', (l) =>
+    (Game.findText(l, 'CONTINUE') || (l.scene === 'MainMenu' && Game.findText(l, 'PLAY'))) && l);
+  await game.tapText(Game.findText(at, 'CONTINUE') ? 'CONTINUE' : 'PLAY');
+  await game.waitFor('level 2', (l) => l.scene === 'Main' && Game.findText(l, '02'));
   await playLevel(game, 2);
   const won = await stored(game, ['Coins', 'All_Level_Complete', 'LevelStars_2']);
   assert.equal(won.All_Level_Complete, 2);
   // The tab's process dies at once: no unload, no hide, nothing more of the page runs.
   const cdp = await game.page.createCDPSession();
-  await cdp.send('Page.crash').catch(() => {});
+  const crashed = new Promise((r) => game.page.once('error', r));
+  cdp.send('Page.crash').catch(() => {});
+  await Promise.race([crashed, new Promise((r) => setTimeout(r, 5000))]);
   game = await Game.open(browser, server.url, PHONE);
   assert.deepEqual(await stored(game, ['Coins', 'All_Level_Complete', 'LevelStars_2']), won);
 });
 
 test('the shop: an item bought with coins by touch is kept and the coins are spent', async () => {
   // A player who has saved up 1000 coins (written before the start, as the desktop tests do).
-  await game.page.evaluate(() => Module.ccall('tubesort_debug_store_set_int', null,
-    ['string', 'number'], ['Coins', 1000]));
+  await game.setStoreInt('Coins', 1000);
   await game.page.reload({ waitUntil: 'load' });
   await game.ready();
   assert.equal(await game.storeInt('Coins'), 1000);

@@ -174,8 +174,7 @@ test('frames keep coming while the largest board is searched', async () => {
   let game = await Game.open(browser, server.url, PHONE);
   await answerAndOpenMenu(game);
   // A player who has come to the last level, whose board is the largest.
-  await game.page.evaluate(() => Module.ccall('tubesort_debug_store_set_int', null,
-    ['string', 'number'], ['All_Level_Complete', 548]));
+  await game.setStoreInt('All_Level_Complete', 548);
   await game.page.reload({ waitUntil: 'load' });
   await game.ready();
   await game.waitScene('MainMenu');

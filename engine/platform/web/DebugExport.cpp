@@ -75,8 +75,9 @@ std::string& Answer() {
 
 extern "C" {
 
+/// Frames run so far; 0 before the game has started.
 EMSCRIPTEN_KEEPALIVE double tubesort_debug_frames() {
-    return double(eng::Time::FrameCount());
+    return eng::App::HasCurrent() ? double(eng::Time::FrameCount()) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int tubesort_debug_store_int(const char* key, int def) {
@@ -97,8 +98,17 @@ EMSCRIPTEN_KEEPALIVE int tubesort_debug_store_has(const char* key) {
     return eng::App::HasCurrent() && eng::App::Current().Store().HasKey(key) ? 1 : 0;
 }
 
+/// Why the store is not reaching its file (SaveProblem: 0 none), and whether this run plays
+/// on a copy in memory (then 16 is added).
+EMSCRIPTEN_KEEPALIVE int tubesort_debug_save_problem() {
+    if (!eng::App::HasCurrent()) return -1;
+    const eng::SettingsStore& store = eng::App::Current().Store();
+    return int(store.Problem()) + (store.OnCopy() ? 16 : 0);
+}
+
 /// The scene, the window and game area, and what is shown, as JSON text.
 EMSCRIPTEN_KEEPALIVE const char* tubesort_debug_layout() {
+    if (!eng::App::HasCurrent()) return "{}";
     json out = {{"scene", eng::SceneManager::ActiveSceneName()},
                 {"frames", eng::Time::FrameCount()},
                 {"window", {{"w", eng::Screen::WindowWidth()}, {"h", eng::Screen::WindowHeight()}}},
@@ -107,9 +117,8 @@ EMSCRIPTEN_KEEPALIVE const char* tubesort_debug_layout() {
                 {"tapAreas", json::array()}};
     const eng::Screen::Area area = eng::Screen::GameArea();
     out["area"] = {{"x", area.x}, {"y", area.y}, {"w", area.width}, {"h", area.height}};
-    if (eng::App::HasCurrent())
-        for (const auto& root : eng::App::Current().GetWorld().Roots())
-            Walk(root.get(), false, area, out);
+    for (const auto& root : eng::App::Current().GetWorld().Roots())
+        Walk(root.get(), false, area, out);
     Answer() = out.dump();
     return Answer().c_str();
 }

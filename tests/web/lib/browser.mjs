@@ -50,6 +50,8 @@ export async function launch(profile, { width = 1366, height = 768 } = {}) {
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
+    // WebGL in software where there is no GPU (CI), asked for rather than fallen back to.
+    '--enable-unsafe-swiftshader',
     `--user-data-dir=${profile}`,
     `--window-size=${width},${height}`,
   ];

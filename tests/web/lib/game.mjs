@@ -2,6 +2,8 @@
 // the canvas's pixels, turned into the page's), taps by finger on what a player would tap,
 // and the stored values the desktop tests read from the settings file.
 import { readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const TABLET = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -43,7 +45,8 @@ export class Game {
   /// Waits until the game runs frames and has left its start scene.
   async ready(timeout = 60_000) {
     await this.page.waitForFunction(
-      () => typeof Module !== 'undefined' && Module._tubesort_debug_layout &&
+      // The program's functions may be called once its runtime has started main().
+      () => typeof Module !== 'undefined' && Module.calledRun &&
         Module._tubesort_debug_frames() > 2,
       { timeout, polling: 100 });
   }
@@ -55,6 +58,26 @@ export class Game {
       const c = Module.canvas;
       return JSON.stringify({ ...JSON.parse(text), cssPerPixel: c.getBoundingClientRect().width / c.width });
     }));
+  }
+
+  /// Writes an integer into the store as a test's starting state and waits until the page has
+  /// copied it out to the browser's storage.
+  async setStoreInt(key, value) {
+    await this.page.evaluate((k, v) => Module.ccall('tubesort_debug_store_set_int', null,
+      ['string', 'number'], [k, v]), key, value);
+    await this.savesCopied();
+  }
+
+  /// Waits until no copy of the saved folder to the browser's storage is under way.
+  async savesCopied() {
+    await new Promise((r) => setTimeout(r, 200));
+    await this.page.waitForFunction(() => !Module.tubesortSavedFolder.copying,
+      { timeout: 10_000, polling: 50 });
+  }
+
+  /// The store's save problem as the game sees it (0: none).
+  async saveProblem() {
+    return this.page.evaluate(() => Module._tubesort_debug_save_problem());
   }
 
   async frames() {
@@ -84,10 +107,22 @@ export class Game {
       last = await this.layout();
       const found = test(last);
       if (found) return found;
-      await new Promise((r) => setTimeout(r, 100));
+      await new Promise((r) => setTimeout(r, 150));
     }
     const shown = last ? last.texts.map((t) => t.text).join(' | ') : '(nothing)';
-    throw new Error(`${what}: not seen in ${timeout} ms; scene ${last?.scene}, texts: ${shown}`);
+    throw new Error(`${what}: not seen in ${timeout} ms; scene ${last?.scene}, texts: ${shown}; ` +
+      `the screen: ${await this.snapshot()}`);
+  }
+
+  /// A picture of the page for a failure's message.
+  async snapshot() {
+    const path = join(tmpdir(), `tubesort-web-${process.pid}-${Date.now()}.png`);
+    try {
+      await this.page.screenshot({ path });
+      return path;
+    } catch (e) {
+      return `(none: ${e.message})`;
+    }
   }
 
   /// A shown text that matches `pattern` (a text or a regular expression), outside lists
@@ -112,11 +147,22 @@ export class Game {
     await this.tapPixel(rect.x + rect.w / 2, rect.y + rect.h / 2, layout);
   }
 
-  /// Waits for a text to be shown, then taps it (a button's label: the tap lands on the button).
+  /// Waits for a text to be shown and to stand still (panels slide and grow in), then taps it
+  /// (a button's label: the tap lands on the button).
   async tapText(pattern, timeout) {
+    let before;
     const t = await this.waitFor(`the text ${pattern}`, (l) => {
       const found = Game.findText(l, pattern);
-      return found && { found, l };
+      if (!found || found.rect.w <= 0) return null;
+      const r = found.rect;
+      const still = before && before.x === r.x && before.y === r.y && before.w === r.w;
+      before = r;
+      // The button under the label must take taps already (panels open before they do).
+      const cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+      const under = l.buttons.filter((b) => cx >= b.rect.x && cx <= b.rect.x + b.rect.w &&
+        cy >= b.rect.y && cy <= b.rect.y + b.rect.h);
+      const takes = under.length === 0 || under.some((b) => b.interactable);
+      return still && takes && { found, l };
     }, timeout);
     await this.tapRect(t.found.rect, t.l);
     return t.found;
