@@ -30,10 +30,9 @@ play: deps
 	cmake --build --preset release -j $(JOBS) --target tubesort
 	./build/release/app/tubesort $(ARGS)
 
-# Builds and runs every test: the desktop's, then the browser's against the built site.
+# Builds and runs every test of the desktop build.
 test: debug
 	ctest --preset debug -j $(JOBS)
-	$(MAKE) test-web
 
 # The browser tests alone (tests/web/): the site in Chromium on a phone-sized touch screen, a
 # tablet and a desktop window. They compare the browser's saves with the desktop program's.
