@@ -147,12 +147,18 @@ test('the shop: an item bought with coins by touch is kept and the coins are spe
   await game.ready();
   assert.equal(await game.storeInt('Coins'), 1000);
   await game.waitScene('MainMenu');
-  await game.tapText('SHOP');
+  await game.tapButton('MenuPanel/ShopButton');
+  // Mint Meadow, a background of 300 coins.
+  await game.tapButton('/bg_mint_meadow');
+  // The BUY dialog's coin button.
+  await game.waitFor('the BUY dialog', (l) => Game.findText(l, /Unlock This Item By Using 300 Coin/));
   await game.tapText(/^\s*300\s*$/);
-  await game.tapText('BUY');
   await waitStored(game, 'the purchase', async () => (await game.storeInt('Coins')) === 700);
+  assert.ok(await game.storeHas('Unlocked_bg_mint_meadow'));
+  await game.savesCopied();
   await game.page.reload({ waitUntil: 'load' });
   await game.ready();
   assert.equal(await game.storeInt('Coins'), 700);
+  assert.ok(await game.storeHas('Unlocked_bg_mint_meadow'));
   assert.deepEqual(game.errors, []);
 });
