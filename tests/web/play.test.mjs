@@ -151,7 +151,7 @@ test('the shop: an item bought with coins by touch is kept and the coins are spe
   // Mint Meadow, a background of 300 coins.
   await game.tapButton('/bg_mint_meadow');
   // The BUY dialog's coin button.
-  await game.waitFor('the BUY dialog', (l) => Game.findText(l, /Unlock This Item By Using 300 Coin/));
+  await game.waitFor('the BUY dialog', (l) => Game.findText(l, /unlock this item by using 300 coin/i));
   await game.tapText(/^\s*300\s*$/);
   await waitStored(game, 'the purchase', async () => (await game.storeInt('Coins')) === 700);
   assert.ok(await game.storeHas('Unlocked_bg_mint_meadow'));

@@ -135,7 +135,7 @@ for (const [name, refuse] of REFUSED) {
     await game.tapText('PLAY');
     await game.waitScene('Main');
     await game.tapText('GOT IT!');
-    await game.waitFor('the notice', (l) => Game.findText(l, /Progress can't be saved/));
+    await game.waitFor('the notice', (l) => Game.findText(l, /progress can't be saved/i));
     // The board answers taps: the first tube's top ball rises and the board stays.
     const l = await game.waitFor('the tubes', (x) => x.tapAreas.length > 0 && x);
     await game.tapPixel(l.tapAreas[0].x, l.tapAreas[0].y, l);
