@@ -98,11 +98,21 @@ test('a new version of the site takes effect at the next start, not in the runni
   }, { timeout: 60_000, polling: 200 });
   await first.page.close();
 
-  // The next start: every page of the old version is closed.
-  const next = await Game.open(browser, server.url, PHONE);
-  await next.page.waitForFunction(() => document.title === 'Version two', { timeout: 20_000 });
-  const kept = await next.page.evaluate(() => caches.keys());
-  assert.deepEqual(kept, ['tubesort-two']);
+  // The next start: every page of the old version is closed. The waiting worker takes over
+  // once the browser has let the last of them go, a moment after the close.
+  let next;
+  for (let tries = 0; tries < 4; ++tries) {
+    await new Promise((r) => setTimeout(r, 3000));
+    next = await Game.open(browser, server.url, PHONE);
+    if ((await title(next)) === 'Version two') break;
+    await next.page.close();
+    next = null;
+  }
+  assert.ok(next, 'the new version never started');
+  await next.page.waitForFunction(async () => {
+    const kept = await caches.keys();
+    return kept.length === 1 && kept[0] === 'tubesort-two';
+  }, { timeout: 20_000, polling: 200 });
 });
 
 // Browsers that keep nothing: no IndexedDB at all (some private windows), one that refuses to
