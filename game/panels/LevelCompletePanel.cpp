@@ -119,9 +119,9 @@ void LevelCompletePanel::OnDoubleReward() {
         if (!self || *answered) return;
         *answered = true;
         if (!rewarded) {
-            ShowMessage(OutOfHeartPanel::Data::Make(
-                "INTERNET", "Sorry no video ads available. Check your internet connection!",
-                OutOfHeartPanel::kIconVideo, 100));
+            ShowMessage(OutOfHeartPanel::Data::Make(OutOfHeartPanel::kNoVideoTitle,
+                                                    OutOfHeartPanel::kNoVideoText,
+                                                    OutOfHeartPanel::kIconVideo, 100));
             return;
         }
         ResourceManager::AddCoins(self->completeReward);

@@ -151,8 +151,8 @@ void OutOfHeartPanel::OnWatchVideoPurchase() {
 
 void OutOfHeartPanel::ShowNoVideo() {
     Data d;
-    d.Title = "INTERNET";
-    d.Description = "Sorry no video ads available. Check your internet connection!";
+    d.Title = kNoVideoTitle;
+    d.Description = kNoVideoText;
     d.Icon = kIconVideo;
     d.Coins = 100;
     SHOW(d);

@@ -51,6 +51,10 @@ public:
     // The pictures of `icons`, by index.
     static constexpr int kIconHeart = 0, kIconUndo = 1, kIconExtraTube = 2, kIconReset = 3,
                          kIconCoins = 4, kIconVideo = 5, kIconHint = 6;
+    /// What the player reads when no video can be shown.
+    static constexpr const char* kNoVideoTitle = "NO VIDEO";
+    static constexpr const char* kNoVideoText =
+        "Sorry, no video is available right now. Check your internet connection!";
     static constexpr int kHeartPrice = 100;
     static constexpr int kHeartsPerOffer = 2;
     static constexpr int kShortfallCoins = 50;

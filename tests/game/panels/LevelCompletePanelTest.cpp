@@ -116,7 +116,7 @@ TEST_F(LevelCompletePanelTest, NoVideoForTheDoubleLeavesTheRewardAlone) {
     const int coins = ResourceManager::Coins();
     ads_.video->available = false;
     TapScreenButton("LevelCompletePanel/DoubleButton");
-    ASSERT_TRUE(OfferShows("INTERNET"));
+    ASSERT_TRUE(OfferShows("NO VIDEO"));
     EXPECT_FALSE(Offer().coinButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(Offer().vidoButton->gameObject()->ActiveSelf());
     EXPECT_EQ(ResourceManager::Coins(), coins);

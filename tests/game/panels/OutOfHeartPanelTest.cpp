@@ -85,9 +85,9 @@ TEST_F(OutOfHeartPanelTest, NoVideoShowsTheInternetMessage) {
     ads_.video->available = false;
     Tap(Offer().vidoButton.Get());
     EXPECT_TRUE(Open());
-    EXPECT_EQ(TextOf(Offer().title), "INTERNET");
+    EXPECT_EQ(TextOf(Offer().title), "NO VIDEO");
     EXPECT_EQ(TextOf(Offer().description),
-              "Sorry no video ads available. Check your internet connection!");
+              "Sorry, no video is available right now. Check your internet connection!");
     EXPECT_EQ(Offer().icon->GetSprite(), Offer().icons[OutOfHeartPanel::kIconVideo]);
     EXPECT_FALSE(Shown(Offer().coinButton));
     EXPECT_FALSE(Shown(Offer().vidoButton));

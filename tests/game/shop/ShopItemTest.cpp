@@ -120,7 +120,7 @@ TEST_F(ShopTest, VideoThatIsNotWatchedCountsNothing) {
     TapCard("bg_two");
     ads_.video->available = false;
     Tap(Offer().vidoButton.Get());
-    EXPECT_EQ(TextOf(Offer().title), "INTERNET");
+    EXPECT_EQ(TextOf(Offer().title), "NO VIDEO");
     EXPECT_EQ(PrefManager::GetInt("Count_bg_two", 0), 0);
     EXPECT_EQ(Markers(*Card("bg_two")), "VK");
     EXPECT_EQ(TextOf(Card("bg_two")->videoValue), "2/E");
