@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/App.h"
@@ -29,6 +30,8 @@ struct Running {
 };
 
 void Start(Running& r) {
+    // Paints and searches ask for threads at once; the page has 32 workers in all.
+    eng::Jobs::SetThreadCap(4);
     eng::web::UseBrowserNetworkStatus();
     NetworkObjects::SetRequireNetwork(false);
     eng::AppOptions options{.dataDir = eng::web::SavedFolder::kPath, .logToConsole = true};

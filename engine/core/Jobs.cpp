@@ -9,8 +9,17 @@
 
 namespace eng {
 
+namespace {
+std::atomic<int> g_threadCap{0};
+}
+
 int Jobs::DefaultThreads() {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int cap = g_threadCap.load(std::memory_order_relaxed);
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, cap > 0 ? std::min(cap, 8) : 8);
+}
+
+void Jobs::SetThreadCap(int cap) {
+    g_threadCap.store(std::max(0, cap), std::memory_order_relaxed);
 }
 
 void Jobs::ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,

@@ -19,8 +19,12 @@ public:
     /// job has finished; jobs not yet started are then skipped.
     static void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job,
                             int maxThreads = 0);
-    /// How many threads ParallelFor uses when asked for 0.
+    /// How many threads ParallelFor uses when asked for 0: the cores, at most 8 and at most
+    /// the cap.
     static int DefaultThreads();
+    /// Caps DefaultThreads (0: no cap). A platform whose threads come from a fixed pool (the
+    /// browser's workers) keeps the threads that paints and searches ask for at once within it.
+    static void SetThreadCap(int cap);
 };
 
 /// One piece of work run on a worker thread while frames go on: the frame asks `Done()` and

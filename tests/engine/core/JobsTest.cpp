@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -18,6 +19,26 @@ TEST(JobsTest, EveryJobRunsExactlyOnce) {
         for (std::size_t i = 0; i < runs.size(); ++i)
             ASSERT_EQ(runs[i], 1) << "job " << i << ", " << threads << " threads";
     }
+}
+
+// A platform with a fixed pool of threads caps how many a paint asks for at once: ParallelFor
+// then never has more jobs running together than the cap, however many cores there are.
+TEST(JobsTest, TheThreadCapBoundsTheJobsRunningAtOnce) {
+    eng::Jobs::SetThreadCap(2);
+    EXPECT_LE(eng::Jobs::DefaultThreads(), 2);
+    std::atomic<int> running{0}, most{0};
+    eng::Jobs::ParallelFor(64, [&](std::size_t) {
+        const int now = ++running;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --running;
+    });
+    eng::Jobs::SetThreadCap(0);
+    EXPECT_LE(most.load(), 2);
+    EXPECT_EQ(eng::Jobs::DefaultThreads(),
+              std::clamp(int(std::thread::hardware_concurrency()), 1, 8))
+        << "no cap again";
 }
 
 TEST(JobsTest, AJobThatThrowsReachesTheCallerInsteadOfEndingTheProgram) {
