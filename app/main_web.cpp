@@ -17,6 +17,7 @@
 #include "engine/platform/web/BrowserRunner.h"
 #include "engine/platform/web/SavedFolder.h"
 #include "engine/platform/web/WebPlatformServices.h"
+#include "game/menus/BoardCodeEntry.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/NetworkObjects.h"
 
@@ -48,6 +49,8 @@ void Start(Running& r) {
         std::make_unique<eng::web::WebPlatformServices>(*r.backend, "com.tubesort.game", true));
     r.backend->RefreshScreenSize();
     RegisterGameScenes();
+    // A link to a board (…/#b=CODE) opens the game on it once the menu is up.
+    MainMenu::BoardCodeEntry::SetPending(eng::web::BoardCodeOfAddress());
     eng::SceneManager::LoadSceneNow(StartSceneName());
     r.runner = std::make_unique<eng::web::BrowserRunner>(*r.app, *r.backend);
     r.runner->Start();
