@@ -311,10 +311,19 @@ int SettingsDb::Write(const std::deque<StoreTransaction>& pending, int waitMs) {
         // IMMEDIATE takes the write lock before the first read, so that no other instance
         // writes between a counter's read and its write.
         Exec("BEGIN IMMEDIATE");
+        std::vector<bool> refused;
         try {
-            for (const auto& t : pending)
-                for (const auto& op : t) Apply(op);
+            for (const auto& t : pending) {
+                // Conditions read what the file holds before the transaction, under the
+                // same lock as its changes: no other instance can spend in between.
+                const auto made = ConditionsOf(t, [this](const std::string& k) { return Read(k); });
+                refused.push_back(!made);
+                if (!made) continue;
+                for (std::size_t i = 0; i < t.size(); ++i)
+                    if ((*made)[i]) Apply(t[i]);
+            }
             Exec("COMMIT");
+            refused_ = std::move(refused);
         } catch (const StoreError&) {
             // The rollback resets the connection's error: what failed is the exception's.
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/store/SettingsStore.h"
@@ -61,8 +62,11 @@ public:
     /// Every key stored.
     std::deque<std::string> Keys() const;
     /// Applies `pending` in order, in one transaction, waiting up to `waitMs` for a lock;
-    /// SQLITE_OK or the code of the failure (nothing of it is applied then).
+    /// SQLITE_OK or the code of the failure (nothing of it is applied then). A transaction
+    /// whose required condition fails is left out (`Refused`).
     int Write(const std::deque<StoreTransaction>& pending, int waitMs);
+    /// Whether transaction `i` of the last successful Write was left out by its conditions.
+    bool Refused(std::size_t i) const { return i < refused_.size() && refused_[i]; }
     /// The message and system error of the last failed Write, as SQLite gave them.
     const std::string& LastError() const { return lastError_; }
     int LastErrno() const { return lastErrno_; }
@@ -86,6 +90,7 @@ private:
     sqlite3_stmt* del_ = nullptr;
     std::string lastError_;
     int lastErrno_ = 0;
+    std::vector<bool> refused_;
 };
 
 }  // namespace eng

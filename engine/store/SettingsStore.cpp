@@ -23,6 +23,9 @@ constexpr int kWriteWaitMs = 4;
 constexpr int kRetryPauseFrames = 120;
 // On close, a last chance for what is kept in memory.
 constexpr int kCloseWaitMs = 500;
+// A conditional change (a purchase) held back by another instance's lock waits this long for
+// it: a tap's answer should be the file's, and another instance's write lasts milliseconds.
+constexpr int kConditionalWaitMs = 250;
 
 std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
     p += suffix;
@@ -263,11 +266,24 @@ SettingsStore::~SettingsStore() {
 }
 
 StoredValue SettingsStore::Read(const std::string& key) const {
+    return ReadBefore(key, pending_.size());
+}
+
+StoredValue SettingsStore::ReadBefore(const std::string& key, std::size_t n) const {
     StoredValue v = impl_->db->Read(key);
-    for (const auto& t : pending_)
-        for (const auto& op : t)
-            if (op.Touches(key)) v = op.Apply(v);
+    for (std::size_t i = 0; i < n; ++i) {
+        const StoreTransaction& t = pending_[i];
+        std::optional<std::vector<bool>> made = MadeAfter(t, i);
+        if (!made) continue;
+        for (std::size_t j = 0; j < t.size(); ++j)
+            if ((*made)[j] && t[j].Touches(key)) v = t[j].Apply(v);
+    }
     return v;
+}
+
+std::optional<std::vector<bool>> SettingsStore::MadeAfter(const StoreTransaction& t,
+                                                          std::size_t n) const {
+    return ConditionsOf(t, [&](const std::string& k) { return ReadBefore(k, n); });
 }
 
 void SettingsStore::ReportOnce(const std::string& key, const std::string& what) const {
@@ -335,8 +351,11 @@ std::size_t SettingsStore::Count() const {
 std::set<std::string> SettingsStore::Keys() const {
     std::set<std::string> keys;
     for (auto& k : impl_->db->Keys()) keys.insert(std::move(k));
-    for (const auto& t : pending_)
-        for (const auto& op : t) {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const auto made = MadeAfter(pending_[i], i);
+        for (std::size_t j = 0; made && j < pending_[i].size(); ++j) {
+            if (!(*made)[j]) continue;
+            const StoreOp& op = pending_[i][j];
             if (op.kind == StoreOp::Kind::DeleteAll)
                 keys.clear();
             else if (op.kind == StoreOp::Kind::Delete)
@@ -344,6 +363,7 @@ std::set<std::string> SettingsStore::Keys() const {
             else
                 keys.insert(op.key);
         }
+    }
     return keys;
 }
 
@@ -352,6 +372,19 @@ std::int32_t SettingsStore::Change(const StoreTransaction& ops) {
     Write(ops);
     const StoreOp& last = ops.back();
     return IntFromStored(Read(last.key)).value_or(last.def);
+}
+
+bool SettingsStore::ChangeIf(const StoreTransaction& ops) {
+    // What this run sees decides first: a price it does not see is never taken.
+    if (ops.empty() || !MadeAfter(ops, pending_.size())) return false;
+    const bool direct = pending_.empty();
+    Write(ops);
+    if (direct && problem_ == SaveProblem::Locked) WritePending(kConditionalWaitMs);
+    // Written at once: the file's own answer, checked under its write lock, is the one that
+    // counts (another instance may have spent the coins a moment ago). Kept in memory: the
+    // file checks it again when it is written through, and leaves it out if it fails then.
+    if (direct && pending_.empty()) return !impl_->db->Refused(0);
+    return true;
 }
 
 std::int32_t SettingsStore::AddInt(const std::string& key, std::int64_t amount, std::int32_t def,

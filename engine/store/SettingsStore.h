@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/store/StoredValue.h"
@@ -70,6 +71,11 @@ public:
     /// same keys never loses an addition: each op of `ops` (Add, AtLeast) applies to what the
     /// file holds at that moment. Returns the new value of the last op's key.
     std::int32_t Change(const StoreTransaction& ops);
+    /// Like Change, for a transaction with conditions (StoreOp::onlyIf): they are checked
+    /// against what the file holds, under the write lock that makes the changes, so "take
+    /// 100 coins only if 100 are there" never goes below 0, however many instances spend at
+    /// once. False when a required condition fails; then nothing of `ops` is made.
+    bool ChangeIf(const StoreTransaction& ops);
     /// Adds `amount` to the integer under `key` (absent: `def`), saturating and kept within
     /// [lo, hi]; returns the new value.
     std::int32_t AddInt(const std::string& key, std::int64_t amount, std::int32_t def,
@@ -123,6 +129,10 @@ private:
     struct Impl;
     /// The value under `key` as the file holds it with every kept write applied.
     StoredValue Read(const std::string& key) const;
+    /// The same with only the first `n` kept writes applied.
+    StoredValue ReadBefore(const std::string& key, std::size_t n) const;
+    /// Which ops of `t` are made after the first `n` kept writes (nothing: none is).
+    std::optional<std::vector<bool>> MadeAfter(const StoreTransaction& t, std::size_t n) const;
     /// Writes `t` through, or keeps it when the file refuses it or earlier writes wait.
     void Write(StoreTransaction t);
     /// Writes everything kept, in order, in one transaction; false when the file refused.

@@ -80,4 +80,18 @@ StoredValue StoreOp::Apply(const StoredValue& before) const {
     return before;
 }
 
+std::optional<std::vector<bool>> ConditionsOf(
+    const StoreTransaction& t, const std::function<StoredValue(const std::string&)>& before) {
+    std::vector<bool> made(t.size(), true);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto& c = t[i].onlyIf;
+        if (!c) continue;
+        const std::int32_t v = IntFromStored(before(c->key)).value_or(c->def);
+        if (v >= c->lo && v <= c->hi) continue;
+        if (c->required) return std::nullopt;
+        made[i] = false;
+    }
+    return made;
+}
+
 }  // namespace eng

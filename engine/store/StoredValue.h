@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,18 @@ std::string QuoteShort(std::string_view text, std::size_t maxChars = 40);
 /// `a + b` saturated at the ends of 32 bits.
 std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b);
 
+/// When a change is made: the integer under `key` as play reads it (absent or unreadable:
+/// `def`) lies within [lo, hi] before its transaction begins.
+struct StoreCondition {
+    std::string key;
+    std::int32_t lo = INT32_MIN;
+    std::int32_t hi = INT32_MAX;
+    std::int32_t def = 0;
+    /// Yes: when it does not hold, the whole transaction is left undone (a price that is
+    /// not there buys nothing). No: only this change is left out.
+    bool required = false;
+};
+
 /// One change the store makes to one key. Several made together form one transaction.
 struct StoreOp {
     enum class Kind { Set, Delete, DeleteAll, Add, AtLeast };
@@ -44,6 +57,8 @@ struct StoreOp {
     std::int32_t def = 0;         // Add, AtLeast: what an absent (or unreadable) key counts as
     std::int32_t lo = INT32_MIN;  // Add: the value before and after is kept within [lo, hi]
     std::int32_t hi = INT32_MAX;
+    /// Made only when this holds; checked and made under the same write lock.
+    std::optional<StoreCondition> onlyIf;
 
     /// The value after this change, given the value before it (for DeleteAll: any key).
     StoredValue Apply(const StoredValue& before) const;
@@ -51,5 +66,10 @@ struct StoreOp {
     bool Touches(const std::string& k) const { return kind == Kind::DeleteAll || key == k; }
 };
 using StoreTransaction = std::vector<StoreOp>;
+
+/// Which ops of `t` are made, given `before`, which reads a key as it is before the
+/// transaction: one flag per op, or nothing when a required condition fails (then no op is).
+std::optional<std::vector<bool>> ConditionsOf(
+    const StoreTransaction& t, const std::function<StoredValue(const std::string&)>& before);
 
 }  // namespace eng

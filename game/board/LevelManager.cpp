@@ -226,8 +226,8 @@ void LevelManager::OverTheGame() {
     _stars = MoveStars(_movesMade, advisor ? advisor->DealtShortest() : -1);
     if (_daily)
         _dailySolve = ResourceManager::RecordDailyWin(*_daily);
-    else if (_boardCode.empty())  // a brought board records nothing
-        ResourceManager::RecordWin(_levelNo, _stars);
+    else if (_boardCode.empty())  // a brought board records nothing and pays nothing
+        _winPaid = Economy::Win(_levelNo, _stars);
     LevelCompleted().Raise();
 }
 

@@ -16,6 +16,7 @@
 #include "game/board/Ball.h"
 #include "game/board/Holder.h"
 #include "game/progress/DailyStreak.h"
+#include "game/progress/Economy.h"
 #include "game/rules/Board.h"
 #include "game/rules/GameMode.h"
 #include "game/rules/Level.h"
@@ -91,6 +92,9 @@ public:
     /// The move stars of the win (`MoveStars` against the level's shortest solution, which
     /// the board's `BoardAdvisor` found); 0 until the level is won.
     int Stars() const { return _stars; }
+    /// What the win paid, stored with it at the winning move (nothing before a win and for
+    /// the daily puzzle, whose coins are in DailySolve).
+    const Economy::WinPay& WinPaid() const { return _winPaid; }
 
     /// The layout for `count` holders around this board's position; `expectWidth` receives
     /// the board width.
@@ -162,6 +166,7 @@ private:
     int _emptyHolderCount = 0;
     int _movesMade = 0;
     int _stars = 0;
+    Economy::WinPay _winPaid;
     float _holderScale = 1;
     unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for
 };

@@ -33,25 +33,25 @@ void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
 
 OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
     return OutOfHeartPanel::Data::Make("GET UNDOS", "Watch a video or pay coins to get 2 undos",
-                                       OutOfHeartPanel::kIconUndo, kBoosterPrice);
+                                       OutOfHeartPanel::kIconUndo, Economy::kBoosterPrice);
 }
 
 OutOfHeartPanel::Data GamePlayPanel::ResetOffer(bool daily) {
     return OutOfHeartPanel::Data::Make("RESET LEVEL",
                                        "Watch a video or pay coins to start the level again",
-                                       OutOfHeartPanel::kIconReset, kBoosterPrice,
+                                       OutOfHeartPanel::kIconReset, Economy::kBoosterPrice,
                                        daily ? "" : "* Level Restart Required On Heart.");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
     return OutOfHeartPanel::Data::Make("ADD TUBE",
                                        "Watch a video or pay coins to get an extra tube",
-                                       OutOfHeartPanel::kIconExtraTube, kBoosterPrice);
+                                       OutOfHeartPanel::kIconExtraTube, Economy::kBoosterPrice);
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HintOffer() {
     return OutOfHeartPanel::Data::Make("HINT", "Watch a video or pay coins to see the next move",
-                                       OutOfHeartPanel::kIconHint, kBoosterPrice);
+                                       OutOfHeartPanel::kIconHint, Economy::kBoosterPrice);
 }
 
 void GamePlayPanel::Start() {
@@ -297,8 +297,9 @@ void GamePlayPanel::OnClickMenu() {
 void GamePlayPanel::BuyUndo() {
     // The offer outlives the scene; the label is refreshed only while this panel is there.
     eng::Handle<GamePlayPanel> self(this);
-    ShowOffer(UndoOffer(), [self] {
-        ResourceManager::SetUndo(kFreeUndos);
+    OutOfHeartPanel::Data offer = UndoOffer();
+    offer.delivery = Economy::Delivery::UndoCharges(kFreeUndos);
+    ShowOffer(std::move(offer), [self] {
         if (self) self->UpdateUndoText();
     });
 }

@@ -29,9 +29,7 @@ class Holder;
 class GamePlayPanel : public ShowHidable {
 public:
     /// Free undo charges at the start of every level, and what the undo offer restores.
-    static constexpr int kFreeUndos = 2;
-    /// Coin price of each booster offer.
-    static constexpr int kBoosterPrice = 100;
+    static constexpr int kFreeUndos = Economy::kFreeUndos;
     /// Speed of the loading cover on the way back to the menu.
     static constexpr float kMenuCoverSpeed = 5;
 

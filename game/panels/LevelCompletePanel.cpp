@@ -13,6 +13,7 @@
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/WinShare.h"
+#include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/Utilities.h"
@@ -28,19 +29,18 @@ void ShowMessage(OutOfHeartPanel::Data data) {
     if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->SHOW(std::move(data));
 }
 
-}  // namespace
-
-int LevelCompletePanel::ChapterEnd(int completed) {
-    if (completed <= kChapterLength) return kChapterLength;
-    // In 64 bits: the chapter after a progress near the end of 32 bits ends at that end.
-    const long long end =
-        (static_cast<long long>(completed) + kChapterLength - 1) / kChapterLength * kChapterLength;
-    return int(std::min<long long>(end, INT_MAX));
+Economy::WinPay WinPaid() {
+    const LevelManager* board = LevelManager::Instance();
+    return board ? board->WinPaid() : Economy::WinPay{};
 }
+
+constexpr int kChapterLength = Economy::kChapterLength;
+
+}  // namespace
 
 int LevelCompletePanel::ChapterDone(int completed) {
     if (completed <= 0) return 0;
-    return completed - (ChapterEnd(completed) - kChapterLength);
+    return completed - (Economy::ChapterEnd(completed) - kChapterLength);
 }
 
 const std::vector<std::string>& LevelCompletePanel::CheersFor(int stars) const {
@@ -53,7 +53,7 @@ void LevelCompletePanel::ShowGiftProgress() {
     const int done = ChapterDone(ResourceManager::GetCompletedLevel());
     if (giftLevel) giftLevel->SetText(std::to_string(done) + "/" + std::to_string(kChapterLength));
     if (giftFiller) giftFiller->SetFillAmount(float(done) / float(kChapterLength));
-    if (giftReward) giftReward->SetText("+" + std::to_string(kChapterReward));
+    if (giftReward) giftReward->SetText("+" + std::to_string(Economy::kChapterReward));
 }
 
 void LevelCompletePanel::Awake() {
@@ -61,8 +61,10 @@ void LevelCompletePanel::Awake() {
     if (_txtLevel) _txtLevel->SetText("Level " + Utilities::TwoDigits(PlayedLevelNo()));
     const LevelManager* board = LevelManager::Instance();
     LightStars(stars, board ? board->Stars() : 0);
-    // The win is stored before the panel opens: the bar reads right from its first frame.
+    // The win is stored (and paid) before the panel opens: the bar reads right from its
+    // first frame, and the panel shows what the store already holds.
     ShowGiftProgress();
+    completeReward = WinPaid().level;
 }
 
 void LevelCompletePanel::LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars,
@@ -73,7 +75,6 @@ void LevelCompletePanel::LightStars(const std::vector<eng::Handle<eng::ui::Image
 }
 
 void LevelCompletePanel::OnShowCompleted() {
-    ResourceManager::AddCoins(completeReward);
     ShowHidable::OnShowCompleted();
     if (_toastTxt) {
         const LevelManager* board = LevelManager::Instance();
@@ -85,13 +86,10 @@ void LevelCompletePanel::OnShowCompleted() {
 }
 
 void LevelCompletePanel::SetGift() {
-    const int completed = ResourceManager::GetCompletedLevel();
-    const int chapterEnd = ChapterEnd(completed);
     ShowGiftProgress();
-    // Only the level that closes the chapter pays it: replaying an older level leaves the
-    // progress where it is and pays nothing.
-    if (completed == chapterEnd && PlayedLevelNo() == completed) {
-        ResourceManager::AddCoins(kChapterReward);
+    // The win paid the chapter (only the level that closes it does; an older level replayed
+    // leaves the progress where it is and pays nothing): say so.
+    if (WinPaid().chapter > 0) {
         ShowMessage(OutOfHeartPanel::Data::Make("Chapter Reward", "Claim your chapter reward!",
                                                 OutOfHeartPanel::kIconCoins));
     }
@@ -124,7 +122,7 @@ void LevelCompletePanel::OnDoubleReward() {
                                                     OutOfHeartPanel::kIconVideo, 100));
             return;
         }
-        ResourceManager::AddCoins(self->completeReward);
+        Economy::Pay(self->completeReward);
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
         ShowMessage(OutOfHeartPanel::Data::Make("DOUBLE REWARD", "Your reward is doubled!",

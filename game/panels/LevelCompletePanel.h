@@ -5,17 +5,15 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/Economy.h"
 #include "game/ui/ShowHidable.h"
 
-/// The panel of a won level: it pays the level's coins once it is fully open, cheers, shows
-/// how far the chapter gift is and pays it at a chapter's end, offers to double the reward
-/// for a watched video, and leads on to the next level or back to the menu. One per game
-/// scene, so the reward starts afresh for every level.
+/// The panel of a won level: it shows the coins the win paid (stored with the win itself,
+/// `Economy::Win`), cheers, shows how far the chapter gift is and tells of it at a chapter's
+/// end, offers to double the reward for a watched video, and leads on to the next level or
+/// back to the menu. One per game scene, so the reward starts afresh for every level.
 class LevelCompletePanel : public ShowHidable {
 public:
-    /// Levels per chapter, and the coins paid when one is completed.
-    static constexpr int kChapterLength = 20;
-    static constexpr int kChapterReward = 100;
     /// Speed of the loading cover on the way back to the menu.
     static constexpr float kMenuCoverSpeed = 5;
 
@@ -32,8 +30,9 @@ public:
     std::vector<eng::Handle<eng::ui::Image>> stars;
     /// The tint of a star not earned.
     static constexpr eng::Color kUnlitStar{0.32f, 0.32f, 0.42f, 0.5f};
-    /// The level's coins; each watched double-reward video pays it again and then doubles it.
-    int completeReward = 20;
+    /// The level's coins as the win paid them; each watched double-reward video pays it again
+    /// and then doubles it.
+    int completeReward = Economy::kLevelReward;
     /// The cheering lines of a three-star win; must not be empty.
     std::vector<std::string> _toasts;
     /// The cheering lines of a two-star and of a one-star win; empty ones fall back to
@@ -42,9 +41,6 @@ public:
     /// The lines for a win of `stars`.
     const std::vector<std::string>& CheersFor(int stars) const;
 
-    /// The chapter end for `completed` levels: the smallest multiple of the chapter length
-    /// that is at least `completed`, and at least one chapter.
-    static int ChapterEnd(int completed);
     /// Levels of the current chapter done after `completed` levels: the gift bar starts
     /// again at every chapter (20 after level 20 and 40, 1 after 21).
     static int ChapterDone(int completed);
@@ -52,13 +48,12 @@ public:
     /// Lights the first `earned` of `stars` and dims the others.
     static void LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars, int earned);
 
-    /// Chapter progress, and the chapter reward when the level just won ends a chapter.
+    /// Chapter progress, and the chapter reward's message when the win paid it.
     void SetGift();
     /// Chapter progress only: the bar and its number, as the panel first shows them.
     void ShowGiftProgress();
 
-    /// The buttons answer only once the panel is fully open: the level's coins and the
-    /// chapter reward are paid then, and leaving the scene earlier would drop them.
+    /// The buttons answer only once the panel is fully open.
     bool Answers() const;
 
     // Button handlers; taps while the panel is still opening (or closing) do nothing.
@@ -71,6 +66,6 @@ public:
 protected:
     /// The level title, once the panel first opens.
     void Awake() override;
-    /// Pays the level's coins, then the base step, the cheer, the reward label and the gift.
+    /// The base step, the cheer, the reward label and the gift.
     void OnShowCompleted() override;
 };

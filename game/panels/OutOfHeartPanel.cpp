@@ -105,18 +105,19 @@ void OutOfHeartPanel::Hide() {
 void OutOfHeartPanel::OnCoinsPurchase() {
     SharedUIManager::OnClickSound();
     if (!data) return;
-    const int price = data->Coins;
-    if (ResourceManager::Coins() < price) {
+    // The price is taken and the delivery stored in one transaction, only if the coins are
+    // there when it is made.
+    if (!Economy::Buy(data->Coins, data->delivery)) {
         // The first offer and its action are dropped; the player opens it again later.
         Data shortfall;
         shortfall.Title = "FREE COINS";
         shortfall.Description = "Not enough coins: watch a video to get 50 free coins";
         shortfall.Icon = kIconCoins;
         shortfall.Coins = 0;
-        SHOW(shortfall, [] { ResourceManager::AddCoins(kShortfallCoins); });
+        shortfall.delivery = Economy::Delivery::Coins(Economy::kShortfallCoins);
+        SHOW(shortfall, nullptr);
         return;
     }
-    ResourceManager::AddCoins(-price);
     // A copy: the action may open another offer here, which replaces `action` while it runs.
     Action paid = action;
     Hide();
@@ -144,6 +145,7 @@ void OutOfHeartPanel::OnWatchVideoPurchase() {
             return;
         }
         Action paid = panel->action;
+        if (panel->data) Economy::Deliver(panel->data->delivery);
         panel->Hide();
         if (paid) paid();
     });
@@ -163,9 +165,10 @@ void OutOfHeartPanel::BuyHeart() {
     d.Title = "GET HEARTS";
     d.Description = "Watch a video or pay coins to get hearts";
     d.Icon = kIconHeart;
-    d.Coins = kHeartPrice;
+    d.Coins = Economy::kHeartPrice;
     d.isTimer = true;
-    SHOW(d, [] { ResourceManager::AddHearts(kHeartsPerOffer); });
+    d.delivery = Economy::Delivery::Hearts(Economy::kHeartsPerOffer);
+    SHOW(d, nullptr);
 }
 
 void OutOfHeartPanel::OnHeartUpdate() {

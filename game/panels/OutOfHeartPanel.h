@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/Economy.h"
 
 /// The game's one offer and message box, shared by every screen. The offer form sells
 /// something for coins, a watched video or either; the information form shows a message
@@ -33,6 +34,9 @@ public:
         std::string hint;
         /// Yes hides the video button.
         bool videoButton = false;
+        /// What the offer hands over in the store: with the coins in one transaction, or
+        /// alone after a watched video. `action` then does what the offer changes in play.
+        Economy::Delivery delivery;
 
         /// A record with these texts, picture and price; the other fields keep their defaults.
         static Data Make(std::string title, std::string description, int icon, int coins = 0,
@@ -55,11 +59,8 @@ public:
     static constexpr const char* kNoVideoTitle = "NO VIDEO";
     static constexpr const char* kNoVideoText =
         "Sorry, no video is available right now. Check your internet connection!";
-    static constexpr int kHeartPrice = 100;
-    static constexpr int kHeartsPerOffer = 2;
-    static constexpr int kShortfallCoins = 50;
 
-    /// Run when the offer is paid for.
+    /// Run when the offer is paid for, after its delivery is stored.
     Action action;
     /// The record shown; none in the picture form.
     std::optional<Data> data;
@@ -83,9 +84,10 @@ public:
     /// Plays the click sound and closes the panel.
     void Hide();
 
-    /// Coin button: pays the price, or turns into the free-coin offer when coins are short.
+    /// Coin button: buys the delivery for the price (`Economy::Buy`), or turns into the
+    /// free-coin offer when coins are short.
     void OnCoinsPurchase();
-    /// Video button: asks for a rewarded video and pays on the reward.
+    /// Video button: asks for a rewarded video and delivers on the reward.
     void OnWatchVideoPurchase();
     /// Opens the heart offer when the game flow finds no heart for the next level.
     OutOfHeartPanel();

@@ -158,7 +158,8 @@ void TopbarPanel::CoinStore() {
     d.Description = "Watch a video to get 50 free coins";
     d.Icon = OutOfHeartPanel::kIconCoins;
     d.Coins = 0;
-    offer->SHOW(d, [] { ResourceManager::AddCoins(kFreeCoins); });
+    d.delivery = Economy::Delivery::Coins(Economy::kFreeCoins);
+    offer->SHOW(d, nullptr);
 }
 
 void TopbarPanel::HeartStore() {

@@ -26,7 +26,6 @@ public:
     static constexpr auto kHeartInterval = HeartRefill::kInterval;
     /// Away this long or longer, every heart comes back.
     static constexpr int kFullRefillMinutes = HeartRefill::kFullRefillMinutes;
-    static constexpr int kFreeCoins = 50;
 
     // Set where the top bar is built.
     eng::Handle<eng::ui::Text> coinCount;

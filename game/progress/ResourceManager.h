@@ -90,9 +90,6 @@ public:
     static int GetCompletedLevel();
     /// Stores `lvl` as the completed level unless a higher one is already stored.
     static void CompleteLevel(int lvl);
-    /// A won level: the progress as CompleteLevel, and `stars` (1 to 3) as the level's best
-    /// unless a better grade is stored; one transaction.
-    static void RecordWin(int lvl, int stars);
     /// A level moved on with SKIP: the progress as CompleteLevel, and the level marked as
     /// skipped; one transaction. A grade won before stays.
     static void RecordSkip(int lvl);

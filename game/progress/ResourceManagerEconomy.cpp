@@ -12,7 +12,12 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/progress/StoreOps.h"
 #include "game/rules/DailyPuzzle.h"
+
+using storeops::Add;
+using storeops::AtLeast;
+using storeops::SetInt;
 
 namespace {
 /// The stored value of `k` kept within [lo, hi] for play, with a warning the first time a run
@@ -27,32 +32,6 @@ int ForPlay(keys::IntKey k, int lo, int hi) {
     return kept;
 }
 
-eng::StoreOp Add(keys::IntKey k, int amount, int lo, int hi) {
-    eng::StoreOp op;
-    op.kind = eng::StoreOp::Kind::Add;
-    op.key = k.name;
-    op.amount = amount;
-    op.def = k.def;
-    op.lo = lo;
-    op.hi = hi;
-    return op;
-}
-
-eng::StoreOp AtLeast(std::string key, int floor, int def) {
-    eng::StoreOp op;
-    op.kind = eng::StoreOp::Kind::AtLeast;
-    op.key = std::move(key);
-    op.amount = floor;
-    op.def = def;
-    return op;
-}
-
-eng::StoreOp SetInt(std::string key, int value) {
-    eng::StoreOp op;
-    op.key = std::move(key);
-    op.value.v = std::int64_t{value};
-    return op;
-}
 }  // namespace
 
 int ResourceManager::Coins() {
@@ -142,11 +121,6 @@ std::string LevelKey(keys::PrefixKey k, int no) {
 
 void ResourceManager::CompleteLevel(int lvl) {
     eng::SettingsStore::Current().Change({Progress(lvl)});
-}
-
-void ResourceManager::RecordWin(int lvl, int stars) {
-    eng::SettingsStore::Current().Change(
-        {Progress(lvl), AtLeast(LevelKey(keys::LevelStars, lvl), std::clamp(stars, 1, 3), 0)});
 }
 
 void ResourceManager::RecordSkip(int lvl) {

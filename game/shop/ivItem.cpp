@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
 #include "game/shop/ivShop.h"
 #include "game/ui/SharedUIManager.h"
@@ -162,29 +163,32 @@ void ivItem::OnCoins() {
             "BUY", "Unlock this item for " + Number(price) + (price == 1 ? " coin" : " coins"),
             OutOfHeartPanel::kIconCoins, int(price));
         offer.videoButton = true;
+        // The coins and the unlock go into the store together; the card only shows it.
+        offer.delivery = Economy::Delivery::Unlock(myItem->key);
         panel->SHOW(std::move(offer),
-                    [view = eng::Handle<ivItem>(this), item = *myItem] { Unlock(view, item); });
+                    [view = eng::Handle<ivItem>(this), key = myItem->key] { Unlocked(view, key); });
     } else {
-        panel->SHOW(OutOfHeartPanel::Data::Make(
-                        "FREE COINS", "Not enough coins: watch a video to get 50 free coins",
-                        OutOfHeartPanel::kIconCoins),
-                    [] { ResourceManager::AddCoins(OutOfHeartPanel::kShortfallCoins); });
+        auto offer = OutOfHeartPanel::Data::Make(
+            "FREE COINS", "Not enough coins: watch a video to get 50 free coins",
+            OutOfHeartPanel::kIconCoins);
+        offer.delivery = Economy::Delivery::Coins(Economy::kShortfallCoins);
+        panel->SHOW(std::move(offer), nullptr);
     }
 }
 
 void ivItem::Unlock(eng::Handle<ivItem> view, Item paidFor) {
+    // Stored first: the card may be gone or show something else, and the unlock still counts.
+    Economy::Deliver(Economy::Delivery::Unlock(paidFor.key));
+    Unlocked(view, paidFor.key);
+}
+
+void ivItem::Unlocked(eng::Handle<ivItem> view, const std::string& key) {
     ivItem* v = view.Get();
-    if (v && v->myItem && v->myItem->key == paidFor.key) {
-        v->OnUnlockSuccess();
-        return;
-    }
-    // The card is gone or shows something else: the purchase still counts.
-    paidFor.SetUnlocked(true);
+    if (v && v->myItem && v->myItem->key == key) v->OnUnlockSuccess();
 }
 
 void ivItem::OnUnlockSuccess() {
     if (!myItem) return;
-    myItem->SetUnlocked(true);
     SetData();
     StartCoroutine(Congratulate(myItem->Icon));
 }

@@ -43,7 +43,7 @@ public:
     void OnVido();
     /// The coin offer, or free coins when the player cannot pay.
     void OnCoins();
-    /// Stores the unlock, refreshes the card and congratulates once the offer has closed.
+    /// Refreshes the card of an item just unlocked and congratulates once the offer has closed.
     void OnUnlockSuccess();
 
     /// The videos the offer asks for: one when claimable, else what is left of the price.
@@ -56,6 +56,8 @@ private:
     /// The offer's completion may come after the card was given another item; the payment
     /// then still unlocks the item it was made for.
     static void Unlock(eng::Handle<ivItem> view, Item paidFor);
+    /// The card of `key`, if `view` still shows it, shows the item as unlocked.
+    static void Unlocked(eng::Handle<ivItem> view, const std::string& key);
     static void AfterVideo(eng::Handle<ivItem> view, Item paidFor);
     static eng::Routine Congratulate(eng::SpritePtr picture);
 };

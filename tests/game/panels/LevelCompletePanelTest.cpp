@@ -91,6 +91,26 @@ TEST_F(LevelCompletePanelTest, EachStarGradeHasItsOwnThreeCheers) {
     }
 }
 
+// The coins are stored at the winning move, with the progress: a game closed in the frames
+// before the panel opens has been paid, and the panel only shows what was paid.
+TEST_F(LevelCompletePanelTest, TheWinIsPaidAtTheWinningMoveAndThePanelShowsIt) {
+    ResourceManager::SetCoins(5);
+    PrefManager::Set(keys::AllLevelComplete, 19);
+    Play(20);
+    const int earnedBefore = ResourceManager::TotalCoins();
+    Win();
+    EXPECT_FALSE(Complete().Showing()) << "no panel yet in the winning frame";
+    EXPECT_EQ(App().Store().GetInt("Coins", -1), 5 + 20 + 100);
+    EXPECT_EQ(ResourceManager::TotalCoins(), earnedBefore + 120);
+    EXPECT_EQ(App().Store().GetInt("All_Level_Complete", -1), 20);
+    ASSERT_TRUE(App().Store().Flush()) << "and it is in the file, not only in memory";
+    ASSERT_TRUE(StepUntil([] { return Complete().CurrentShowState() == ShowState::Show; }));
+    Step();
+    EXPECT_EQ(ResourceManager::Coins(), 5 + 120) << "opening the panel pays nothing more";
+    EXPECT_EQ(Label(Complete()._rewardText), "20");
+    EXPECT_TRUE(OfferShows("Chapter Reward"));
+}
+
 TEST_F(LevelCompletePanelTest, TwoWatchedDoublesPayEightyInAll) {
     Play(1);
     WinAndOpenPanel();
@@ -195,7 +215,7 @@ TEST_F(LevelCompletePanelTest, ATapWhileThePanelOpensNeverLosesTheReward) {
             }
             ASSERT_TRUE(StepUntil([&] { return way.arrived() && !Cover().Showing(); }));
             EXPECT_EQ(PrefManager::Get(keys::AllLevelComplete), 20);
-            EXPECT_EQ(ResourceManager::Coins(), 5 + 20 + LevelCompletePanel::kChapterReward);
+            EXPECT_EQ(ResourceManager::Coins(), 5 + 20 + Economy::kChapterReward);
             if (OfferShows("Chapter Reward")) Claim();
             ASSERT_TRUE(StepUntil([] { return !Offer().gameObject()->ActiveSelf(); }));
         }

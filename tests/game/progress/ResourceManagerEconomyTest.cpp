@@ -1,3 +1,4 @@
+#include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
@@ -130,18 +131,18 @@ TEST_F(EconomyTest, ALevelKeepsItsBestStarsAndASkipNeverLooksLikeAWin) {
     EXPECT_EQ(ResourceManager::LevelStars(7), kStarsSkipped);
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 7) << "a skip moves the progress on";
 
-    ResourceManager::RecordWin(7, 2);
+    Economy::Win(7, 2);
     EXPECT_EQ(ResourceManager::LevelStars(7), 2) << "won after the skip";
-    ResourceManager::RecordWin(7, 1);
+    Economy::Win(7, 1);
     EXPECT_EQ(ResourceManager::LevelStars(7), 2) << "a worse win keeps the best";
     ResourceManager::RecordSkip(7);
     EXPECT_EQ(ResourceManager::LevelStars(7), 2) << "a later skip keeps the win";
-    ResourceManager::RecordWin(7, 3);
+    Economy::Win(7, 3);
     EXPECT_EQ(App().Store().GetInt("LevelStars_7", 0), 3);
     EXPECT_EQ(ResourceManager::LevelStars(8), kStarsNone);
 
     // A replayed old level leaves the progress where it is.
-    ResourceManager::RecordWin(3, 3);
+    Economy::Win(3, 3);
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 7);
     EXPECT_EQ(ResourceManager::LevelStars(3), 3);
     // Stored values out of range read within it.
