@@ -72,26 +72,31 @@ TEST(WinKillTest, EveryStoredWinIsPaidWhereverTheKillLands) {
         pid_t pid = StartBot(dir);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the whole run ended with status " << status;
         ASSERT_EQ(Stored(dir, "All_Level_Complete", 0), kLevels);
         ASSERT_EQ(Stored(dir, "TotalCoins", 5), EarnedAfter(kLevels));
     }
-    const auto whole = std::chrono::steady_clock::now() - start;
-
-    constexpr int kKills = 60;
-    int midRun = 0;
-    for (int k = 0; k < kKills; ++k) {
-        const fs::path dir = root / std::to_string(k);
+    // The time a run takes moves with the machine's load: a kill that comes after the run's
+    // end shortens the spread, one before the first win lengthens it, so the kills keep
+    // landing among the levels.
+    auto spread = std::chrono::steady_clock::now() - start;
+    constexpr int kMidRun = 40, kMostKills = 200;
+    int midRun = 0, kills = 0;
+    for (; midRun < kMidRun && kills < kMostKills; ++kills) {
+        const fs::path dir = root / std::to_string(kills);
         fs::create_directories(dir);
         pid_t pid = StartBot(dir);
-        // From a tenth of the run (start-up) to its end, evenly.
-        std::this_thread::sleep_for(whole / 10 + whole * 9 * k / (10 * kKills));
+        // From a tenth of the spread to its end, evenly over each round of ten kills.
+        std::this_thread::sleep_for(spread / 10 + spread * 9 * (kills % 10) / 100);
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         const long long completed = Stored(dir, "All_Level_Complete", 0);
         if (completed > 0 && completed < kLevels) ++midRun;
-        SCOPED_TRACE("kill " + std::to_string(k) + " after " + std::to_string(completed) +
+        if (completed >= kLevels) spread = spread * 4 / 5;
+        if (completed == 0 && kills % 10 == 9) spread = spread * 5 / 4;
+        SCOPED_TRACE("kill " + std::to_string(kills) + " after " + std::to_string(completed) +
                      " levels");
         EXPECT_EQ(Stored(dir, "TotalCoins", 5), EarnedAfter(completed))
             << "a stored win without its coins";
@@ -99,8 +104,10 @@ TEST(WinKillTest, EveryStoredWinIsPaidWhereverTheKillLands) {
             const std::string stars = "LevelStars_" + std::to_string(completed);
             EXPECT_GE(Stored(dir, stars.c_str(), 0), 1) << "a win without its stars";
         }
+        fs::remove_all(dir);
     }
-    EXPECT_GE(midRun, kKills / 2) << "most kills should land while levels are being played";
+    EXPECT_GE(midRun, kMidRun) << "only " << midRun << " of " << kills
+                               << " kills landed while levels were being played";
     fs::remove_all(root);
 }
 
