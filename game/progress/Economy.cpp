@@ -24,7 +24,8 @@ bool Touches(const eng::StoreTransaction& t, const char* key) {
 
 // The top bar and the offers follow the stored balance through these events.
 void Announce(const eng::StoreTransaction& t) {
-    if (Touches(t, keys::Coins.name)) ResourceManager::CoinsChanged().Raise(ResourceManager::Coins());
+    if (Touches(t, keys::Coins.name))
+        ResourceManager::CoinsChanged().Raise(ResourceManager::Coins());
     if (Touches(t, keys::GameHeart.name))
         ResourceManager::HeartsChanged().Raise(ResourceManager::Heart());
 }
@@ -57,8 +58,8 @@ bool Economy::Buy(int price, const Delivery& what) {
     eng::StoreTransaction t;
     // "Take the price only if at least the price is there", checked by the store under the
     // lock that makes the change.
-    t.push_back(storeops::OnlyIf(storeops::Add(keys::Coins, -price, 0, INT_MAX), keys::Coins,
-                                 price, INT_MAX, true));
+    t.push_back(storeops::OnlyIf(storeops::Add(keys::Coins, -price, 0, INT_MAX), keys::Coins, price,
+                                 INT_MAX, true));
     t.insert(t.end(), what.ops.begin(), what.ops.end());
     if (!eng::SettingsStore::Current().ChangeIf(t)) return false;
     Announce(t);
@@ -79,8 +80,8 @@ void Economy::Pay(int coins) {
 int Economy::ChapterEnd(int completed) {
     if (completed <= kChapterLength) return kChapterLength;
     // In 64 bits: the chapter after a progress near the end of 32 bits ends at that end.
-    const long long end = (static_cast<long long>(completed) + kChapterLength - 1) /
-                          kChapterLength * kChapterLength;
+    const long long end =
+        (static_cast<long long>(completed) + kChapterLength - 1) / kChapterLength * kChapterLength;
     return int(std::min<long long>(end, INT_MAX));
 }
 
@@ -94,8 +95,8 @@ Economy::WinPay Economy::Win(int lvl, int stars) {
         eng::StoreTransaction chapter;
         AddEarned(chapter, kChapterReward);
         for (eng::StoreOp& op : chapter)
-            t.push_back(storeops::OnlyIf(std::move(op), keys::AllLevelComplete, INT_MIN, lvl,
-                                         false));
+            t.push_back(
+                storeops::OnlyIf(std::move(op), keys::AllLevelComplete, INT_MIN, lvl, false));
     }
     t.push_back(storeops::AtLeast(keys::AllLevelComplete.name, lvl, keys::AllLevelComplete.def));
     t.push_back(storeops::AtLeast(PrefManager::Name(keys::LevelStars, std::to_string(lvl)),
