@@ -1,5 +1,7 @@
 // The game screen's part of the game flow: the tutorial on the first game screen, the win
 // sequence up to the level-complete panel, and the way on to the next level.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Camera.h"
@@ -76,8 +78,8 @@ void UIManager::LoadNextLevel() {
     const LevelManager* board = LevelManager::Instance();
     auto* levels = ResourceManager::Instance();
     if (!board || !levels) return;
-    // Numbers grow without end; the catalogue wraps them round.
-    const int no = board->LevelNo() + 1;
+    // Numbers grow without end (the catalogue wraps them round), up to the last one there is.
+    const int no = std::min(board->LevelNo(), INT_MAX - 1) + 1;
     const GameMode mode = levels->GetLevelMode(no);
     if (ResourceManager::Heart() < 1) {
         NoHeartForNextLevel().Raise();

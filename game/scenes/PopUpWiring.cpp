@@ -1,5 +1,8 @@
 #include "game/scenes/PopUpWiring.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/board/LevelManager.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
@@ -67,7 +70,8 @@ void RatingPrompt::OnDisable() {
 void RatingPrompt::OnLevelCompleted() {
     using Counters = Korvane::GameManagerCounters;
     // The rating panel's later button counts on from here, so the counter has to move.
-    Counters::SetTOTAL_GAME_COUNT(Counters::TOTAL_GAME_COUNT() + 1);
+    // It stops at the last number there is rather than turning negative.
+    Counters::SetTOTAL_GAME_COUNT(std::min(Counters::TOTAL_GAME_COUNT(), INT_MAX - 1) + 1);
     // The request leads to the store page; a build without one never asks.
     if (StoreLinks::HasStorePage() && Due(Counters::TOTAL_GAME_COUNT()))
         StartCoroutine(OpenAfterWin());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -220,6 +221,21 @@ TEST_F(LevelCompletePanelTest, ATapWhileThePanelOpensNeverLosesTheReward) {
             ASSERT_TRUE(StepUntil([] { return !Offer().gameObject()->ActiveSelf(); }));
         }
     }
+}
+
+// The level after the last number there is, and the count of games at its end, stay at that
+// end instead of turning negative.
+TEST_F(LevelCompletePanelTest, TheLastLevelNumberAndGameCountStayAtTheEnd) {
+    PrefManager::Set(keys::TotalGameCount, INT_MAX);
+    Play(INT_MAX);
+    WinAndOpenPanel();
+    EXPECT_EQ(PrefManager::Get(keys::TotalGameCount), INT_MAX);
+    TapScreenButton("LevelCompletePanel/ContinueButton");
+    // The next level loads under the cover.
+    ASSERT_TRUE(StepUntil([] { return Cover().Showing(); }));
+    ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && !Cover().Showing(); }));
+    EXPECT_EQ(Board().LevelNo(), INT_MAX);
+    EXPECT_EQ(Board().CurrentState(), LevelManager::State::Playing);
 }
 
 TEST_F(LevelCompletePanelTest, MainMenuLeavesForTheMenu) {
