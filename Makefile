@@ -5,6 +5,9 @@ JOBS ?= $(shell nproc)
 
 # WERROR=ON turns every compiler warning into an error (CI builds this way).
 WERROR ?= OFF
+# TESTS=OFF leaves the test programs out of the release build (CI's release step checks the
+# game, the tools and the benchmarks for warnings; the tests build in the debug step).
+TESTS ?= ON
 
 # Where `make install` puts the game: /usr/local, or for example PREFIX=$$HOME/.local.
 PREFIX ?= /usr/local
@@ -13,7 +16,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 release: deps
-	cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
+	cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) -DTUBESORT_TESTS=$(TESTS) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 debug: deps
