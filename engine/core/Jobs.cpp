@@ -1,5 +1,7 @@
 #include "engine/core/Jobs.h"
 
+#include "engine/core/CpuCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -14,8 +16,10 @@ std::atomic<int> g_threadCap{0};
 }
 
 int Jobs::DefaultThreads() {
+    // The cores given to the process, not the machine's (taskset, a container); read once.
+    static const int cores = UsableCores();
     const int cap = g_threadCap.load(std::memory_order_relaxed);
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, cap > 0 ? std::min(cap, 8) : 8);
+    return std::clamp(cores, 1, cap > 0 ? std::min(cap, 8) : 8);
 }
 
 void Jobs::SetThreadCap(int cap) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/CpuCount.h"
 #include "game/rules/LevelFile.h"
 #include "tools/levelgen/Curve.h"
 #include "tools/levelgen/Generator.h"
@@ -32,7 +33,7 @@ int Usage() {
 
 int Generate(const std::vector<std::string>& args) {
     std::string out = "data/levels";
-    int threads = static_cast<int>(std::thread::hardware_concurrency());
+    int threads = eng::UsableCores();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size())
             out = args[++i];
@@ -93,7 +94,7 @@ int Verify(const std::vector<std::string>& paths) {
 }
 
 int Curve(const std::vector<std::string>& args) {
-    int threads = static_cast<int>(std::thread::hardware_concurrency());
+    int threads = eng::UsableCores();
     int band = 50;
     std::string dir;
     for (size_t i = 0; i < args.size(); ++i) {
