@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   libfontconfig-dev fonts-dejavu-core
   default-jdk-headless
   clang libclang-rt-14-dev

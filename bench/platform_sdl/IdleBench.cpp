@@ -1,8 +1,8 @@
 // The game left alone in a window: CPU used by a still menu and by a still 16-tube level
-// (level 549), next to the floor, a bare loop that clears and presents at 60 frames a second;
-// then how long the process takes to end once it is asked to close (SDL turns the signal into
-// the same quit a closed window gives). Needs a display: `make bench` starts a virtual one when
-// there is none. Also the peak memory of a headless run on level 549.
+// (level 549) over 10 s, in paired rounds with the floor, a bare loop that clears and presents
+// at 60 frames a second. Needs a display: `make bench` starts a virtual one when there is none.
+// Also the peak memory of a headless run on level 549. (How long a close takes is in
+// StartupBench.)
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Paired.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // The menu's PLAY button in the default 540 x 960 window, tapped once the menu is up.
@@ -43,60 +43,49 @@ fs::path Level549Folder() {
     return copy;
 }
 
-struct Idle {
-    double cpu = 0;     // share of one core while still
-    double stopMs = 0;  // asked to close, to the process gone
-    bool ok = false;
-};
-
-// Starts the program, lets it settle, measures its CPU over `span`, then asks it to close.
-Idle Measure(std::vector<std::string> args) {
+// Starts the program, lets it settle, and measures its CPU over 10 s (a resolution of 0.1 %
+// of a core against a 2 % goal); then asks it to close. The share of one core, or -1.
+double IdleCpu(std::vector<std::string> args) {
     bench::Child child = bench::Spawn(std::move(args), {}, false);
-    if (!child.Started()) return {};
+    if (!child.Started()) return -1;
     std::this_thread::sleep_for(4s);  // the start, the cover, a tap and the level's entrance
-    const auto span = 3s;
+    const auto span = 10s;
     const double before = bench::CpuSeconds(child.pid);
     std::this_thread::sleep_for(span);
     const double after = bench::CpuSeconds(child.pid);
-    const auto asked = Clock::now();
     kill(child.pid, SIGTERM);
     const bench::Ended end = bench::Wait(child);
-    Idle r;
-    r.stopMs = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
-    r.cpu = (after - before) / std::chrono::duration<double>(span).count();
-    r.ok = end.ok && before >= 0 && after >= 0;
-    return r;
+    if (!end.ok || before < 0 || after < 0) return -1;
+    return (after - before) / std::chrono::duration<double>(span).count();
 }
 
-double floorCpu = 0;
-
-// `target`: the share of a core the game should stay under (0 for the floor itself).
+// Paired rounds: the floor's loop, then the game, in each round.
 void Report(benchmark::State& state, std::vector<std::string> args, double target) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!bench::HasDisplay()) {
         state.SkipWithError("no display (make bench starts a virtual one)");
         return;
     }
-    Idle r;
+    const int rounds = bench::Rounds(3);
+    std::vector<double> floor, game;
     for (auto _ : state) {
-        r = Measure(args);
-        if (!r.ok) {
-            state.SkipWithError(("could not run " + args[0]).c_str());
-            return;
+        for (int i = 0; i < rounds; ++i) {
+            const double f = IdleCpu({FLOOR_EXE, "--loop"});
+            const double g = IdleCpu(args);
+            if (f < 0 || g < 0) {
+                state.SkipWithError(("could not run " + args[0]).c_str());
+                return;
+            }
+            floor.push_back(f);
+            game.push_back(g);
         }
-        state.SetIterationTime(r.cpu);  // CPU seconds per second: the time column is the share
     }
-    state.counters["cpu_pct"] = benchmark::Counter(r.cpu * 100);
-    state.counters["stop_ms"] = benchmark::Counter(r.stopMs);
-    if (target == 0) {
-        floorCpu = r.cpu;
-    } else {
-        state.counters["target_pct"] = benchmark::Counter(target * 100);
-        if (floorCpu > 0) state.counters["vs_floor"] = benchmark::Counter(r.cpu / floorCpu);
-    }
-}
-
-void BM_IdleCpu_FloorLoop60Hz(benchmark::State& state) {
-    Report(state, {FLOOR_EXE, "--loop"}, 0);
+    const bench::Spread cpu = bench::SpreadOf(game);
+    state.counters["cpu_pct_min"] = benchmark::Counter(cpu.min * 100);
+    state.counters["cpu_pct_med"] = benchmark::Counter(cpu.median * 100);
+    state.counters["cpu_pct_max"] = benchmark::Counter(cpu.max * 100);
+    state.counters["floor_pct_med"] = benchmark::Counter(bench::SpreadOf(floor).median * 100);
+    bench::Report(state, "vs_floor", bench::SpreadOf(bench::Ratios(game, floor)));
+    state.counters["target_pct"] = benchmark::Counter(target * 100);
 }
 
 void BM_IdleCpu_StillMenu(benchmark::State& state) {
@@ -145,7 +134,6 @@ void BM_PeakRss_HeadlessLevel549(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_IdleCpu_FloorLoop60Hz)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleCpu_StillMenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleCpu_StillLevel549)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu_StillMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu_StillLevel549)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakRss_HeadlessLevel549)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,23 @@
 // The floors of the start-up and idle benchmarks. Without arguments: open a window on the
 // headless driver, present one cleared frame, quit (the start-up benchmark compares the game's
-// first frame with this). With --loop: a real window that clears and presents at 60 frames a
-// second until it is closed (the idle benchmark compares the game's idle CPU with this).
+// first frame with this). With --window: the same in a real window on the software renderer
+// (the floor of the game's window start). With --loop: a real window that clears and presents
+// at 60 frames a second until it is closed (the idle benchmark compares the game's idle CPU,
+// and the time it takes to close, with this). Each says when its first frame is presented.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+void ReportFirstFrame() {
+    // The same signal the game gives, so that both are timed to the same moment.
+    if (SDL_getenv("TUBESORT_REPORT_FIRST_FRAME")) {
+        std::fputs("first frame presented\n", stdout);
+        std::fflush(stdout);
+    }
+}
 
 int Loop() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -19,7 +29,7 @@ int Loop() {
     if (w && !r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return 1;
     const double freq = double(SDL_GetPerformanceFrequency());
-    for (;;) {
+    for (bool first = true;; first = false) {
         const Uint64 start = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -27,6 +37,7 @@ int Loop() {
         SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+        if (first) ReportFirstFrame();
         const double left = 1.0 / 60 - double(SDL_GetPerformanceCounter() - start) / freq;
         if (left > 0.001) SDL_Delay(Uint32(left * 1000.0));
     }
@@ -36,20 +47,24 @@ int Loop() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--loop") == 0) return Loop();
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    if (!window) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else {
+        // The window's pixels go to the display as they are: left on, SDL brings up GL to
+        // put them there.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("floor", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    SDL_Window* w =
+        SDL_CreateWindow("floor", 0, 0, 540, 960, window ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!r) return 1;
     SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
-    // The same signal the game gives, so that both are timed to the same moment.
-    if (SDL_getenv("TUBESORT_REPORT_FIRST_FRAME")) {
-        std::fputs("first frame presented\n", stdout);
-        std::fflush(stdout);
-    }
+    ReportFirstFrame();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

@@ -91,12 +91,4 @@ void App::RunFrames(int count) {
     for (int i = 0; i < count && !quit_; ++i) Frame(1.0 / world_.Timing().targetFrameRate);
 }
 
-bool App::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !quit_; ++i) {
-        Frame(1.0 / world_.Timing().targetFrameRate);
-        if (done()) return true;
-    }
-    return done();
-}
-
 }  // namespace eng

@@ -54,9 +54,6 @@ public:
     /// frame step with the error, as a failing scene build does (a component's failure is
     /// only logged): a start-up that cannot go on still stops, just after its first frame.
     void AfterFirstFrame(std::function<void()> work);
-    /// Runs frames at the target frame rate until `done` holds (tested after each frame) or
-    /// `maxFrames` have run; returns whether it held.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }

@@ -32,9 +32,8 @@ public:
     virtual void CaptureScreenshot(const std::filesystem::path& file) = 0;
     /// Draws `camera`'s view of the world (no UI) into a width x height picture.
     virtual std::optional<Image> RenderCamera(const Camera& camera, int width, int height) = 0;
-    /// PNG encoding and decoding; false / nothing when it failed or is not available.
+    /// PNG encoding; false when it failed or is not available.
     virtual bool SavePng(const Image& image, const std::filesystem::path& file) = 0;
-    virtual std::optional<Image> LoadImageFile(const std::filesystem::path& file) = 0;
     /// Decodes a picture file already read into memory; nothing when it is not one. `name`
     /// only names it in the log.
     virtual std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
@@ -71,9 +70,6 @@ public:
     bool SavePng(const Image&, const std::filesystem::path& file) override {
         savedPngs.push_back(file);
         return false;
-    }
-    std::optional<Image> LoadImageFile(const std::filesystem::path&) override {
-        return std::nullopt;
     }
     std::optional<Image> DecodeImage(const std::vector<std::uint8_t>&,
                                      const std::string&) override {

@@ -53,10 +53,6 @@ UiHit EventSystem::Raycast(Vec2 p) {
     return hit;
 }
 
-bool EventSystem::IsPointerOverUI() {
-    return Raycast(Input::MousePosition()).object != nullptr;
-}
-
 void EventSystem::Process() {
     frame_ = world_.Timing().frameCount;
     Vec2 pos = Input::MousePosition();

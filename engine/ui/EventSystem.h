@@ -40,8 +40,6 @@ public:
 
     /// The topmost UI under a screen point, right now.
     static UiHit Raycast(Vec2 screen);
-    /// Whether the pointer is over a UI object that catches clicks.
-    static bool IsPointerOverUI();
     /// Whether this frame's press or release went to the UI, so the board should ignore it.
     bool PointerTakenThisFrame() const { return takenFrame_ == frame_; }
 

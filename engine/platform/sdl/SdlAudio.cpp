@@ -63,8 +63,7 @@ private:
 
 SdlAudio::SdlAudio() {
     id_ = OpenDevice(&SdlAudio::Fill, this);
-    device_ = id_ != 0;
-    if (!device_) {
+    if (!id_) {
         Log::Info("audio: no sound device (", SDL_GetError(), "); playing silent");
         // Over the environment's choice too, without writing the environment, which other
         // threads of the program may be reading.
@@ -89,11 +88,6 @@ void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
     std::memset(stream, 0, std::size_t(bytes));
     static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
                                              std::size_t(bytes) / (2 * sizeof(std::int16_t)));
-}
-
-const char* SdlAudio::DriverName() const {
-    const char* n = id_ ? SDL_GetCurrentAudioDriver() : nullptr;
-    return n ? n : "none";
 }
 
 Mixer::Samples SdlAudio::Samples(const AudioClipPtr& clip) {

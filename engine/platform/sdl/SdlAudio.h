@@ -31,10 +31,6 @@ public:
     bool IsPaused(VoiceId voice) const override;
     void StopAll() override;
 
-    /// Whether the real device opened (false: the dummy driver is mixing into nothing).
-    bool HasDevice() const { return device_; }
-    const char* DriverName() const;
-
 private:
     static void Fill(void* self, Uint8* stream, int bytes);
     /// The clip's samples at the device's rate (converted once and kept while the clip lives).
@@ -47,7 +43,6 @@ private:
     std::unordered_map<std::uint64_t, Converted> converted_;
     Mixer mixer_;  // under the device lock: the sound thread mixes from it
     SDL_AudioDeviceID id_ = 0;
-    bool device_ = false;
 };
 
 }  // namespace eng::sdl

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/frame/SceneDraw.h"
 #include "engine/platform/sdl/CanvasPresenter.h"
+#include "engine/platform/sdl/GlProbe.h"
 #include "engine/platform/sdl/PartialPresent.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -71,7 +72,12 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     if (options.minWidth > 0 || options.minHeight > 0)
         SDL_SetWindowMinimumSize(window_.get(), std::max(1, options.minWidth),
                                  std::max(1, options.minHeight));
-    bool gaveWay = false;  // the accelerated renderer drew on the CPU
+    bool gaveWay = false;  // the accelerated renderer drew, or could only draw, on the CPU
+    // Where GL could only draw on the CPU, it is not brought up just to find that out: a CPU
+    // GL driver took 170 ms to start, and left its threads and 60 MB behind
+    // (bench/platform_sdl/StartupBench, the window start).
+    if (!software && setting == RendererSetting::Auto && GlDrawsOnCpu(ReadGlOffer(window_.get())))
+        software = gaveWay = true;
     if (!software) {
         Uint32 rf = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rf));

@@ -71,10 +71,6 @@ bool SdlPlatformServices::SavePng(const Image& image, const std::filesystem::pat
     return PngFile::Save(image, file);
 }
 
-std::optional<Image> SdlPlatformServices::LoadImageFile(const std::filesystem::path& file) {
-    return PngFile::Load(file);
-}
-
 std::optional<Image> SdlPlatformServices::DecodeImage(const std::vector<std::uint8_t>& bytes,
                                                       const std::string& name) {
     return PngFile::Decode(bytes, name);

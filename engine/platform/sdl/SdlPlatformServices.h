@@ -24,7 +24,6 @@ public:
     void CaptureScreenshot(const std::filesystem::path& file) override;
     std::optional<Image> RenderCamera(const Camera& camera, int width, int height) override;
     bool SavePng(const Image& image, const std::filesystem::path& file) override;
-    std::optional<Image> LoadImageFile(const std::filesystem::path& file) override;
     std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
                                      const std::string& name) override;
     bool ArtPending() const override;
