@@ -8,11 +8,12 @@ namespace {
 int g_windowW = 1080;
 int g_windowH = 1920;
 float g_shape = 0;
+Screen::Insets g_insets{};
 Screen::Area g_area{0, 0, 1080, 1920};
 unsigned g_generation = 0;
 
 void Refresh() {
-    const Screen::Area area = Screen::GameAreaFor(g_windowW, g_windowH, g_shape);
+    const Screen::Area area = Screen::GameAreaFor(g_windowW, g_windowH, g_shape, g_insets);
     if (area.width != g_area.width || area.height != g_area.height) ++g_generation;
     g_area = area;
 }
@@ -51,17 +52,36 @@ void Screen::SetGameShape(float widthOverHeight) {
     Refresh();
 }
 
+Screen::Insets Screen::SafeArea() {
+    return g_insets;
+}
+
+void Screen::SetSafeArea(Insets insets) {
+    g_insets = insets;
+    Refresh();
+}
+
 Screen::Area Screen::GameAreaFor(int w, int h, float shape) {
+    return GameAreaFor(w, h, shape, Insets{});
+}
+
+Screen::Area Screen::GameAreaFor(int w, int h, float shape, Insets in) {
     w = std::max(1, w);
     h = std::max(1, h);
-    if (shape <= 0) return {0, 0, w, h};
-    Area a{0, 0, w, h};
-    if (float(w) > float(h) * shape)
-        a.width = std::clamp(int(std::lround(float(h) * shape)), 1, w);  // pillar-boxed
+    // The safe rectangle: each inset at least zero, and together never the whole window.
+    const int left = std::clamp(in.left, 0, w - 1);
+    const int right = std::clamp(in.right, 0, w - 1 - left);
+    const int top = std::clamp(in.top, 0, h - 1);
+    const int bottom = std::clamp(in.bottom, 0, h - 1 - top);
+    const int sw = w - left - right, sh = h - top - bottom;
+    Area a{left, top, sw, sh};
+    if (shape <= 0) return a;
+    if (float(sw) > float(sh) * shape)
+        a.width = std::clamp(int(std::lround(float(sh) * shape)), 1, sw);  // pillar-boxed
     else
-        a.height = std::clamp(int(std::lround(float(w) / shape)), 1, h);  // spare height
-    a.x = (w - a.width) / 2;
-    a.y = (h - a.height) / 2;
+        a.height = std::clamp(int(std::lround(float(sw) / shape)), 1, sh);  // spare height
+    a.x = left + (sw - a.width) / 2;
+    a.y = top + (sh - a.height) / 2;
     return a;
 }
 

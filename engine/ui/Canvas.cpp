@@ -33,10 +33,15 @@ void Canvas::OnDisable() {
 
 float Canvas::ScaleFactor(int w, int h) const {
     if (w <= 0 || h <= 0) return 1;
+    if (fit_) return FitScale(w, h, reference_);
     // Blend in log space so that a screen twice as wide and half as high as the reference
     // keeps the scale at 1 with an even match.
     float lw = std::log2(float(w) / reference_.x), lh = std::log2(float(h) / reference_.y);
     return std::exp2(lw + (lh - lw) * std::clamp(match_, 0.f, 1.f));
+}
+float Canvas::FitScale(int w, int h, Vec2 reference) {
+    if (w <= 0 || h <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(float(w) / reference.x, float(h) / reference.y);
 }
 Vec2Int Canvas::ScreenSize() const {
     return backdrop_ ? Vec2Int{Screen::WindowWidth(), Screen::WindowHeight()}

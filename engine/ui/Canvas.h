@@ -18,6 +18,14 @@ public:
     /// 0 fits the reference width to the screen, 1 the height; values between blend the two.
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = m; }
+    /// With fit on, the scale is the largest that keeps the whole reference on the screen
+    /// (the smaller of the width and height fits, the match left aside): on a screen of
+    /// another shape the canvas is the reference plus spare room along one side, so what is
+    /// laid out for the reference keeps its size and anchored parts move out to the edges.
+    bool FitReference() const { return fit_; }
+    void SetFitReference(bool fit) { fit_ = fit; }
+    /// Screen pixels per canvas unit of a fitting canvas of reference `reference`.
+    static float FitScale(int screenWidth, int screenHeight, Vec2 reference = {1080, 1920});
 
     /// A backdrop canvas is laid out on the whole window instead of the game area, is drawn
     /// before everything else (under the game area) and takes no clicks: the picture that
@@ -47,6 +55,7 @@ private:
     int sortingOrder_ = 0;
     Vec2 reference_{1080, 1920};
     float match_ = 0.5f;
+    bool fit_ = false;
     bool backdrop_ = false;
     std::uint64_t serial_ = 0;
 };

@@ -39,6 +39,7 @@ VideoOverlay* VideoOverlay::Build(eng::GameObject* parent) {
     root->SetActive(false);
     auto* canvas = root->AddComponent<ui::Canvas>();
     canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetFitReference(true);
     auto* overlay = root->AddComponent<VideoOverlay>();
 
     // The backdrop catches every click, so nothing of the game can be tapped through it, and

@@ -55,6 +55,39 @@ float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidt
     return std::max(s, 0.f);
 }
 
+int LayoutWidthFor(int count, float distance, eng::Vec2 center, int roomWidth, int screenHeight,
+                   const HolderFit& fit) {
+    roomWidth = std::max(1, roomWidth);
+    screenHeight = std::max(1, screenHeight);
+    // Screen pixels a holder unit takes: the holder scale times the camera's pixels per unit.
+    auto drawn = [&](int width) {
+        float expectWidth = 0;
+        PositionsForHolders(std::max(1, count), distance, center, width, screenHeight,
+                            expectWidth);
+        const float ppu =
+            float(screenHeight) / (2 * CameraSizeFor(expectWidth, width, screenHeight));
+        return HolderScaleFor(count, distance, center, width, screenHeight, fit) * ppu;
+    };
+    int best = roomWidth;
+    float bestDrawn = drawn(roomWidth);
+    // From a tall portrait view up to the room, in small steps: the function has one peak.
+    const int narrowest = std::min(roomWidth, screenHeight / 3);
+    constexpr int kSteps = 64;
+    for (int i = 0; i < kSteps; ++i) {
+        const int width = narrowest + (roomWidth - narrowest) * i / kSteps;
+        const float d = drawn(width);
+        if (d > bestDrawn * 1.001f) {
+            best = width;
+            bestDrawn = d;
+        }
+    }
+    return best;
+}
+
+bool IsWide(int screenWidth, int screenHeight) {
+    return 3 * screenWidth > 4 * screenHeight;
+}
+
 int BackgroundEntryFor(int positions, int listLength) {
     if (listLength <= 0) return -1;
     return std::clamp(positions - 1, 0, listLength - 1);

@@ -40,6 +40,25 @@ struct HolderFit {
 float HolderScaleFor(int count, float distance, eng::Vec2 center, int screenWidth, int screenHeight,
                      const HolderFit& fit);
 
+/// The screen width to lay a board out for in a room `roomWidth` wide: the width of the
+/// narrower view under which the holders come out largest on the screen (the layout's camera
+/// fits the board's width, so a wide room would otherwise squeeze the rows together). The
+/// room's own width when nothing narrower does better.
+int LayoutWidthFor(int count, float distance, eng::Vec2 center, int roomWidth, int screenHeight,
+                   const HolderFit& fit);
+
+/// The part of the screen the board's view takes (its whole height, and `width` pixels from
+/// `x`; the boosters' column stands beside it in a wide window) and the shares of the screen's
+/// height the panels keep at its top and bottom. A width of 0 is the whole screen.
+struct Room {
+    float x = 0, width = 0;
+    float topShare = 0, bottomShare = 0;
+};
+
+/// The screen is wide (landscape) when it is wider than 4 : 3: the boosters then stand in a
+/// column beside the board.
+bool IsWide(int screenWidth, int screenHeight);
+
 /// The entry of a background scale list of `listLength` entries to use for `positions`
 /// holders: the last entry for larger boards, the first for an empty one.
 int BackgroundEntryFor(int positions, int listLength);

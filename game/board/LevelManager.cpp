@@ -1,11 +1,13 @@
 #include "game/board/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/BoardAdvisor.h"
 #include "game/board/HolderLayout.h"
@@ -33,16 +35,51 @@ void LevelManager::Awake() {
     _currentState = State::Playing;
 }
 
+HolderLayout::Room LevelManager::CurrentRoom() const {
+    const int w = eng::Screen::Width(), h = eng::Screen::Height();
+    HolderLayout::Room room = roomFor ? roomFor(w, h) : HolderLayout::Room{};
+    if (!(room.width > 0)) room = {0, float(w), room.topShare, room.bottomShare};
+    room.width = std::clamp(room.width, 1.f, float(w));
+    room.x = std::clamp(room.x, 0.f, float(w) - room.width);
+    return room;
+}
+
+namespace {
+int RoomWidth(const HolderLayout::Room& room) {
+    return std::max(1, int(std::lround(room.width)));
+}
+}  // namespace
+
+int LevelManager::LayoutWidth(int count) const {
+    const HolderLayout::Room room = CurrentRoom();
+    if (!holderFit) return RoomWidth(room);
+    HolderLayout::HolderFit fit = *holderFit;
+    fit.topShare = room.topShare;
+    fit.bottomShare = room.bottomShare;
+    return HolderLayout::LayoutWidthFor(count, _minXDistanceBetweenHolders,
+                                        transform().Position().XY(), RoomWidth(room),
+                                        eng::Screen::Height(), fit);
+}
+
 std::vector<eng::Vec2> LevelManager::PositionsForHolders(int count, float& expectWidth) const {
     return HolderLayout::PositionsForHolders(count, _minXDistanceBetweenHolders,
-                                             transform().Position().XY(), eng::Screen::Width(),
+                                             transform().Position().XY(), LayoutWidth(count),
                                              eng::Screen::Height(), expectWidth);
 }
 
-void LevelManager::ApplyCameraSize(float expectWidth) {
-    if (auto* camera = _camera.Get())
-        camera->SetOrthographicSize(
-            HolderLayout::CameraSizeFor(expectWidth, eng::Screen::Width(), eng::Screen::Height()));
+void LevelManager::ApplyCameraSize(float expectWidth, int count) {
+    auto* camera = _camera.Get();
+    if (!camera) return;
+    // The layout's camera fit, made for the room; the camera then moves sideways so that
+    // the room's middle is where the board's middle is.
+    const HolderLayout::Room room = CurrentRoom();
+    const float size =
+        HolderLayout::CameraSizeFor(expectWidth, LayoutWidth(count), eng::Screen::Height());
+    camera->SetOrthographicSize(size);
+    const float pixelsPerUnit = float(eng::Screen::Height()) / (2 * size);
+    const float shift = (float(eng::Screen::Width()) / 2 - (room.x + room.width / 2)) / pixelsPerUnit;
+    const eng::Vec3 at = camera->transform().Position();
+    camera->transform().SetPosition({transform().Position().x + shift, at.y, at.z});
 }
 
 void LevelManager::ApplyBackgroundScale(int positions) {
@@ -51,16 +88,34 @@ void LevelManager::ApplyBackgroundScale(int positions) {
     if (!bg || entry < 0) return;
     if (auto* reference = positonList[std::size_t(entry)].Get())
         bg->transform().SetLocalScale(reference->transform().LocalScale());
+    // The scale list is made for a portrait view; a wider view gets a background grown to
+    // cover it, standing where the camera looks.
+    auto* camera = _camera.Get();
+    auto* picture = bg->GetComponent<eng::SpriteRenderer>();
+    if (!camera || !picture) return;
+    const eng::Vec3 at = bg->transform().Position();
+    bg->transform().SetPosition({camera->transform().Position().x, at.y, at.z});
+    eng::Vec2 centre, size;
+    picture->WorldBounds(centre, size);
+    const float viewH = 2 * camera->OrthographicSize(), viewW = viewH * camera->Aspect();
+    const float grow = std::max({1.f, viewW / std::max(size.x, 1e-3f), viewH / std::max(size.y, 1e-3f)});
+    // (a hair over, so that rounding never leaves an edge uncovered)
+    if (grow > 1) bg->transform().SetLocalScale(bg->transform().LocalScale() * (grow * 1.001f));
 }
 
 void LevelManager::ChooseHolderScale(int positions) {
-    if (holderScales.empty()) return;
-    const int entry = std::clamp(positions - 1, 0, int(holderScales.size()) - 1);
-    _holderScale = holderScales[std::size_t(entry)];
+    if (!holderFit) return;
+    const HolderLayout::Room room = CurrentRoom();
+    HolderLayout::HolderFit fit = *holderFit;
+    fit.topShare = room.topShare;
+    fit.bottomShare = room.bottomShare;
+    _holderScale = HolderLayout::HolderScaleFor(positions, _minXDistanceBetweenHolders,
+                                                transform().Position().XY(), LayoutWidth(positions),
+                                                eng::Screen::Height(), fit);
 }
 
 void LevelManager::FitHolder(Holder* holder) {
-    if (holderScales.empty()) return;
+    if (!holderFit) return;
     holder->transform().SetLocalScale({_holderScale, _holderScale, 1});
     holder->FitTapArea(_minXDistanceBetweenHolders);
     for (auto& ball : holder->Balls())
@@ -83,12 +138,7 @@ void LevelManager::LoadLevel() {
         // opened without a level start): show an empty board rather than fail.
         eng::Log::Warning("Level ", _levelNo, " has no holders; the board is left empty");
 
-    float expectWidth = 0;
-    _layoutGeneration = eng::Screen::Generation();
-    const auto positions = PositionsForHolders(count, expectWidth);
-    ApplyCameraSize(expectWidth);
-    ApplyBackgroundScale(int(positions.size()));
-    ChooseHolderScale(count);
+    const auto positions = LayOut(count);
 
     _holders.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -116,13 +166,18 @@ int LevelManager::IndexOf(const Holder* holder) const {
     return -1;
 }
 
-void LevelManager::Relayout() {
+std::vector<eng::Vec2> LevelManager::LayOut(int count) {
     _layoutGeneration = eng::Screen::Generation();
     float expectWidth = 0;
-    const auto positions = PositionsForHolders(int(_holders.size()), expectWidth);
-    ApplyCameraSize(expectWidth);
+    auto positions = PositionsForHolders(count, expectWidth);
+    ApplyCameraSize(expectWidth, count);
     ApplyBackgroundScale(int(positions.size()));
     ChooseHolderScale(int(positions.size()));
+    return positions;
+}
+
+void LevelManager::Relayout() {
+    const auto positions = LayOut(int(_holders.size()));
     for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
         Holder* holder = _holders[i].Get();
         holder->transform().SetPosition({positions[i].x, positions[i].y, 0});
@@ -238,17 +293,12 @@ void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
 void LevelManager::AddEmptyHolder() {
     ++_emptyHolderCount;
     const int count = int(_level.map.size()) + _emptyHolderCount;
-    float expectWidth = 0;
-    _layoutGeneration = eng::Screen::Generation();
-    const auto positions = PositionsForHolders(count, expectWidth);
-    ApplyCameraSize(expectWidth);
+    // A fifth holder makes two rows of the one: every holder may get another size.
+    const auto positions = LayOut(count);
 
     Holder* added = CreateHolder(positions.back());
     _holders.emplace_back(added);
     _board.AddEmptyHolder();
-    ApplyBackgroundScale(int(positions.size()));
-    // A fifth holder makes two rows of the one: every holder may get another size.
-    ChooseHolderScale(int(positions.size()));
 
     for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
         _holders[i]->transform().SetPosition({positions[i].x, positions[i].y, 0});

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stack>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "game/board/Ball.h"
 #include "game/board/Holder.h"
+#include "game/board/HolderLayout.h"
 #include "game/progress/DailyStreak.h"
 #include "game/progress/Economy.h"
 #include "game/rules/Board.h"
@@ -123,9 +125,17 @@ public:
     eng::Handle<eng::GameObject> background;
     /// Entry k holds the background scale for k + 1 holders.
     std::vector<eng::Handle<eng::GameObject>> positonList;
-    /// Entry k holds the scale of the holders (tubes, balls, tap areas) for k + 1 holders,
-    /// the last entry for larger boards; empty keeps the templates' own size.
-    std::vector<float> holderScales;
+    /// What a holder takes around its origin, for sizing the holders (tubes, balls, tap
+    /// areas) as large as the room allows; empty keeps the templates' own size.
+    std::optional<HolderLayout::HolderFit> holderFit;
+    /// The room the panels leave the board on a screen of the given size; unset, the board
+    /// has the whole screen.
+    std::function<HolderLayout::Room(int screenWidth, int screenHeight)> roomFor;
+    /// The room of the current screen.
+    HolderLayout::Room CurrentRoom() const;
+    /// The screen width a board of `count` holders is laid out for: the room's, or in a room
+    /// wider than the board needs, the narrower one under which the holders come out largest.
+    int LayoutWidth(int count) const;
     /// The scale the holders are drawn at now.
     float HolderScale() const { return _holderScale; }
 
@@ -135,7 +145,7 @@ protected:
 
 private:
     Holder* CreateHolder(eng::Vec2 position);
-    void ApplyCameraSize(float expectWidth);
+    void ApplyCameraSize(float expectWidth, int count);
     void ApplyBackgroundScale(int positions);
     /// The ball glides for a move the board value has made.
     void MoveHolders(int from, int to);
@@ -143,6 +153,9 @@ private:
     void ChooseHolderScale(int positions);
     /// Puts the chosen scale on a holder, its balls and its tap area.
     void FitHolder(Holder* holder);
+    /// The layout for `count` holders on the current screen: the camera, the background and
+    /// the holder scale set, the holders' positions returned.
+    std::vector<eng::Vec2> LayOut(int count);
     /// Lays the board out again for a game area of another size, in the middle of play.
     void Relayout();
 

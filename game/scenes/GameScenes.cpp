@@ -11,7 +11,9 @@
 #include "game/scenes/StartScene.h"
 
 void RegisterGameScenes() {
-    eng::Screen::SetGameShape(kGameShape);
+    // The game lays itself out on the whole safe area of any window: the canvases keep the
+    // reference screen inside it and the board fits the room between the bars.
+    eng::Screen::SetGameShape(0);
     eng::SceneManager::Register(StartScene::kName, StartScene::Build);
     eng::SceneManager::Register(MenuScene::kName, MenuScene::Build);
     eng::SceneManager::Register(MainScene::kName, MainScene::Build);

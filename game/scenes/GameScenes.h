@@ -1,10 +1,6 @@
 #pragma once
 
-/// The game's shape, width over height: its portrait design. In a window of another shape the
-/// game is laid out on the largest rectangle of this shape that fits.
-inline constexpr float kGameShape = 9.f / 16.f;
-
-/// Sets the game's shape on the screen and registers the game's scenes with the scene manager
+/// Gives the game the whole safe area of the window and registers the game's scenes with the scene manager
 /// (the start scene, the menu "MainMenu" and the game scene "Main"); the program calls it
 /// once at start.
 void RegisterGameScenes();

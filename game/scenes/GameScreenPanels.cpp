@@ -1,5 +1,6 @@
 #include "game/scenes/GameScreenPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
+#include "game/ui/ShapeLayout.h"
 
 namespace GameScreenPanels {
 namespace {
@@ -29,12 +31,16 @@ using namespace UiKit;
 
 constexpr Vec2 kBoosterSize{236, 222};
 constexpr float kBoosterStep = 250;
-constexpr float kBoosterRowY = 200;
+constexpr float kBoosterRowY = 150;
 constexpr float kHeaderY = -310;
 constexpr float kHeaderHeight = 136;  // the level badge and the pause button
 constexpr float kHintY = kBoosterRowY + 210;
 constexpr Vec2 kHintSize{940, 120};
 constexpr Vec2 kCompleteFrame{900, 1380};
+/// In a wide screen: the boosters' column on the right (its width with its margins), and
+/// the how-to-play line and the dead-end notice at the foot of the board's room.
+constexpr float kSideColumn = kBoosterSize.x + 100;
+constexpr float kWideHintY = 110;
 /// Above the balls and their glass on the board.
 constexpr int kPointerOrder = 60;
 
@@ -66,7 +72,9 @@ eng::ui::Text* Badge(eng::ui::Button* booster, art::ButtonColor color, const std
 
 eng::GameObject* CanvasFor(const std::string& name, int order) {
     auto* go = eng::GameObject::Create(name);
-    go->AddComponent<eng::ui::Canvas>()->SetSortingOrder(order);
+    auto* canvas = go->AddComponent<eng::ui::Canvas>();
+    canvas->SetSortingOrder(order);
+    canvas->SetFitReference(true);
     return go;
 }
 
@@ -89,7 +97,44 @@ float BoosterHeight() {
     return kHintY + kHintSize.y / 2;
 }
 
+HolderLayout::Room BoardRoom(int width, int height) {
+    const float k = eng::ui::Canvas::FitScale(width, height);
+    const float h = float(std::max(1, height));
+    if (!HolderLayout::IsWide(width, height))
+        return {0, float(width), HeaderDepth() * k / h, BoosterHeight() * k / h};
+    const float side = kSideColumn * k;
+    return {0, float(width) - side, HeaderDepth() * k / h,
+            (kWideHintY + kHintSize.y / 2) * k / h};
+}
+
 namespace {
+
+/// The boosters in a row along the bottom edge, or in a column on the right of a wide
+/// screen; the how-to-play line and the notice over the row, or at the foot of the board.
+void PlaceBoosters(eng::GameObject* row, eng::GameObject* hint, eng::GameObject* notice,
+                   bool wide) {
+    auto* rt = row->GetComponent<RectTransform>();
+    const float span = 3 * kBoosterStep + kBoosterSize.y;
+    const Vec2 middle{0.5f, 0.5f};  // the row's and the column's position is their middle
+    if (wide)
+        rt->Place({1, 0.5f}, {-kSideColumn / 2, -HeaderDepth() / 2}, {kBoosterSize.x, span}, middle);
+    else
+        rt->Place({0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y}, middle);
+    // Children in building order: two glows (under UNDO and TUBE), then the four boosters.
+    const int glowOf[] = {0, 2};
+    int glow = 0, booster = 0;
+    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+        eng::GameObject* child = row->Child(i);
+        const bool isGlow = child->Name() == "Glow";
+        const int k = isGlow ? glowOf[std::min(glow++, 1)] : booster++;
+        const float along = (float(k) - 1.5f) * kBoosterStep;
+        child->GetComponent<RectTransform>()->SetAnchoredPosition(wide ? Vec2{0, -along}
+                                                                       : Vec2{along, 0});
+    }
+    const Vec2 at = wide ? Vec2{-kSideColumn / 2, kWideHintY} : Vec2{0, kHintY};
+    for (eng::GameObject* line : {hint, notice})
+        line->GetComponent<RectTransform>()->SetAnchoredPosition(at);
+}
 
 /// The move counter in the how-to line's place: "MOVES n", then three stars and the most
 /// moves that earn them, two stars and theirs.
@@ -193,6 +238,12 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* hintButton = Booster(row, "HintButton", art::IconKind::Hint, "HINT", x(3));
     hintButton->onClick.AddPersistentListener([panel] { panel->OnClickHint(); });
     Badge(hintButton, art::ButtonColor::Green, "+");
+
+    auto* shape = root->AddComponent<ShapeLayout>();
+    shape->apply = [row, hint = hint->gameObject()->Parent(), notice = notice->gameObject()](
+                       int w, int h) {
+        PlaceBoosters(row, hint, notice, HolderLayout::IsWide(w, h));
+    };
 
     eng::GameObject* pointer = BuildHelpPointer();
     panel->helpPointer = pointer;

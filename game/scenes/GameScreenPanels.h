@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/HolderLayout.h"
 
 class GamePlayPanel;
 class LevelCompletePanel;
@@ -28,6 +29,10 @@ inline constexpr int kCanvasOrder = 20;
 /// above it), and from the bottom edge up to the boosters and the how-to-play line over them.
 float HeaderDepth();
 float BoosterHeight();
+/// The room the game screen's panels leave the board on a screen of `width` x `height`
+/// pixels: under the header, over the boosters; in a wide screen the boosters stand in a
+/// column on the right and the room ends at the column.
+HolderLayout::Room BoardRoom(int width, int height);
 
 /// Builds both panels on a canvas of their own and hands the level-complete panel to
 /// `screen`. Call after the board exists.

@@ -81,9 +81,9 @@ void AddBackgroundFits(LevelManager* board, eng::GameObject* background) {
     board->background = background;
 }
 
-/// The holders' scale for boards of 1 to kBackgroundFits holders: as large as the room between
-/// the game screen's header and boosters allows, the tubes never touching.
-void AddHolderScales(LevelManager* board) {
+/// The holders are as large as the room between the game screen's header and boosters
+/// allows, the tubes never touching.
+void FitHolders(LevelManager* board) {
     const BoardArt::TubeFrame frame = BoardArt::HolderTubeFrame();
     HolderLayout::HolderFit fit;
     fit.width = frame.size.x;
@@ -92,11 +92,8 @@ void AddHolderScales(LevelManager* board) {
     // a drop passes a little above that.
     fit.above = (2 * float(kHolderCapacity) + 1) * BoardArt::kBallRadius + BoardArt::kBallRadius;
     fit.aboveFixed = Holder::kHoverRaise + Holder::kDropRaise;
-    fit.topShare = GameScreenPanels::HeaderDepth() / float(kReferenceHeight);
-    fit.bottomShare = GameScreenPanels::BoosterHeight() / float(kReferenceHeight);
-    for (int n = 1; n <= kBackgroundFits; ++n)
-        board->holderScales.push_back(HolderLayout::HolderScaleFor(
-            n, BoardArt::kHolderDistance, kBoardPosition, kReferenceWidth, kReferenceHeight, fit));
+    board->holderFit = fit;
+    board->roomFor = GameScreenPanels::BoardRoom;
 }
 
 }  // namespace
@@ -231,7 +228,7 @@ void Build() {
     board->SetDaily(start.Daily);
     board->SetBoardCode(start.BoardCode);
     AddBackgroundFits(board, background);
-    AddHolderScales(board);
+    FitHolders(board);
     boardObject->SetActive(true);
 
     // The panels read the board's level as they set up, so they come after it.

@@ -154,7 +154,7 @@ void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::iv
 
 void Build() {
     auto* canvasObject = eng::GameObject::Create("MenuCanvas");
-    canvasObject->AddComponent<eng::ui::Canvas>();
+    canvasObject->AddComponent<eng::ui::Canvas>()->SetFitReference(true);
 
     auto* bg = Fill("Background", canvasObject)->AddComponent<eng::ui::Image>();
     // Set now as well, so that the first frame already shows it.

@@ -78,7 +78,9 @@ InternetAvailabilityCheck* AddGuard() {
     auto* guard = root->AddComponent<InternetAvailabilityCheck>();
 
     auto* canvas = eng::GameObject::Create("InternetCheckCanvas", root);
-    canvas->AddComponent<eng::ui::Canvas>()->SetSortingOrder(kOverlayOrder);
+    auto* surface = canvas->AddComponent<eng::ui::Canvas>();
+    surface->SetSortingOrder(kOverlayOrder);
+    surface->SetFitReference(true);
     canvas->SetActive(false);
     Dimmer(canvas);
 

@@ -31,7 +31,9 @@ namespace {
 
 eng::GameObject* CanvasUnder(eng::GameObject* root, const char* name, int order) {
     auto* go = eng::GameObject::Create(name, root);
-    go->AddComponent<eng::ui::Canvas>()->SetSortingOrder(order);
+    auto* canvas = go->AddComponent<eng::ui::Canvas>();
+    canvas->SetSortingOrder(order);
+    canvas->SetFitReference(true);
     return go;
 }
 

@@ -54,7 +54,10 @@ eng::ui::Text* CounterText(eng::ui::Button* pill, const std::string& text, float
 }  // namespace
 
 TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
+    // The band runs along the whole width; what is on it stays in the middle.
     auto* root = Node("TopBar", canvas, {0.5f, 1}, {0, -kBarHeight / 2 - 10}, {1080, kBarHeight});
+    root->GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
+    root->GetComponent<RectTransform>()->SetSizeDelta({0, kBarHeight});
     root->SetActive(false);
     // A soft band behind the counters; it also keeps taps on the bar off the board.
     root->AddComponent<eng::ui::Image>()->SetColor({0.08f, 0.05f, 0.22f, 0.35f});

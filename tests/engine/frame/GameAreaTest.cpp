@@ -35,6 +35,42 @@ TEST(GameAreaShape, IsTheLargestRectangleOfTheShapeCentredInTheWindow) {
     }
 }
 
+TEST(GameAreaShape, KeepsInsideTheSafeAreaAndCutsInsetsThatLeaveNoRoom) {
+    struct Case {
+        const char* what;
+        int w, h;
+        float shape;
+        Screen::Insets insets;
+        Screen::Area want;
+    };
+    const Case cases[] = {
+        {"a notch and a home bar", 390, 844, 0, {47, 0, 34, 0}, {0, 47, 390, 763}},
+        {"landscape notch", 844, 390, 0, {0, 47, 21, 47}, {47, 0, 750, 369}},
+        {"shaped inside the safe area", 1200, 700, kPortrait, {100, 0, 0, 0}, {431, 100, 338, 600}},
+        {"negative insets count as none", 400, 300, 0, {-5, -5, -5, -5}, {0, 0, 400, 300}},
+        {"insets wider than the window", 400, 300, 0, {0, 300, 0, 300}, {300, 0, 1, 300}},
+        {"insets taller than the window", 400, 300, 0, {500, 0, 500, 0}, {0, 299, 400, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Screen::GameAreaFor(c.w, c.h, c.shape, c.insets), c.want);
+    }
+}
+
+TEST(GameAreaShape, SafeAreaInsetsMoveTheGameAreaAndPointers) {
+    Screen::SetGameShape(0);
+    Screen::SetSize(390, 844);
+    const unsigned before = Screen::Generation();
+    Screen::SetSafeArea({.top = 47, .right = 0, .bottom = 34, .left = 0});
+    EXPECT_EQ(Screen::Width(), 390);
+    EXPECT_EQ(Screen::Height(), 763);
+    EXPECT_NE(Screen::Generation(), before);  // layouts made for the old size are stale
+    EXPECT_FLOAT_EQ(Screen::WindowToGame({10, 47}).y, 0);
+    Screen::SetSafeArea({});
+    EXPECT_EQ(Screen::GameArea(), (Screen::Area{0, 0, 390, 844}));
+    Screen::SetSize(1080, 1920);
+}
+
 class GameAreaTest : public UiTest {
 protected:
     void SetUp() override {

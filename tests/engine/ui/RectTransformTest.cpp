@@ -120,4 +120,34 @@ TEST_F(UiTest, CanvasMatchBlendsWidthAndHeightForOtherAspects) {
     EXPECT_NEAR(canvas->ScaleFactor(2160, 1920), 1.41421f, 1e-4f);
 }
 
+TEST_F(UiTest, AFittingCanvasKeepsTheWholeReferenceOnScreenAndAnchorsReachTheEdges) {
+    canvas->SetFitReference(true);
+    canvas->SetMatchWidthOrHeight(1);  // left aside while fitting
+    struct Case {
+        int w, h;
+        float scale;  // the smaller of width / 1080 and height / 1920
+    };
+    const Case cases[] = {{390, 844, 390.f / 1080}, {1920, 1080, 1080.f / 1920},
+                          {1080, 1920, 1}, {2560, 1080, 1080.f / 1920}};
+    auto* top = eng::ui::CreateUiObject("top", Root());
+    top->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {1080, 100});
+    auto* bottom = eng::ui::CreateUiObject("bottom", Root());
+    bottom->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {1080, 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        eng::Screen::SetSize(c.w, c.h);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        const eng::Vec2 size = canvas->Size();
+        EXPECT_GE(size.x, 1080 - 0.01f);
+        EXPECT_GE(size.y, 1920 - 0.01f);
+        // A row of the reference's width fits, at the top and the bottom edge.
+        const RectF t = top->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+        const RectF b = bottom->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+        EXPECT_NEAR(t.y, 0, 0.01f);
+        EXPECT_NEAR(b.YMax(), float(c.h), 0.01f);
+        EXPECT_LE(t.w, float(c.w) + 0.01f);
+    }
+    eng::Screen::SetSize(1080, 1920);
+}
+
 }  // namespace

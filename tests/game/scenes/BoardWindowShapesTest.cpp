@@ -49,6 +49,7 @@ bool Inside(RectF r, float w, float h) {
 class BoardWindowShapesTest : public GameScreenTest {
 protected:
     void TearDown() override {
+        eng::Screen::SetSafeArea({});
         eng::Screen::SetSize(1080, 1920);
         GameScreenTest::TearDown();
     }
@@ -155,6 +156,65 @@ TEST_F(BoardWindowShapesTest, BallsOfASixteenHolderBoardAreAtLeast1_7TimesTheTem
     EXPECT_GE(drawn, 34.f);
 }
 
+/// The drawn diameter in screen pixels of the first holder's top ball.
+float BallDiameter(const LevelManager& board) {
+    const Ball* ball = board.Holders().front()->TopBall();
+    if (!ball) return 0;
+    eng::Vec2 c, size;
+    ball->Renderer()->WorldBounds(c, size);
+    return size.x * float(eng::Screen::Height()) / (2 * eng::Camera::Main()->OrthographicSize());
+}
+
+TEST_F(BoardWindowShapesTest, TheBarsKeepToTheEdgesAndAWideScreenStandsTheBoostersBesideTheBoard) {
+    for (Shape s : kShapes) {
+        SCOPED_TRACE(Name(s));
+        eng::Screen::SetSize(s.w, s.h);
+        PlayBoard(Columns(16), 7);
+        const float w = float(s.w), h = float(s.h);
+        const RectF bar = RectOf("SharedUI/TopBarCanvas/TopBar");
+        const RectF boosters = RectOf("GameScreenCanvas/GamePlayPanel/Boosters");
+        EXPECT_LT(bar.y, 0.01f * h) << "the top bar floats under the top edge";
+        EXPECT_NEAR(bar.w, w, 0.5f) << "the top bar's band spans the width";
+        float right = 0;  // of the board
+        for (auto& holder : Board().Holders()) right = std::max(right, HolderRect(*holder).XMax());
+        // The how-to-play line and the dead-end notice keep clear of the boosters and the board.
+        for (const char* line : {"GameScreenCanvas/GamePlayPanel/TutorialHint",
+                                 "GameScreenCanvas/GamePlayPanel/DeadEndNotice"}) {
+            const RectF r = RectOf(line);
+            EXPECT_FALSE(Overlap(r, boosters)) << line;
+            for (auto& holder : Board().Holders())
+                EXPECT_FALSE(Overlap(r, HolderRect(*holder))) << line;
+        }
+        if (3 * s.w > 4 * s.h) {
+            EXPECT_GT(boosters.h, boosters.w) << "a column";
+            EXPECT_GE(boosters.x, right) << "beside the board";
+            EXPECT_GT(boosters.XMax(), 0.9f * w) << "at the right edge";
+        } else {
+            EXPECT_GT(boosters.w, boosters.h) << "a row";
+            EXPECT_LT(h - boosters.YMax(), 0.07f * h) << "at the bottom edge";
+        }
+    }
+}
+
+TEST_F(BoardWindowShapesTest, ASixteenHolderBoardsBallsGrowWithTheRoom) {
+    // The diameters of the largest board, shape by shape, for the notes.
+    float at1920 = 0;
+    for (Shape s : kShapes) {
+        eng::Screen::SetSize(s.w, s.h);
+        PlayBoard(Columns(16), 7);
+        const float d = BallDiameter(Board());
+        std::cout << "16 holders at " << Name(s) << ": balls " << d << " px\n";
+        if (s.w == 1920 && s.h == 1080) at1920 = d;
+        // Never smaller than in a 9 : 16 column of the window's height (or its width).
+        const int columnW = std::min(s.w, s.h * 9 / 16), columnH = columnW * 16 / 9;
+        eng::Screen::SetSize(columnW, columnH);
+        Step();
+        EXPECT_GE(d, BallDiameter(Board()) - 0.5f) << Name(s);
+    }
+    // A landscape desktop window: at least twice the 22 px of a 9 : 16 column.
+    EXPECT_GE(at1920, 44.f);
+}
+
 TEST_F(BoardWindowShapesTest, AResizeInPlayKeepsTheSelectionTheUndoStackAndAGlide) {
     eng::Screen::SetSize(540, 960);
     // Holder 0 [0, 1] lifts its 1; holder 4 takes it (empty). Holder 2 is then selected.
@@ -198,7 +258,8 @@ TEST_F(BoardWindowShapesTest, AResizeInPlayKeepsTheSelectionTheUndoStackAndAGlid
 }
 
 TEST_F(BoardWindowShapesTest, ATapAnywhereInAHoldersColumnSelectsIt) {
-    eng::Screen::SetSize(1200, 700);  // the game area is 394 x 700, pillar-boxed
+    eng::Screen::SetSize(600, 960);
+    eng::Screen::SetSafeArea({.top = 0, .right = 0, .bottom = 0, .left = 60});  // a band on the left
     PlayBoard(Columns(12), 7);
     const auto* cam = eng::Camera::Main();
     const float d = 2.1f;
@@ -232,6 +293,7 @@ TEST_F(BoardWindowShapesTest, ATapAnywhereInAHoldersColumnSelectsIt) {
     // The band beside the game area is not part of the board.
     TapScreen(eng::Screen::WindowToGame({20, 350}));
     for (auto& holder : Board().Holders()) EXPECT_FALSE(holder->IsPending());
+    eng::Screen::SetSafeArea({});
 }
 
 /// The window as drawn this frame: the game area inside it, the bands around it.
@@ -255,9 +317,14 @@ TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInT
         {"GamePlayPanel/SkipButton",
          []() -> ShowHidable* { return SharedUIManager::PopUpPanel(); }},
     };
+    // A phone's notch and rounded corners: the game keeps inside the safe area, the veil
+    // reaches the window's edges.
+    const eng::Screen::Insets insets[] = {{.top = 0, .right = 80, .bottom = 0, .left = 80},
+                                          {.top = 90, .right = 0, .bottom = 40, .left = 0}};
     for (Shape s : {Shape{1200, 700}, Shape{400, 1000}})
         for (const Case& c : cases) {
             SCOPED_TRACE(Name(s) + " " + c.opens);
+            eng::Screen::SetSafeArea(insets[s.w > s.h ? 0 : 1]);
             eng::Screen::SetSize(s.w, s.h);
             PlayBoard(Columns(5), 7);
             TapScreenButton(c.opens);
