@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,8 +112,9 @@ namespace {
 
 /// The boosters in a row along the bottom edge, or in a column on the right of a wide
 /// screen; the how-to-play line and the notice over the row, or at the foot of the board.
-void PlaceBoosters(eng::GameObject* row, eng::GameObject* hint, eng::GameObject* notice,
-                   bool wide) {
+/// `along` holds each of the row's children's place along the row, as built.
+void PlaceBoosters(eng::GameObject* row, const std::vector<float>& along, eng::GameObject* hint,
+                   eng::GameObject* notice, bool wide) {
     auto* rt = row->GetComponent<RectTransform>();
     const float span = 3 * kBoosterStep + kBoosterSize.y;
     const Vec2 middle{0.5f, 0.5f};  // the row's and the column's position is their middle
@@ -120,17 +122,10 @@ void PlaceBoosters(eng::GameObject* row, eng::GameObject* hint, eng::GameObject*
         rt->Place({1, 0.5f}, {-kSideColumn / 2, -HeaderDepth() / 2}, {kBoosterSize.x, span}, middle);
     else
         rt->Place({0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y}, middle);
-    // Children in building order: two glows (under UNDO and TUBE), then the four boosters.
-    const int glowOf[] = {0, 2};
-    int glow = 0, booster = 0;
-    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
-        eng::GameObject* child = row->Child(i);
-        const bool isGlow = child->Name() == "Glow";
-        const int k = isGlow ? glowOf[std::min(glow++, 1)] : booster++;
-        const float along = (float(k) - 1.5f) * kBoosterStep;
-        child->GetComponent<RectTransform>()->SetAnchoredPosition(wide ? Vec2{0, -along}
-                                                                       : Vec2{along, 0});
-    }
+    // UNDO first: left in the row, on top in the column.
+    for (std::size_t i = 0; i < row->ChildCount() && i < along.size(); ++i)
+        row->Child(i)->GetComponent<RectTransform>()->SetAnchoredPosition(
+            wide ? Vec2{0, -along[i]} : Vec2{along[i], 0});
     const Vec2 at = wide ? Vec2{-kSideColumn / 2, kWideHintY} : Vec2{0, kHintY};
     for (eng::GameObject* line : {hint, notice})
         line->GetComponent<RectTransform>()->SetAnchoredPosition(at);
@@ -240,9 +235,12 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     Badge(hintButton, art::ButtonColor::Green, "+");
 
     auto* shape = root->AddComponent<ShapeLayout>();
-    shape->apply = [row, hint = hint->gameObject()->Parent(), notice = notice->gameObject()](
-                       int w, int h) {
-        PlaceBoosters(row, hint, notice, HolderLayout::IsWide(w, h));
+    std::vector<float> along;
+    for (std::size_t i = 0; i < row->ChildCount(); ++i)
+        along.push_back(row->Child(i)->GetComponent<RectTransform>()->AnchoredPosition().x);
+    shape->apply = [row, along, hint = hint->gameObject()->Parent(),
+                    notice = notice->gameObject()](int w, int h) {
+        PlaceBoosters(row, along, hint, notice, HolderLayout::IsWide(w, h));
     };
 
     eng::GameObject* pointer = BuildHelpPointer();
