@@ -62,8 +62,7 @@ int LayoutWidthFor(int count, float distance, eng::Vec2 center, int roomWidth, i
     // Screen pixels a holder unit takes: the holder scale times the camera's pixels per unit.
     auto drawn = [&](int width) {
         float expectWidth = 0;
-        PositionsForHolders(std::max(1, count), distance, center, width, screenHeight,
-                            expectWidth);
+        PositionsForHolders(std::max(1, count), distance, center, width, screenHeight, expectWidth);
         const float ppu =
             float(screenHeight) / (2 * CameraSizeFor(expectWidth, width, screenHeight));
         return HolderScaleFor(count, distance, center, width, screenHeight, fit) * ppu;

@@ -77,7 +77,8 @@ void LevelManager::ApplyCameraSize(float expectWidth, int count) {
         HolderLayout::CameraSizeFor(expectWidth, LayoutWidth(count), eng::Screen::Height());
     camera->SetOrthographicSize(size);
     const float pixelsPerUnit = float(eng::Screen::Height()) / (2 * size);
-    const float shift = (float(eng::Screen::Width()) / 2 - (room.x + room.width / 2)) / pixelsPerUnit;
+    const float shift =
+        (float(eng::Screen::Width()) / 2 - (room.x + room.width / 2)) / pixelsPerUnit;
     const eng::Vec3 at = camera->transform().Position();
     camera->transform().SetPosition({transform().Position().x + shift, at.y, at.z});
 }
@@ -98,7 +99,8 @@ void LevelManager::ApplyBackgroundScale(int positions) {
     eng::Vec2 centre, size;
     picture->WorldBounds(centre, size);
     const float viewH = 2 * camera->OrthographicSize(), viewW = viewH * camera->Aspect();
-    const float grow = std::max({1.f, viewW / std::max(size.x, 1e-3f), viewH / std::max(size.y, 1e-3f)});
+    const float grow =
+        std::max({1.f, viewW / std::max(size.x, 1e-3f), viewH / std::max(size.y, 1e-3f)});
     // (a hair over, so that rounding never leaves an edge uncovered)
     if (grow > 1) bg->transform().SetLocalScale(bg->transform().LocalScale() * (grow * 1.001f));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-/// Gives the game the whole safe area of the window and registers the game's scenes with the scene manager
-/// (the start scene, the menu "MainMenu" and the game scene "Main"); the program calls it
+/// Gives the game the whole safe area of the window and registers the game's scenes with the scene
+/// manager (the start scene, the menu "MainMenu" and the game scene "Main"); the program calls it
 /// once at start.
 void RegisterGameScenes();
 

@@ -104,8 +104,7 @@ HolderLayout::Room BoardRoom(int width, int height) {
     if (!HolderLayout::IsWide(width, height))
         return {0, float(width), HeaderDepth() * k / h, BoosterHeight() * k / h};
     const float side = kSideColumn * k;
-    return {0, float(width) - side, HeaderDepth() * k / h,
-            (kWideHintY + kHintSize.y / 2) * k / h};
+    return {0, float(width) - side, HeaderDepth() * k / h, (kWideHintY + kHintSize.y / 2) * k / h};
 }
 
 namespace {
@@ -119,13 +118,14 @@ void PlaceBoosters(eng::GameObject* row, const std::vector<float>& along, eng::G
     const float span = 3 * kBoosterStep + kBoosterSize.y;
     const Vec2 middle{0.5f, 0.5f};  // the row's and the column's position is their middle
     if (wide)
-        rt->Place({1, 0.5f}, {-kSideColumn / 2, -HeaderDepth() / 2}, {kBoosterSize.x, span}, middle);
+        rt->Place({1, 0.5f}, {-kSideColumn / 2, -HeaderDepth() / 2}, {kBoosterSize.x, span},
+                  middle);
     else
         rt->Place({0.5f, 0}, {0, kBoosterRowY}, {1000, kBoosterSize.y}, middle);
     // UNDO first: left in the row, on top in the column.
     for (std::size_t i = 0; i < row->ChildCount() && i < along.size(); ++i)
-        row->Child(i)->GetComponent<RectTransform>()->SetAnchoredPosition(
-            wide ? Vec2{0, -along[i]} : Vec2{along[i], 0});
+        row->Child(i)->GetComponent<RectTransform>()->SetAnchoredPosition(wide ? Vec2{0, -along[i]}
+                                                                               : Vec2{along[i], 0});
     const Vec2 at = wide ? Vec2{-kSideColumn / 2, kWideHintY} : Vec2{0, kHintY};
     for (eng::GameObject* line : {hint, notice})
         line->GetComponent<RectTransform>()->SetAnchoredPosition(at);
@@ -238,8 +238,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     std::vector<float> along;
     for (std::size_t i = 0; i < row->ChildCount(); ++i)
         along.push_back(row->Child(i)->GetComponent<RectTransform>()->AnchoredPosition().x);
-    shape->apply = [row, along, hint = hint->gameObject()->Parent(),
-                    notice = notice->gameObject()](int w, int h) {
+    shape->apply = [row, along, hint = hint->gameObject()->Parent(), notice = notice->gameObject()](
+                       int w, int h) {
         PlaceBoosters(row, along, hint, notice, HolderLayout::IsWide(w, h));
     };
 

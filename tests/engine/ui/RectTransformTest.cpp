@@ -127,8 +127,10 @@ TEST_F(UiTest, AFittingCanvasKeepsTheWholeReferenceOnScreenAndAnchorsReachTheEdg
         int w, h;
         float scale;  // the smaller of width / 1080 and height / 1920
     };
-    const Case cases[] = {{390, 844, 390.f / 1080}, {1920, 1080, 1080.f / 1920},
-                          {1080, 1920, 1}, {2560, 1080, 1080.f / 1920}};
+    const Case cases[] = {{390, 844, 390.f / 1080},
+                          {1920, 1080, 1080.f / 1920},
+                          {1080, 1920, 1},
+                          {2560, 1080, 1080.f / 1920}};
     auto* top = eng::ui::CreateUiObject("top", Root());
     top->GetComponent<eng::ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {1080, 100});
     auto* bottom = eng::ui::CreateUiObject("bottom", Root());

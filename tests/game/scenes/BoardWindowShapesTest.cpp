@@ -259,7 +259,8 @@ TEST_F(BoardWindowShapesTest, AResizeInPlayKeepsTheSelectionTheUndoStackAndAGlid
 
 TEST_F(BoardWindowShapesTest, ATapAnywhereInAHoldersColumnSelectsIt) {
     eng::Screen::SetSize(600, 960);
-    eng::Screen::SetSafeArea({.top = 0, .right = 0, .bottom = 0, .left = 60});  // a band on the left
+    eng::Screen::SetSafeArea(
+        {.top = 0, .right = 0, .bottom = 0, .left = 60});  // a band on the left
     PlayBoard(Columns(12), 7);
     const auto* cam = eng::Camera::Main();
     const float d = 2.1f;
