@@ -111,9 +111,10 @@ namespace {
 
 /// The boosters in a row along the bottom edge, or in a column on the right of a wide
 /// screen; the how-to-play line and the notice over the row, or at the foot of the board.
-/// `along` holds each of the row's children's place along the row, as built.
-void PlaceBoosters(eng::GameObject* row, const std::vector<float>& along, eng::GameObject* hint,
-                   eng::GameObject* notice, bool wide) {
+/// `along` holds each of the row's children's place along the row, as built; `lines` are
+/// what stands over the row (the how-to line, the move counter, the notice).
+void PlaceBoosters(eng::GameObject* row, const std::vector<float>& along,
+                   const std::vector<eng::GameObject*>& lines, bool wide) {
     auto* rt = row->GetComponent<RectTransform>();
     const float span = 3 * kBoosterStep + kBoosterSize.y;
     const Vec2 middle{0.5f, 0.5f};  // the row's and the column's position is their middle
@@ -127,7 +128,7 @@ void PlaceBoosters(eng::GameObject* row, const std::vector<float>& along, eng::G
         row->Child(i)->GetComponent<RectTransform>()->SetAnchoredPosition(wide ? Vec2{0, -along[i]}
                                                                                : Vec2{along[i], 0});
     const Vec2 at = wide ? Vec2{-kSideColumn / 2, kWideHintY} : Vec2{0, kHintY};
-    for (eng::GameObject* line : {hint, notice})
+    for (eng::GameObject* line : lines)
         line->GetComponent<RectTransform>()->SetAnchoredPosition(at);
 }
 
@@ -238,9 +239,10 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     std::vector<float> along;
     for (std::size_t i = 0; i < row->ChildCount(); ++i)
         along.push_back(row->Child(i)->GetComponent<RectTransform>()->AnchoredPosition().x);
-    shape->apply = [row, along, hint = hint->gameObject()->Parent(), notice = notice->gameObject()](
-                       int w, int h) {
-        PlaceBoosters(row, along, hint, notice, HolderLayout::IsWide(w, h));
+    const std::vector<eng::GameObject*> lines = {hint->gameObject()->Parent(), notice->gameObject(),
+                                                 panel->moveCounter.Get()};
+    shape->apply = [row, along, lines](int w, int h) {
+        PlaceBoosters(row, along, lines, HolderLayout::IsWide(w, h));
     };
 
     eng::GameObject* pointer = BuildHelpPointer();

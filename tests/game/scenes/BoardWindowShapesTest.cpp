@@ -179,7 +179,8 @@ TEST_F(BoardWindowShapesTest, TheBarsKeepToTheEdgesAndAWideScreenStandsTheBooste
         for (auto& holder : Board().Holders()) right = std::max(right, HolderRect(*holder).XMax());
         // The how-to-play line and the dead-end notice keep clear of the boosters and the board.
         for (const char* line : {"GameScreenCanvas/GamePlayPanel/TutorialHint",
-                                 "GameScreenCanvas/GamePlayPanel/DeadEndNotice"}) {
+                                 "GameScreenCanvas/GamePlayPanel/DeadEndNotice",
+                                 "GameScreenCanvas/GamePlayPanel/MoveCounter"}) {
             const RectF r = RectOf(line);
             EXPECT_FALSE(Overlap(r, boosters)) << line;
             for (auto& holder : Board().Holders())
