@@ -1,3 +1,4 @@
+#include "engine/core/CpuCount.h"
 #include "engine/core/Jobs.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,8 @@ TEST(JobsTest, TheThreadCapBoundsTheJobsRunningAtOnce) {
     });
     eng::Jobs::SetThreadCap(0);
     EXPECT_LE(most.load(), 2);
-    EXPECT_EQ(eng::Jobs::DefaultThreads(),
-              std::clamp(int(std::thread::hardware_concurrency()), 1, 8))
-        << "no cap again";
+    // Uncapped again: the cores the process is given (taskset, a container), at most 8.
+    EXPECT_EQ(eng::Jobs::DefaultThreads(), std::clamp(eng::UsableCores(), 1, 8)) << "no cap again";
 }
 
 TEST(JobsTest, AJobThatThrowsReachesTheCallerInsteadOfEndingTheProgram) {
