@@ -32,9 +32,12 @@ std::string ReadSmall(const std::filesystem::path& file) {
 }
 
 int AffinityCores() {
+#if !defined(__EMSCRIPTEN__)
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    // The browser has no affinity to ask: the page's own count of cores.
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 

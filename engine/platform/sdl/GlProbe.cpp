@@ -1,7 +1,10 @@
 #include "engine/platform/sdl/GlProbe.h"
 
 #include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,7 @@ GlOffer ReadGlOffer(SDL_Window* window) {
     GlOffer offer;
     offer.softwareAsked =
         MesaSoftwareAsked(std::getenv("LIBGL_ALWAYS_SOFTWARE"), std::getenv("GALLIUM_DRIVER"));
+#if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return offer;
@@ -45,6 +49,9 @@ GlOffer ReadGlOffer(SDL_Window* window) {
         }
     }
     dlclose(xlib);  // SDL still holds it
+#else
+    (void)window;  // no X server to ask (the browser's SDL draws on a canvas)
+#endif
     return offer;
 }
 
