@@ -29,13 +29,8 @@ CodeCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->noteText =
         LabelAt("Note", frame, "", 38, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -720}, {760, 80});
 
-    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {200, 110},
-               {360, 150})
-        ->onClick.AddPersistentListener([panel] { panel->OnClickShare(); });
-    // Named as the level-complete panel's way on, so Enter takes it too.
-    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-200, 110},
-               {360, 150})
-        ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
+    GameScreenPanels::MenuAndShare(
+        frame, [panel] { panel->OnClickMenu(); }, [panel] { panel->OnClickShare(); });
     return panel;
 }
 

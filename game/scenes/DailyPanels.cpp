@@ -51,13 +51,8 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->noteText =
         LabelAt("Note", frame, "", 42, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -780}, {760, 130});
 
-    // Named as the level-complete panel's way on, so Enter takes it too.
-    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {200, 110},
-               {360, 150})
-        ->onClick.AddPersistentListener([panel] { panel->OnClickShare(); });
-    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-200, 110},
-               {360, 150})
-        ->onClick.AddPersistentListener([panel] { panel->OnClickMenu(); });
+    GameScreenPanels::MenuAndShare(
+        frame, [panel] { panel->OnClickMenu(); }, [panel] { panel->OnClickShare(); });
     return panel;
 }
 

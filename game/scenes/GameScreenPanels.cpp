@@ -268,6 +268,15 @@ std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame) {
     return stars;
 }
 
+void MenuAndShare(eng::GameObject* frame, std::function<void()> menu, std::function<void()> share) {
+    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {200, 110},
+               {360, 150})
+        ->onClick.AddPersistentListener(std::move(share));
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-200, 110},
+               {360, 150})
+        ->onClick.AddPersistentListener(std::move(menu));
+}
+
 eng::ui::Text* RewardBand(eng::GameObject* frame, float y) {
     auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
                          {0.5f, 1}, {0, y}, {560, 130});
