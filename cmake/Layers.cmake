@@ -9,12 +9,12 @@ set(TUBESORT_GAME_LAYERS
   "audio"                   # sounds made in code
   "rules"                   # levels, level files, modes, the board as a value, the solver
   "progress: rules base"    # the stored settings, keys, the resource store, the heart refill
-  "ui: progress"            # show/hide, tweens, the shared UI registry, sound switches, pop-ups
+  "ui: progress"            # the toolkit: show/hide, tweens, the shared UI registry, pop-ups
   "ads: ui art"             # rewarded videos, analytics, attribution, the dialogs
   "net"                     # the internet time service and the no-network guard
   "board: ui rules"         # the game scene's tubes and balls, turning taps into glides
-  "flow: board ads"         # scene changes, level starts, the game screen's win flow
-  "panels: flow"            # the top bar, offers, pause, settings, game-screen panels
+  "flow: board ads"         # scene changes and their cover, level starts, the win flow
+  "panels: flow"            # the shared and the game-screen panels, offers, consent, rating
   "menus: panels"           # the menu screen: quick play, the level grid, the modes
   "shop: panels"            # backgrounds and tube skins: catalogues, item cards, unlocking
   "devtools: menus"         # the bot, the screenshot key, icon capture, the toast

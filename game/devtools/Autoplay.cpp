@@ -12,16 +12,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/flow/UIManager.h"
 #include "game/menus/UIManager.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/RatingPopUp.h"
+#include "game/panels/SharedPanels.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/ConsentPanel.h"
-#include "game/ui/LoadingPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ eng::Vec2 HolderPoint(const Holder& h) {
 }
 
 bool CoverShowing() {
-    const ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    const ::LoadingPanel* cover = SharedPanels::LoadingPanel();
     return cover && cover->Showing();
 }
 
@@ -130,8 +131,8 @@ void Autoplay::BeforeFrame() {
     if (CoverShowing() || VideoShowing()) return;
     if (HandleOfferPanel() || HandleTutorial()) return;
     // The one-off questions: the bot agrees to the data question and puts the rating off.
-    if (AnswerPanel(SharedUIManager::ConsentPanel(), "Buttons/YesButton") ||
-        AnswerPanel(SharedUIManager::RatingPopUp(), "Buttons/LaterButton"))
+    if (AnswerPanel(SharedPanels::ConsentPanel(), "Buttons/YesButton") ||
+        AnswerPanel(SharedPanels::RatingPopUp(), "Buttons/LaterButton"))
         return;
     if (LevelManager* board = LevelManager::Instance()) {
         HandleBoard(*board);
@@ -141,7 +142,7 @@ void Autoplay::BeforeFrame() {
 }
 
 bool Autoplay::HandleOfferPanel() {
-    OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
     if (!Active(offer)) return false;
     if (Active(offer->claimButton)) {
         TapButton(offer->claimButton.Get());
@@ -162,7 +163,7 @@ bool Autoplay::HandleOfferPanel() {
 }
 
 bool Autoplay::HandleTutorial() {
-    return AnswerPanel(SharedUIManager::TutorialPanel(), "GotItButton");
+    return AnswerPanel(SharedPanels::TutorialPanel(), "GotItButton");
 }
 
 bool Autoplay::AnswerPanel(const ShowHidable* panel, const char* button) {

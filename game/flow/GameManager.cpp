@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/rules/BoardCode.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace Korvane {
@@ -19,7 +19,7 @@ void GameManager::OnInit() {
 
 bool GameManager::LoadInProgress() {
     if (eng::SceneManager::LoadPending()) return true;
-    ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    ::LoadingPanel* cover = SharedUIManager::PanelAs<::LoadingPanel>(SharedPanel::Loading);
     return cover && cover->CurrentShowState() == ShowState::ShowAnimation;
 }
 
@@ -30,7 +30,7 @@ void GameManager::LoadScene(std::string sceneName, bool showLoading, float loadi
         eng::Log::Warning("a scene load is already on its way; '", sceneName, "' is ignored");
         return;
     }
-    ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    ::LoadingPanel* cover = SharedUIManager::PanelAs<::LoadingPanel>(SharedPanel::Loading);
     // A cover that is still closing over the last load is already on screen: load under it.
     if (!showLoading || !cover || cover->Showing()) {
         eng::SceneManager::LoadScene(sceneName);

@@ -8,7 +8,6 @@
 
 class Holder;
 class ShowHidable;
-class TutorialPanel;
 
 namespace Game {
 
@@ -57,7 +56,7 @@ public:
     /// Opened after a win: the level-complete panel, which the flow only shows.
     eng::Handle<ShowHidable> _levelCompletePanel;
     /// Opened on the first game screen ever; the shared one when left empty.
-    eng::Handle<::TutorialPanel> _tutorialPanel;
+    eng::Handle<ShowHidable> _tutorialPanel;
 
 protected:
     void Awake() override;

@@ -17,7 +17,6 @@
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/ShowHidable.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace Game {
 
@@ -36,8 +35,8 @@ void UIManager::SetIsFirstTime(bool value) {
 
 void UIManager::Start() {
     if (!IsFirstTime()) return;
-    ::TutorialPanel* tutorial = _tutorialPanel.Get();
-    if (!tutorial) tutorial = SharedUIManager::TutorialPanel();
+    ShowHidable* tutorial = _tutorialPanel.Get();
+    if (!tutorial) tutorial = SharedUIManager::PanelAs<ShowHidable>(SharedPanel::Tutorial);
     // The settings may have opened it already; it is the same panel, so it stays.
     if (tutorial && !tutorial->Showing()) tutorial->Show(true);
     SetIsFirstTime(false);

@@ -7,8 +7,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/flow/GameManager.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/ResourceManager.h"
-#include "game/ui/SharedUIManager.h"
 
 void LevelsPanel::SetGameMode(::GameMode value, bool onlyThisMode) {
     _gameMode = value;
@@ -53,7 +53,7 @@ void LevelsPanel::LevelTileUIOnClicked(LevelTileUI* tile) {
     }
     if (!view.Level) return;
     if (ResourceManager::Heart() <= 0) {
-        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->BuyHeart();
         return;
     }
     _gameMode = ::GameMode(view.Mode);

@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
@@ -25,7 +26,7 @@ void MenuPanel::OnClickPlay() {
 void MenuPanel::OnClickFastPlay() {
     // No click sound: quick play and the mode buttons are the menu's silent buttons.
     if (ResourceManager::Heart() <= 0) {
-        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->BuyHeart();
         return;
     }
     ResourceManager* store = ResourceManager::Instance();

@@ -1,7 +1,7 @@
 #include "game/menus/UIManager.h"
 
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
-#include "game/ui/SharedUIManager.h"
 
 namespace MainMenu {
 
@@ -18,7 +18,7 @@ void UIManager::Awake() {
         return true;
     }();
     (void)listening;
-    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, false);
+    if (TopbarPanel* bar = SharedPanels::topBar()) bar->Show(true, false);
 }
 
 }  // namespace MainMenu

@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
@@ -25,7 +26,7 @@
 namespace {
 
 void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
-    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel())
+    if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel())
         offer->SHOW(std::move(data), std::move(action));
 }
 
@@ -58,7 +59,7 @@ void GamePlayPanel::Start() {
     helpTimer = 0;
     // Every level starts with its free charges, whatever the last level left.
     ResourceManager::SetUndo(kFreeUndos);
-    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Show(true, true);
+    if (TopbarPanel* bar = SharedPanels::topBar()) bar->Show(true, true);
     const LevelManager* board = LevelManager::Instance();
     const int levelNo = board ? board->LevelNo() : 0;
     const std::optional<int> day = board ? board->Daily() : std::nullopt;
@@ -290,7 +291,7 @@ void GamePlayPanel::OnClickSkip() {
 }
 
 void GamePlayPanel::OnClickMenu() {
-    if (::PausePanel* pause = SharedUIManager::PausePanel(); pause && !pause->Showing())
+    if (::PausePanel* pause = SharedPanels::PausePanel(); pause && !pause->Showing())
         pause->Show(true);
 }
 
@@ -332,7 +333,7 @@ void GamePlayPanel::ResetLevel() {
         return;
     }
     if (ResourceManager::Heart() < 1) {
-        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->BuyHeart();
+        if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->BuyHeart();
         Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/flow/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/WinShare.h"
 #include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
@@ -26,7 +27,7 @@ int PlayedLevelNo() {
 }
 
 void ShowMessage(OutOfHeartPanel::Data data) {
-    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->SHOW(std::move(data));
+    if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->SHOW(std::move(data));
 }
 
 Economy::WinPay WinPaid() {
@@ -151,7 +152,7 @@ void LevelCompletePanel::OnClickMainMenu() {
     if (!Answers()) return;
     SharedUIManager::OnClickSound();
     Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
-    ::PausePanel* pause = SharedUIManager::PausePanel();
+    ::PausePanel* pause = SharedPanels::PausePanel();
     if (pause && pause->Showing() && pause->CurrentShowState() != ShowState::HideAnimation)
         pause->Hide(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/flow/UIManager.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
@@ -179,7 +180,7 @@ void OutOfHeartPanel::Update() {
     if (!data || !data->isTimer) return;
     eng::ui::Text* timer = TimerText.Get();
     if (!timer || !timer->gameObject()->ActiveSelf()) return;
-    TopbarPanel* bar = SharedUIManager::topBar();
+    TopbarPanel* bar = SharedPanels::topBar();
     if (!bar) return;
     if (!bar->updateHeartTime) {
         OnHeartUpdate();

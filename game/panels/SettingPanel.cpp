@@ -1,7 +1,7 @@
 #include "game/panels/SettingPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/PrivacyPanel.h"
+#include "game/panels/PrivacyPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 void SettingPanel::Show(bool show) {

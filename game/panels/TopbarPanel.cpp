@@ -5,6 +5,7 @@
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -105,7 +106,7 @@ void TopbarPanel::UpdateHeart() {
     updateHeartTime = !full;
     if (auto* t = heartTime.Get()) t->SetText(full ? "FULL" : "05:00");
     if (hearts > 0)
-        if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel()) offer->OnHeartUpdate();
+        if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->OnHeartUpdate();
 }
 
 void TopbarPanel::UpdateCoins() {
@@ -142,16 +143,16 @@ void TopbarPanel::OnSettingClick() {
     SharedUIManager::OnClickSound();
     if (isGameplay) {
         // A second tap while it is open (or still closing) changes nothing.
-        if (::PausePanel* pause = SharedUIManager::PausePanel(); pause && !pause->Showing())
+        if (::PausePanel* pause = SharedPanels::PausePanel(); pause && !pause->Showing())
             pause->Show(true);
-    } else if (SettingPanel* settings = SharedUIManager::settingPanel()) {
+    } else if (SettingPanel* settings = SharedPanels::settingPanel()) {
         settings->Show(true);
     }
 }
 
 void TopbarPanel::CoinStore() {
     SharedUIManager::OnClickSound();
-    OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
     if (!offer) return;
     OutOfHeartPanel::Data d;
     d.Title = "FREE COINS";
@@ -164,7 +165,7 @@ void TopbarPanel::CoinStore() {
 
 void TopbarPanel::HeartStore() {
     SharedUIManager::OnClickSound();
-    OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
     if (!offer) return;
     if (ResourceManager::Heart() < ResourceManager::kMaxHearts) {
         offer->BuyHeart();

@@ -14,20 +14,21 @@
 #include "game/art/Palette.h"
 #include "game/board/HolderLayout.h"
 #include "game/board/LevelManager.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/flow/UIManager.h"
 #include "game/menus/GameModePanel.h"
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/UIManager.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
-#include "game/ui/ConsentPanel.h"
+#include "game/panels/SharedPanels.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/ui/DialogBox.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void DesktopKeys::Update() {
     const bool back = Input::GetKeyDown(KeyCode::Back);
     const bool confirm = Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return);
     // Nothing answers while the loading cover is over the screen.
-    if (::LoadingPanel* cover = SharedUIManager::LoadingPanel(); cover && cover->Showing()) return;
+    if (::LoadingPanel* cover = SharedPanels::LoadingPanel(); cover && cover->Showing()) return;
     if (PanelKeys(back, confirm)) return;
     if (board && eng::SceneManager::ActiveSceneName() == "Main") {
         BoardKeys(*board, back, confirm);
@@ -158,24 +159,24 @@ bool DesktopKeys::PanelKeys(bool back, bool confirm) {
     }
     // Questions and offers wait for the pointer: a key must not answer or spend for the
     // player. They still hold the keys, so nothing under them reacts either.
-    if (Open(SharedUIManager::RatingPopUp()) || Open(SharedUIManager::ConsentPanel()) ||
+    if (Open(SharedPanels::RatingPopUp()) || Open(SharedPanels::ConsentPanel()) ||
         Open(SharedUIManager::PopUpPanel()))
         return true;
-    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
         offer && offer->gameObject()->ActiveSelf()) {
         if (back) offer->Hide();
         return true;
     }
-    if (::TutorialPanel* tutorial = SharedUIManager::TutorialPanel(); Open(tutorial)) {
+    if (::TutorialPanel* tutorial = SharedPanels::TutorialPanel(); Open(tutorial)) {
         if (back || confirm) Press(tutorial->gameObject(), "GotItButton");
         return true;
     }
-    if (SettingPanel* settings = SharedUIManager::settingPanel();
+    if (SettingPanel* settings = SharedPanels::settingPanel();
         settings && settings->gameObject()->ActiveSelf()) {
         if (back) settings->Show(false);
         return true;
     }
-    if (::PausePanel* pause = SharedUIManager::PausePanel(); Open(pause)) {
+    if (::PausePanel* pause = SharedPanels::PausePanel(); Open(pause)) {
         if (back || confirm) Press(pause->gameObject(), "ResumeButton");
         return true;
     }

@@ -12,6 +12,8 @@
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UIManager.h"
+#include "game/panels/ConsentPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -19,7 +21,6 @@
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/UiKit.h"
-#include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/StoreLinks.h"
@@ -172,7 +173,7 @@ void Build() {
         });
 
     // The grid brings the top bar's back button along while it is open.
-    if (TopbarPanel* bar = SharedUIManager::topBar())
+    if (TopbarPanel* bar = SharedPanels::topBar())
         if (eng::GameObject* back = bar->backButton.Get()) levels->dependObjects.push_back(back);
 
     Shop::ivShop* shop = ShopScreen::Build(canvasObject);
@@ -193,7 +194,7 @@ void Build() {
 
     // The data-use question comes first, over the menu, until it has been answered once.
     if (!PrefManager::Get(keys::ConsentAnswered))
-        if (ConsentPanel* consent = SharedUIManager::ConsentPanel(); consent && !consent->Showing())
+        if (ConsentPanel* consent = SharedPanels::ConsentPanel(); consent && !consent->Showing())
             consent->Show(true);
 }
 

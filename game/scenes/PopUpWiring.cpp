@@ -7,11 +7,12 @@
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/RatingPopUp.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/StoreLinks.h"
 
@@ -85,7 +86,7 @@ eng::Routine RatingPrompt::OpenAfterWin() {
     co_await open;
     if (!levelComplete) co_return;
     co_await eng::WaitSeconds{kDelay};
-    RatingPopUp* rating = SharedUIManager::RatingPopUp();
+    RatingPopUp* rating = SharedPanels::RatingPopUp();
     if (rating && !rating->Showing() && levelComplete &&
         levelComplete->CurrentShowState() == ShowState::Show)
         rating->Show(true);

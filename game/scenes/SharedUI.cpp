@@ -9,23 +9,23 @@
 #include "game/art/ArtCache.h"
 #include "game/art/Background.h"
 #include "game/audio/Sounds.h"
+#include "game/flow/LoadingPanel.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/PrivacyPanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/scenes/BoardArt.h"
 #include "game/scenes/DesktopKeys.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/SoundClips.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/PrivacyPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -68,23 +68,27 @@ SharedUIManager* CreateSharedUI() {
     fit->isImage = true;
     fit->coverParent = true;
 
-    ui->_topbar = BuildTopBar(CanvasUnder(root, "TopBarCanvas", kTopBarOrder));
+    ui->SetPanel(SharedPanel::Topbar, BuildTopBar(CanvasUnder(root, "TopBarCanvas", kTopBarOrder)));
     eng::GameObject* panels = CanvasUnder(root, "PanelCanvas", kPanelOrder);
-    ui->_pausePanel = BuildPausePanel(panels);
-    ui->_settingPanel = BuildSettingPanel(panels);
+    ui->SetPanel(SharedPanel::Pause, BuildPausePanel(panels));
+    SettingPanel* settings = BuildSettingPanel(panels);
+    ui->SetPanel(SharedPanel::Setting, settings);
     // After the settings, so that it is drawn over them when opened from there.
-    ui->_tutorialPanel = BuildTutorialPanel(panels);
-    ui->_outOfHeartPanel = BuildOfferPanel(CanvasUnder(root, "OfferCanvas", kOfferOrder));
+    ui->SetPanel(SharedPanel::Tutorial, BuildTutorialPanel(panels));
+    ui->SetPanel(SharedPanel::OutOfHeart,
+                 BuildOfferPanel(CanvasUnder(root, "OfferCanvas", kOfferOrder)));
     // The dialogs of the ads manager go on this canvas too, over the panels.
     eng::GameObject* popUps = CanvasUnder(root, kPopUpCanvasName, kPopUpOrder);
-    ui->_ratingPopUp = BuildRatingPopUp(popUps);
-    ui->_consentPanel = BuildConsentPanel(popUps);
+    ui->SetPanel(SharedPanel::Rating, BuildRatingPopUp(popUps));
+    ConsentPanel* consent = BuildConsentPanel(popUps);
+    ui->SetPanel(SharedPanel::Consent, consent);
     // After the question, so that it is drawn over it when opened from there.
     PrivacyPanel* privacy = BuildPrivacyPanel(popUps);
-    ui->_consentPanel->_privacyPanel = privacy;
-    ui->_settingPanel->_privacyPanel = privacy;
+    consent->_privacyPanel = privacy;
+    settings->_privacyPanel = privacy;
     ui->_popUpPanel = BuildPopUpPanel(popUps);
-    ui->_loadingPanel = BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder));
+    ui->SetPanel(SharedPanel::Loading,
+                 BuildLoadingPanel(CanvasUnder(root, "LoadingCanvas", kLoadingOrder)));
     eng::GameObject* notices = CanvasUnder(root, "NoticeCanvas", kNoticeOrder);
     BuildSaveNotice(notices);
     BuildScreenToast(notices);

@@ -6,16 +6,17 @@
 #include "game/art/Ball.h"
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/SoundButton.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace SharedUIParts {
 namespace {
@@ -110,7 +111,7 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
                {0, -100}, {580, 150})
         ->onClick.AddPersistentListener([] {
             SharedUIManager::OnClickSound();
-            if (auto* tutorial = SharedUIManager::TutorialPanel(); tutorial && !tutorial->Showing())
+            if (auto* tutorial = SharedPanels::TutorialPanel(); tutorial && !tutorial->Showing())
                 tutorial->Show(true);
         });
     PillButton("PrivacyButton", frame, art::ButtonColor::Purple, "PRIVACY", {0.5f, 0.5f}, {0, -275},

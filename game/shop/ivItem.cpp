@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
 #include "game/shop/ivShop.h"
@@ -132,7 +133,7 @@ float ivItem::VideosLeft() const {
 }
 
 void ivItem::OnVido() {
-    OutOfHeartPanel* panel = SharedUIManager::outOfHeartPanel();
+    OutOfHeartPanel* panel = SharedPanels::outOfHeartPanel();
     if (!myItem || !panel) return;
     auto offer = OutOfHeartPanel::Data::Make("BUY",
                                              "Watch " + Number(VideosLeft()) +
@@ -155,7 +156,7 @@ void ivItem::AfterVideo(eng::Handle<ivItem> view, Item paidFor) {
 }
 
 void ivItem::OnCoins() {
-    OutOfHeartPanel* panel = SharedUIManager::outOfHeartPanel();
+    OutOfHeartPanel* panel = SharedPanels::outOfHeartPanel();
     if (!myItem || !panel) return;
     const float price = myItem->unlockedValue;
     if (price <= float(ResourceManager::Coins())) {
@@ -196,10 +197,10 @@ void ivItem::OnUnlockSuccess() {
 eng::Routine ivItem::Congratulate(eng::SpritePtr picture) {
     // The offer closes before it pays, so this normally shows at once.
     co_await eng::WaitUntil{[] {
-        OutOfHeartPanel* p = SharedUIManager::outOfHeartPanel();
+        OutOfHeartPanel* p = SharedPanels::outOfHeartPanel();
         return !p || !p->gameObject()->ActiveSelf();
     }};
-    if (OutOfHeartPanel* p = SharedUIManager::outOfHeartPanel())
+    if (OutOfHeartPanel* p = SharedPanels::outOfHeartPanel())
         p->SHOW("CONGRATULATIONS!", "It's yours!", std::move(picture));
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
-#include "game/ui/SharedUIManager.h"
 
 namespace Shop {
 
@@ -20,11 +20,11 @@ void ivShop::Start() {
 }
 
 void ivShop::OnEnable() {
-    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Back(true);
+    if (TopbarPanel* bar = SharedPanels::topBar()) bar->Back(true);
 }
 
 void ivShop::OnDisable() {
-    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->Back(false);
+    if (TopbarPanel* bar = SharedPanels::topBar()) bar->Back(false);
 }
 
 void ivShop::Update() {
@@ -32,10 +32,10 @@ void ivShop::Update() {
         !eng::Input::GetKeyDown(eng::KeyCode::Back))
         return;
     // An offer over the shop is closed by its own controls first.
-    if (OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
         offer && offer->gameObject()->ActiveSelf())
         return;
-    if (TopbarPanel* bar = SharedUIManager::topBar()) bar->OnBackButton();
+    if (TopbarPanel* bar = SharedPanels::topBar()) bar->OnBackButton();
 }
 
 void ivShop::OnGroupClick(int id) {

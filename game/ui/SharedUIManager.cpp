@@ -15,41 +15,18 @@ eng::SpritePtr SharedUIManager::GetBackground() {
     return m->_backgrounds[std::size_t(id)];
 }
 
-::LoadingPanel* SharedUIManager::LoadingPanel() {
-    SharedUIManager* m = Instance();
-    return m ? m->_loadingPanel.Get() : nullptr;
+void SharedUIManager::SetPanel(SharedPanel role, eng::Component* panel) {
+    panels_[std::size_t(role)] = panel;
 }
-::PausePanel* SharedUIManager::PausePanel() {
+
+eng::Component* SharedUIManager::Panel(SharedPanel role) {
     SharedUIManager* m = Instance();
-    return m ? m->_pausePanel.Get() : nullptr;
+    return m ? m->panels_[std::size_t(role)].Get() : nullptr;
 }
-TopbarPanel* SharedUIManager::topBar() {
-    SharedUIManager* m = Instance();
-    return m ? m->_topbar.Get() : nullptr;
-}
-SettingPanel* SharedUIManager::settingPanel() {
-    SharedUIManager* m = Instance();
-    return m ? m->_settingPanel.Get() : nullptr;
-}
-OutOfHeartPanel* SharedUIManager::outOfHeartPanel() {
-    SharedUIManager* m = Instance();
-    return m ? m->_outOfHeartPanel.Get() : nullptr;
-}
-::TutorialPanel* SharedUIManager::TutorialPanel() {
-    SharedUIManager* m = Instance();
-    return m ? m->_tutorialPanel.Get() : nullptr;
-}
-::RatingPopUp* SharedUIManager::RatingPopUp() {
-    SharedUIManager* m = Instance();
-    return m ? m->_ratingPopUp.Get() : nullptr;
-}
+
 ::PopUpPanel* SharedUIManager::PopUpPanel() {
     SharedUIManager* m = Instance();
     return m ? m->_popUpPanel.Get() : nullptr;
-}
-::ConsentPanel* SharedUIManager::ConsentPanel() {
-    SharedUIManager* m = Instance();
-    return m ? m->_consentPanel.Get() : nullptr;
 }
 
 void SharedUIManager::OnClickSound() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -6,52 +8,55 @@
 #include "engine/render/Sprite.h"
 #include "game/base/Singleton.h"
 
-class LoadingPanel;
-class RatingPopUp;
 class PopUpPanel;
-class ConsentPanel;
-class PausePanel;
-class TopbarPanel;
-class SettingPanel;
-class OutOfHeartPanel;
-class TutorialPanel;
+
+/// What each shared panel is for; the registry holds one panel per role.
+enum class SharedPanel {
+    Loading,     // the cover over a scene load
+    Rating,      // the rating question
+    Consent,     // the data-use question
+    Pause,       // the game screen's pause panel
+    Topbar,      // the top bar: hearts, coins, back
+    Setting,     // the settings
+    OutOfHeart,  // the offer panel (hearts, boosters, coins)
+    Tutorial,    // how to play
+    Count
+};
 
 /// The registry of the panels that the menu and the game screen share: the loading cover, the
 /// top bar, pause, settings, the offer panel and the pop-ups. They are children of the
 /// manager's object, so they survive scene loads with it, and any code reaches them through
 /// the static getters, which read none while no manager exists (callers check where it
-/// matters). It also holds the click sound and the background pictures.
+/// matters). The registry knows them by role, as components only: the typed getters live with
+/// the panels (game/panels/SharedPanels.h). It also holds the click sound, the background
+/// pictures and the message pop-up.
 class SharedUIManager : public Singleton<SharedUIManager> {
 public:
     // Set where the shared UI is built.
-    eng::Handle<::LoadingPanel> _loadingPanel;
-    eng::Handle<::RatingPopUp> _ratingPopUp;
     eng::Handle<::PopUpPanel> _popUpPanel;
-    eng::Handle<::ConsentPanel> _consentPanel;
-    eng::Handle<::PausePanel> _pausePanel;
-    eng::Handle<TopbarPanel> _topbar;
-    eng::Handle<SettingPanel> _settingPanel;
-    eng::Handle<OutOfHeartPanel> _outOfHeartPanel;
-    /// The how-to-play panel, opened from the settings and by the first game screen.
-    eng::Handle<::TutorialPanel> _tutorialPanel;
     /// The button-click sound.
     eng::Handle<eng::AudioSource> _audio;
     /// Background pictures; the index is the stored background id.
     std::vector<eng::SpritePtr> _backgrounds;
 
+    /// Registers `panel` as the one for `role` (none clears it).
+    void SetPanel(SharedPanel role, eng::Component* panel);
+    /// The panel registered for `role`; none without a manager or a panel.
+    static eng::Component* Panel(SharedPanel role);
+    /// The panel for `role` as the type that role is built with; none when it is another.
+    template <class T>
+    static T* PanelAs(SharedPanel role) {
+        return dynamic_cast<T*>(Panel(role));
+    }
+
     /// The picture of the selected background; none without a manager or for an id that
     /// the list does not hold (logged, since the shop only offers ids that exist).
     static eng::SpritePtr GetBackground();
-    static ::LoadingPanel* LoadingPanel();
-    static ::PausePanel* PausePanel();
-    static TopbarPanel* topBar();
-    static SettingPanel* settingPanel();
-    static OutOfHeartPanel* outOfHeartPanel();
-    static ::TutorialPanel* TutorialPanel();
-    static ::RatingPopUp* RatingPopUp();
     static ::PopUpPanel* PopUpPanel();
-    static ::ConsentPanel* ConsentPanel();
 
     /// Plays the click sound once from the start; nothing without a manager or a sound.
     static void OnClickSound();
+
+private:
+    std::array<eng::Handle<eng::Component>, std::size_t(SharedPanel::Count)> panels_;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/scenes/SharedUI.h"
 #include "game/ui/SharedUIManager.h"
@@ -27,8 +28,8 @@ protected:
         ASSERT_NE(ui_, nullptr);
     }
 
-    TopbarPanel& Bar() { return *SharedUIManager::topBar(); }
-    OutOfHeartPanel& Offer() { return *SharedUIManager::outOfHeartPanel(); }
+    TopbarPanel& Bar() { return *SharedPanels::topBar(); }
+    OutOfHeartPanel& Offer() { return *SharedPanels::outOfHeartPanel(); }
 
     /// Taps the middle of `button` on the screen; fails when something else would get it.
     void Tap(eng::ui::Button* button) {

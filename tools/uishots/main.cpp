@@ -19,20 +19,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/ads/AdsManager.h"
 #include "game/art/Icons.h"
+#include "game/flow/LoadingPanel.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/PrivacyPanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/SharedUI.h"
-#include "game/ui/ConsentPanel.h"
 #include "game/ui/FillScreen.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/PrivacyPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/SharedUIManager.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ bool OpenDialog(const std::string& shot) {
 
 /// Opens the panel of `shot`; returns false for an unknown name.
 bool Open(const std::string& shot) {
-    TopbarPanel* bar = SharedUIManager::topBar();
-    OutOfHeartPanel* offer = SharedUIManager::outOfHeartPanel();
+    TopbarPanel* bar = SharedPanels::topBar();
+    OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
     const bool game = shot == "pause";
     if (shot == "topbar-low" || shot == "heart-offer") ResourceManager::SetHeart(3);
     bar->Show(true, game);
@@ -92,9 +93,9 @@ bool Open(const std::string& shot) {
     else if (shot == "pause" || shot == "settings")  // the bar's mode picks the panel
         bar->OnSettingClick();
     else if (shot == "tutorial")
-        SharedUIManager::TutorialPanel()->Show(true);
+        SharedPanels::TutorialPanel()->Show(true);
     else if (shot == "loading")
-        SharedUIManager::LoadingPanel()->Show(true);
+        SharedPanels::LoadingPanel()->Show(true);
     else if (shot == "confirm")
         SharedUIManager::PopUpPanel()->ShowAsConfirmation(
             "SKIP LEVEL?",
@@ -103,11 +104,11 @@ bool Open(const std::string& shot) {
         SharedUIManager::PopUpPanel()->ShowAsInfo("NO INTERNET",
                                                   "Connect to the internet to watch a video.");
     else if (shot == "rating")
-        SharedUIManager::RatingPopUp()->Show(true);
+        SharedPanels::RatingPopUp()->Show(true);
     else if (shot == "consent")
-        SharedUIManager::ConsentPanel()->Show(true);
+        SharedPanels::ConsentPanel()->Show(true);
     else if (shot == "privacy")
-        SharedUIManager::ConsentPanel()->_privacyPanel->Show(true);
+        SharedPanels::ConsentPanel()->_privacyPanel->Show(true);
     else if (shot.rfind("dialog-", 0) == 0)
         return OpenDialog(shot);
     else
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
         for (int f = 1; f <= frames; ++f) {
             // The local video is ready about two seconds in (one to ask, one to load).
             if (shot == "video" && f == 150)
-                SharedUIManager::outOfHeartPanel()->OnWatchVideoPurchase();
+                SharedPanels::outOfHeartPanel()->OnWatchVideoPurchase();
             eng::WallClock::Advance(std::chrono::milliseconds(1000 / 60));
             app.Frame(1.0 / 60, [&] { backend.Render(); });
         }

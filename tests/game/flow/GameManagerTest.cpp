@@ -2,8 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/menus/MenuFixture.h"
-#include "game/ui/LoadingPanel.h"
+#include "game/panels/SharedPanels.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(GameManagerTest, WithNoCoverInTheRegistryTheSceneChangesAtOnce) {
     Reboot();
     eng::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    ASSERT_EQ(SharedUIManager::LoadingPanel(), nullptr);
+    ASSERT_EQ(SharedPanels::LoadingPanel(), nullptr);
     GameManager::LoadScene("MainMenu", true, 5);
     Step();
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");

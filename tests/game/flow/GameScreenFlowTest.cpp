@@ -5,7 +5,8 @@
 #include "engine/core/Input.h"
 
 #include "game/panels/GameScreenFixture.h"
-#include "game/ui/TutorialPanel.h"
+#include "game/panels/SharedPanels.h"
+#include "game/panels/TutorialPanel.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(GameScreenFlowTest, TheTutorialOpensOnTheFirstGameScreenOnly) {
     PrefManager::Set(keys::IsFirstTime, true);  // as a new installation has it
     ASSERT_TRUE(Game::UIManager::IsFirstTime());
     Play(1);
-    ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
+    ::TutorialPanel* tutorial = SharedPanels::TutorialPanel();
     EXPECT_TRUE(tutorial->Showing());
     EXPECT_FALSE(Game::UIManager::IsFirstTime());
     tutorial->Hide(false);
@@ -81,7 +82,7 @@ namespace {
 TEST_F(GameScreenFlowTest, ATapOnAPanelOverTheBoardLiftsNoBall) {
     PrefManager::Set(keys::IsFirstTime, true);
     Play(1);
-    ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
+    ::TutorialPanel* tutorial = SharedPanels::TutorialPanel();
     ASSERT_TRUE(tutorial->Showing());
     Step(30);  // fully open
     TapHolder(0);

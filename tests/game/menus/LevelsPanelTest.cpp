@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/art/Widgets.h"
 #include "game/menus/LevelTileUI.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/scenes/MenuScene.h"
 #include "game/ui/AudioManager.h"
@@ -422,7 +423,7 @@ TEST_F(MenuTest, ALockedTileClosedMidShakeComesBackAtRest) {
 
 TEST_F(MenuTest, TopBarBackButtonComesWithTheGridAndClosesIt) {
     OpenMenu();
-    TopbarPanel* bar = SharedUIManager::topBar();
+    TopbarPanel* bar = SharedPanels::topBar();
     ASSERT_TRUE(bar->gameObject()->ActiveSelf()) << "the menu shows the top bar";
     EXPECT_FALSE(bar->isGameplay);
     EXPECT_FALSE(bar->backButton->ActiveSelf());

@@ -13,16 +13,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/LevelManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/OutOfHeartPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StartScene.h"
-#include "game/ui/LoadingPanel.h"
-#include "game/ui/SharedUIManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
 
@@ -62,8 +62,8 @@ protected:
             [&] { return eng::SceneManager::ActiveSceneName() == name && !Cover().Showing(); });
     }
 
-    static LoadingPanel& Cover() { return *SharedUIManager::LoadingPanel(); }
-    static OutOfHeartPanel& Offer() { return *SharedUIManager::outOfHeartPanel(); }
+    static LoadingPanel& Cover() { return *SharedPanels::LoadingPanel(); }
+    static OutOfHeartPanel& Offer() { return *SharedPanels::outOfHeartPanel(); }
     static LevelsPanel& Grid() { return *MainMenu::UIManager::Instance()->LevelsPanel(); }
     static bool OfferShowsHearts() {
         return Offer().gameObject()->ActiveSelf() && Offer().data &&

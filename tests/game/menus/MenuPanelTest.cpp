@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/GameSettings.h"
@@ -173,7 +174,7 @@ TEST_F(MenuTest, StartSceneBringsUpTheManagersAndOpensTheMenuBehindTheCover) {
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), StartSceneName());
     ASSERT_TRUE(ReachScene("MainMenu"));
     EXPECT_NE(MainMenu::UIManager::Instance(), nullptr);
-    EXPECT_TRUE(SharedUIManager::topBar()->gameObject()->ActiveSelf());
+    EXPECT_TRUE(SharedPanels::topBar()->gameObject()->ActiveSelf());
     EXPECT_EQ(ResourceManager::Heart(), 5) << "opening the menu costs nothing";
 }
 

@@ -11,6 +11,7 @@
 #include "game/panels/DailyCompletePanel.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/rules/DailyPuzzle.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(DailyFlowTest, ResetAndLeavingTheDailyCostNoHeart) {
     EXPECT_EQ(ResourceManager::Coins(), 200);
 
     TapScreenButton("GamePlayPanel/MenuButton");
-    ::PausePanel* pause = SharedUIManager::PausePanel();
+    ::PausePanel* pause = SharedPanels::PausePanel();
     ASSERT_TRUE(StepUntil([pause] { return pause->CurrentShowState() == ShowState::Show; }));
     Tap(ButtonUnder(pause, "MenuButton"));
     ASSERT_TRUE(ReachScene("MainMenu"));

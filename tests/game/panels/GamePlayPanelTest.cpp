@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/ui/PopUpPanel.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(GamePlayPanelTest, TheHKeyAddsAnEmptyHolderForNothing) {
 TEST_F(GamePlayPanelTest, MenuButtonOpensThePausePanel) {
     Play(2);
     TapScreenButton("GamePlayPanel/MenuButton");
-    EXPECT_TRUE(SharedUIManager::PausePanel()->Showing());
+    EXPECT_TRUE(SharedPanels::PausePanel()->Showing());
 }
 
 }  // namespace

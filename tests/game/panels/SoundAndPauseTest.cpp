@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "game/audio/Sounds.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/SoundButton.h"
 #include "game/progress/Keys.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "support/SharedUIFixture.h"
 
@@ -28,8 +29,8 @@ protected:
         eng::AudioListener::SetPause(false);
         SharedUITest::TearDown();
     }
-    SettingPanel& Settings() { return *SharedUIManager::settingPanel(); }
-    PausePanel& Pause() { return *SharedUIManager::PausePanel(); }
+    SettingPanel& Settings() { return *SharedPanels::settingPanel(); }
+    PausePanel& Pause() { return *SharedPanels::PausePanel(); }
     /// MENU on the pause panel, then "Yes" to the question it asks.
     void LeaveThroughTheQuestion() {
         Tap(ButtonAt(Pause().gameObject(), "MenuButton"));
@@ -207,7 +208,7 @@ TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     EXPECT_TRUE(menuBuilt);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(StepUntil([&] { return !Pause().Showing(); }));
-    EXPECT_EQ(SharedUIManager::PausePanel(), &Pause()) << "the shared UI survives the load";
+    EXPECT_EQ(SharedPanels::PausePanel(), &Pause()) << "the shared UI survives the load";
 
     // Once the game flow runs, it loads the menu behind the cover, at the menu's cover speed.
     eng::GameObject::Create("GameManager")->AddComponent<Korvane::GameManager>();
@@ -216,7 +217,7 @@ TEST_F(SoundAndPauseTest, MenuButtonLoadsTheMainMenuAndHidesThePause) {
     Pause().Show(true);
     ASSERT_TRUE(StepUntil([&] { return Pause().CurrentShowState() == ShowState::Show; }));
     LeaveThroughTheQuestion();
-    ::LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    ::LoadingPanel* cover = SharedPanels::LoadingPanel();
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->Showing());
     EXPECT_EQ(cover->Speed(), 5.f);

@@ -9,6 +9,7 @@
 #include "engine/frame/SceneDraw.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/scenes/GameScreenPanels.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/SharedUIManager.h"
@@ -314,8 +315,7 @@ TEST_F(BoardWindowShapesTest, APanelsVeilDimsTheWholeWindowAndItsContentStaysInT
         ShowHidable* (*panel)();
     };
     const Case cases[] = {
-        {"GamePlayPanel/MenuButton",
-         []() -> ShowHidable* { return SharedUIManager::PausePanel(); }},
+        {"GamePlayPanel/MenuButton", []() -> ShowHidable* { return SharedPanels::PausePanel(); }},
         {"GamePlayPanel/SkipButton",
          []() -> ShowHidable* { return SharedUIManager::PopUpPanel(); }},
     };

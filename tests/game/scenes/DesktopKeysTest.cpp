@@ -7,10 +7,11 @@
 #include "game/ads/AdsManager.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/progress/PrefManager.h"
 #include "game/ui/DialogBox.h"
-#include "game/ui/TutorialPanel.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(DesktopKeysTest, EscOpensPauseInALevelAndClosesItAgainAsDoesEnter) {
     PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
-    PausePanel* pause = SharedUIManager::PausePanel();
+    PausePanel* pause = SharedPanels::PausePanel();
     Escape();
     ASSERT_TRUE(Settled(pause, ShowState::Show));
     Escape();
@@ -164,14 +165,14 @@ TEST_F(DesktopKeysTest, TheMarkerKeepsUnderItsTubeWhenAnotherTubeIsAdded) {
 
 TEST_F(DesktopKeysTest, EnterPressesGotItAndContinueAndLeavesOffersToThePointer) {
     PlayBoard({{0, 0, 0}, {0}, {}}, 7);
-    ::TutorialPanel* tutorial = SharedUIManager::TutorialPanel();
+    ::TutorialPanel* tutorial = SharedPanels::TutorialPanel();
     tutorial->Show(true);
     ASSERT_TRUE(Settled(tutorial, ShowState::Show));
     Key(KeyCode::Return);
     ASSERT_TRUE(Settled(tutorial, ShowState::Hide));
 
     ResourceManager::SetHeart(2);
-    SharedUIManager::topBar()->HeartStore();  // the heart offer: it asks for coins or a video
+    SharedPanels::topBar()->HeartStore();  // the heart offer: it asks for coins or a video
     Step(30);
     ASSERT_TRUE(Offer().gameObject()->ActiveSelf());
     const int coins = ResourceManager::Coins();
@@ -258,7 +259,7 @@ TEST_F(DesktopKeysTest, AnOpenDialogTakesTheKeysEscSaysNoAndEnterPressesItsMainB
             Escape();
         EXPECT_FALSE(dialog) << "the key left the dialog open";
         Step(20);
-        EXPECT_FALSE(SharedUIManager::PausePanel()->Showing()) << "the key went on to the level";
+        EXPECT_FALSE(SharedPanels::PausePanel()->Showing()) << "the key went on to the level";
         EXPECT_EQ(recording->openedUrls.size(), c.storePage ? 1u : 0u);
         EXPECT_EQ(PrefManager::GetString("RateUsClicked", ""), c.storePage ? "true" : "");
         EXPECT_EQ(ResourceManager::Coins(), 500);

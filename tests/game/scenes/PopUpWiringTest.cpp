@@ -2,14 +2,15 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/RatingPopUp.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/GameManagerCounters.h"
-#include "game/ui/ConsentPanel.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "support/StoreBuild.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Counters = Korvane::GameManagerCounters;
 
 class ConsentTest : public MenuTest {
 protected:
-    static ConsentPanel& Consent() { return *SharedUIManager::ConsentPanel(); }
+    static ConsentPanel& Consent() { return *SharedPanels::ConsentPanel(); }
 };
 
 TEST_F(ConsentTest, FirstStartAsksBeforeTheMenuTakesTapsAndNeverAgainOnceAnswered) {
@@ -59,8 +60,8 @@ using LeaveLevelTest = GameScreenTest;
 
 TEST_F(LeaveLevelTest, PauseMenuAsksAndNoKeepsTheLevelWithThePauseOpen) {
     Play(3, 3);
-    Tap(ButtonUnder(SharedUIManager::topBar(), "SettingsButton"));
-    PausePanel& pause = *SharedUIManager::PausePanel();
+    Tap(ButtonUnder(SharedPanels::topBar(), "SettingsButton"));
+    PausePanel& pause = *SharedPanels::PausePanel();
     ASSERT_TRUE(StepUntil([&] { return pause.CurrentShowState() == ShowState::Show; }));
     Tap(ButtonUnder(&pause, "MenuButton"));
     PopUpPanel& ask = *SharedUIManager::PopUpPanel();
@@ -82,7 +83,7 @@ protected:
         GameScreenTest::SetUp();
         eng::Resources::RegisterText(GameSettings::kResourceName, kStoreBuildSettings);
     }
-    static RatingPopUp& Rating() { return *SharedUIManager::RatingPopUp(); }
+    static RatingPopUp& Rating() { return *SharedPanels::RatingPopUp(); }
     /// Wins level 3 and waits long enough for the rating panel to come.
     void WinAndWait() {
         Play(3);

@@ -9,14 +9,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/GameModePanel.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
-#include "game/ui/ConsentPanel.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/RatingPopUp.h"
-#include "game/ui/TutorialPanel.h"
 #include "support/WindowShapes.h"
 
 namespace {
@@ -126,25 +127,25 @@ TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAn
 
         auto* modes = Path("MenuCanvas")->GetComponentInChildren<MainMenu::GameModePanel>(true);
         ExpectPanel(modes, at + " modes");
-        SharedUIManager::settingPanel()->Show(true);  // a plain panel: open at once
+        SharedPanels::settingPanel()->Show(true);  // a plain panel: open at once
         Step();
         std::vector<Item> settings;
-        Collect(SharedUIManager::settingPanel()->gameObject(), settings);
+        Collect(SharedPanels::settingPanel()->gameObject(), settings);
         ExpectLaidOut(settings, at + " settings");
-        SharedUIManager::settingPanel()->Show(false);
+        SharedPanels::settingPanel()->Show(false);
         Step();
-        ExpectPanel(SharedUIManager::RatingPopUp(), at + " rating");
-        ExpectPanel(SharedUIManager::ConsentPanel(), at + " consent");
+        ExpectPanel(SharedPanels::RatingPopUp(), at + " rating");
+        ExpectPanel(SharedPanels::ConsentPanel(), at + " consent");
 
         PlayBoard({{0, 0, 1}, {1, 1, 0}, {}, {}, {0, 1}}, 1234);
         std::vector<Item> level;
         Collect(Path("GameScreenCanvas/GamePlayPanel"), level);
         TopBar(level);
         ExpectLaidOut(level, at + " level");
-        ExpectPanel(SharedUIManager::PausePanel(), at + " pause");
-        ExpectPanel(SharedUIManager::TutorialPanel(), at + " how to play");
+        ExpectPanel(SharedPanels::PausePanel(), at + " pause");
+        ExpectPanel(SharedPanels::TutorialPanel(), at + " how to play");
         ResourceManager::SetHeart(2);
-        SharedUIManager::topBar()->HeartStore();
+        SharedPanels::topBar()->HeartStore();
         Step(30);
         ASSERT_TRUE(Offer().gameObject()->ActiveSelf());
         std::vector<Item> offer;
@@ -171,7 +172,7 @@ TEST_F(UiWindowShapesTest, CountersShowShortNumbersAndTheBadgeFourDigits) {
     Step(5);
     ResourceManager::SetCoins(123'456);
     Step();
-    EXPECT_EQ(SharedUIManager::topBar()->coinCount->GetText(), "123K");
+    EXPECT_EQ(SharedPanels::topBar()->coinCount->GetText(), "123K");
     PlayBoard({{0, 0}, {}, {0, 0}}, 1234);
     const eng::ui::Text* text = Panel()._lvlTxt.Get();
     auto* caption = Path("GameScreenCanvas/GamePlayPanel/LevelBadge/Caption");

@@ -4,6 +4,7 @@
 #include "game/art/Tube.h"
 #include "game/board/Holder.h"
 #include "game/menus/MenuFixture.h"
+#include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/shop/ivShop.h"
 
@@ -34,19 +35,19 @@ protected:
         return nullptr;
     }
     static eng::ui::Button* BackButton() {
-        return SharedUIManager::topBar()->backButton->GetComponent<eng::ui::Button>();
+        return SharedPanels::topBar()->backButton->GetComponent<eng::ui::Button>();
     }
 };
 
 TEST_F(ShopFromMenuTest, BackButtonAndEscapeCloseTheShop) {
     OpenMenu();
-    EXPECT_FALSE(SharedUIManager::topBar()->backButton->ActiveSelf());
+    EXPECT_FALSE(SharedPanels::topBar()->backButton->ActiveSelf());
     OpenShop();
-    EXPECT_TRUE(SharedUIManager::topBar()->backButton->ActiveSelf());
+    EXPECT_TRUE(SharedPanels::topBar()->backButton->ActiveSelf());
     const int clicks = Clicks();
     Tap(BackButton());
     EXPECT_FALSE(ShopOpen());
-    EXPECT_FALSE(SharedUIManager::topBar()->backButton->ActiveSelf());
+    EXPECT_FALSE(SharedPanels::topBar()->backButton->ActiveSelf());
     EXPECT_EQ(Clicks(), clicks + 1);
 
     OpenShop();

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/ResourceManager.h"
 #include "game/ui/SharedUIManager.h"
 #include "support/EngineFixture.h"
@@ -125,9 +126,9 @@ TEST_F(FillScreenTest, WithoutAManagerTheRegistryIsEmptyAndClicksAreSilent) {
     const std::size_t before = rec->History().size();
     SharedUIManager::OnClickSound();
     EXPECT_EQ(rec->History().size(), before);
-    EXPECT_EQ(SharedUIManager::topBar(), nullptr);
-    EXPECT_EQ(SharedUIManager::outOfHeartPanel(), nullptr);
-    EXPECT_EQ(SharedUIManager::LoadingPanel(), nullptr);
+    EXPECT_EQ(SharedPanels::topBar(), nullptr);
+    EXPECT_EQ(SharedPanels::outOfHeartPanel(), nullptr);
+    EXPECT_EQ(SharedPanels::LoadingPanel(), nullptr);
     EXPECT_EQ(SharedUIManager::GetBackground(), nullptr);
 }
 

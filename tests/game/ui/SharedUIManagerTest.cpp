@@ -1,11 +1,12 @@
 #include "engine/core/SceneManager.h"
+#include "game/flow/LoadingPanel.h"
+#include "game/panels/ConsentPanel.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/ui/AudioManager.h"
-#include "game/ui/ConsentPanel.h"
-#include "game/ui/LoadingPanel.h"
 #include "game/ui/PopUpPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -20,17 +21,17 @@ bool Under(eng::Component* c, eng::GameObject* root) {
 
 TEST_F(SharedUIManagerTest, PanelsLiveUnderTheManagerAndSurviveSceneLoads) {
     eng::SceneManager::Register("Other", [] { eng::GameObject::Create("SceneThing"); });
-    TopbarPanel* bar = SharedUIManager::topBar();
+    TopbarPanel* bar = SharedPanels::topBar();
     eng::GameObject* root = ui_->gameObject();
     for (eng::Component* c : std::initializer_list<eng::Component*>{
-             bar, SharedUIManager::outOfHeartPanel(), SharedUIManager::PausePanel(),
-             SharedUIManager::settingPanel(), SharedUIManager::LoadingPanel(),
-             SharedUIManager::RatingPopUp(), SharedUIManager::PopUpPanel(),
-             SharedUIManager::ConsentPanel()})
+             bar, SharedPanels::outOfHeartPanel(), SharedPanels::PausePanel(),
+             SharedPanels::settingPanel(), SharedPanels::LoadingPanel(),
+             SharedPanels::RatingPopUp(), SharedUIManager::PopUpPanel(),
+             SharedPanels::ConsentPanel()})
         EXPECT_TRUE(Under(c, root));
     eng::SceneManager::LoadSceneNow("Other");
     Step();
-    EXPECT_EQ(SharedUIManager::topBar(), bar);
+    EXPECT_EQ(SharedPanels::topBar(), bar);
     EXPECT_NE(AudioManager::Instance(), nullptr);
 }
 
@@ -41,16 +42,16 @@ TEST_F(SharedUIManagerTest, BuildingAgainReturnsTheRegistryAndBuildsNothing) {
 }
 
 TEST_F(SharedUIManagerTest, PopUpsAreThereAndClosedUntilAsked) {
-    for (ShowHidable* panel : std::initializer_list<ShowHidable*>{
-             SharedUIManager::RatingPopUp(), SharedUIManager::PopUpPanel(),
-             SharedUIManager::ConsentPanel()}) {
+    for (ShowHidable* panel : std::initializer_list<ShowHidable*>{SharedPanels::RatingPopUp(),
+                                                                  SharedUIManager::PopUpPanel(),
+                                                                  SharedPanels::ConsentPanel()}) {
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(panel->Showing()) << panel->gameObject()->Name();
     }
 }
 
 TEST_F(SharedUIManagerTest, LoadingCoverSpeedIsItsAnimatorsSpeed) {
-    LoadingPanel* cover = SharedUIManager::LoadingPanel();
+    LoadingPanel* cover = SharedPanels::LoadingPanel();
     cover->SetSpeed(5);
     EXPECT_EQ(cover->anim->Speed(), 5.f);
     cover->Show(true);

@@ -1,10 +1,10 @@
-#include "game/ui/ConsentPanel.h"
+#include "game/panels/ConsentPanel.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/panels/PrivacyPanel.h"
 #include "game/ui/GameSettings.h"
-#include "game/ui/PrivacyPanel.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace {

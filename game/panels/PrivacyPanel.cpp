@@ -1,4 +1,4 @@
-#include "game/ui/PrivacyPanel.h"
+#include "game/panels/PrivacyPanel.h"
 
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"

@@ -1,4 +1,4 @@
-#include "game/ui/LoadingPanel.h"
+#include "game/flow/LoadingPanel.h"
 
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformServices.h"

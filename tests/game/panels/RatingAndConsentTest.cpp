@@ -5,14 +5,15 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/panels/ConsentPanel.h"
+#include "game/panels/PrivacyPanel.h"
+#include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/SharedPanels.h"
 #include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
-#include "game/ui/ConsentPanel.h"
 #include "game/ui/GameSettings.h"
-#include "game/ui/PrivacyPanel.h"
-#include "game/ui/RatingPopUp.h"
 #include "game/ui/StoreLinks.h"
 #include "support/SharedUIFixture.h"
 
@@ -26,8 +27,8 @@ protected:
         ASSERT_NE(recording_, nullptr);
         recording_->openedUrls.clear();
     }
-    RatingPopUp& Rating() { return *SharedUIManager::RatingPopUp(); }
-    ConsentPanel& Consent() { return *SharedUIManager::ConsentPanel(); }
+    RatingPopUp& Rating() { return *SharedPanels::RatingPopUp(); }
+    ConsentPanel& Consent() { return *SharedPanels::ConsentPanel(); }
     template <class Panel>
     bool OpenFully(Panel& p) {
         p.Show(true);
@@ -158,7 +159,7 @@ TEST_F(RatingAndConsentTest, SettingsPrivacyShowsTheAnswerAndTheSwitchTurnsItRou
         {true, "Play data: SHARED", "STOP SHARING"},
     };
     PrivacyPanel& page = *Consent()._privacyPanel;
-    SettingPanel& settings = *SharedUIManager::settingPanel();
+    SettingPanel& settings = *SharedPanels::settingPanel();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.shown);
         PrivacyPanel::SetSharesPlayData(s.before);

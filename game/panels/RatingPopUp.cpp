@@ -1,4 +1,4 @@
-#include "game/ui/RatingPopUp.h"
+#include "game/panels/RatingPopUp.h"
 
 #include "game/progress/GameManagerCounters.h"
 #include "game/progress/Keys.h"
