@@ -21,6 +21,30 @@ set(TUBESORT_GAME_LAYERS
   "scenes: devtools audio net shop"  # builds the scenes and their art; registers them
 )
 
+# The engine headers each folder of game/ may include, on top of those of the folders it links
+# (a folder includes its links' headers, and with them what those include). An entry is a
+# folder of engine/ (its own headers, not those of its subfolders) or one header of it;
+# "none" says the folder uses no engine at all. The layering test checks every include of
+# game/ against it, and follows every include through game/ and engine/ to make sure no file of
+# the game reaches a platform header (SDL, SQLite, curl, ...), whatever engine header it passes.
+set(TUBESORT_GAME_ENGINE_USE
+  "base: core"
+  "art: core gfx render audio/SoundData.h frame/App.h store/AssetBlobs.h"
+  "audio: audio/SoundData.h"
+  "rules: none"             # the rules are plain C++: values in, values out
+  "progress: frame/App.h store/SettingsStore.h store/StoredValue.h"
+  "ui: anim audio render ui platform/PlatformServices.h"
+  "ads: net/NetworkStatus.h net/WebRequest.h"
+  "net: core net/NetworkStatus.h net/WebRequest.h store/StoredValue.h"
+  "board:"
+  "flow:"
+  "panels:"
+  "menus:"
+  "shop:"
+  "devtools: platform/JavaBridge.h store/FileLoad.h"
+  "scenes: fx"
+)
+
 # The engine's layers, the same way: folders of engine/ (platform/sdl is the SDL backend, its
 # own library; the rest is ts_engine). Checked by the layering test only.
 set(TUBESORT_ENGINE_LAYERS

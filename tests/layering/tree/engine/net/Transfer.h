@@ -1,0 +1,4 @@
+#pragma once
+#include <curl/curl.h>
+
+struct Transfer {};

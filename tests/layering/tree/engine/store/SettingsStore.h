@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/core/Log.h"
+
+struct SettingsStore {};

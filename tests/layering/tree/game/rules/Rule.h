@@ -1,0 +1,6 @@
+#pragma once
+#include <vector>
+
+struct Rule {
+    std::vector<int> values;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "game/progress/Store.h"
+
+struct Widget {};
