@@ -9,6 +9,7 @@ struct InputState {
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDownWithControl;
+    std::set<KeyCode> keysDownWithShift;
 };
 InputState& S() {
     static InputState s;
@@ -57,8 +58,12 @@ void Input::FeedScroll(float delta) {
 bool Input::GetKeyDownWithControl(KeyCode key) {
     return S().keysDownWithControl.count(key) > 0;
 }
-void Input::FeedKeyDown(KeyCode key, bool control) {
+bool Input::GetKeyDownWithShift(KeyCode key) {
+    return S().keysDownWithShift.count(key) > 0;
+}
+void Input::FeedKeyDown(KeyCode key, bool control, bool shift) {
     if (control || S().keysHeld.count(KeyCode::Control)) S().keysDownWithControl.insert(key);
+    if (shift || S().keysHeld.count(KeyCode::Shift)) S().keysDownWithShift.insert(key);
     S().keysDown.insert(key);
     S().keysHeld.insert(key);
 }
@@ -73,6 +78,7 @@ void Input::EndFrame() {
     S().scroll = 0;
     S().keysDown.clear();
     S().keysDownWithControl.clear();
+    S().keysDownWithShift.clear();
 }
 void Input::Reset() {
     S() = InputState{};

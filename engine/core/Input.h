@@ -66,6 +66,7 @@ enum class KeyCode : int {
     LeftArrow,
     RightArrow,
     Control = 3100,  // either Ctrl key
+    Shift,           // either Shift key
 };
 
 /// Pointer and keyboard state of the current frame, fed by the backend (or a test) before the
@@ -84,14 +85,17 @@ public:
     /// The key went down this frame with a Ctrl key held, as the key's own event said: a
     /// shortcut pressed and let go within one frame still counts.
     static bool GetKeyDownWithControl(KeyCode key);
+    /// The key went down this frame with a Shift key held, as the key's own event said.
+    static bool GetKeyDownWithShift(KeyCode key);
 
     // --- fed by the backend ---
     static void FeedPointerMove(Vec2 screen);
     static void FeedPointerDown(Vec2 screen);
     static void FeedPointerUp(Vec2 screen);
     static void FeedScroll(float delta);
-    /// `control`: a Ctrl key was held when the key went down (a held Control key counts too).
-    static void FeedKeyDown(KeyCode key, bool control = false);
+    /// `control`, `shift`: a Ctrl or Shift key was held when the key went down (a held Control
+    /// or Shift key counts too).
+    static void FeedKeyDown(KeyCode key, bool control = false, bool shift = false);
     static void FeedKeyUp(KeyCode key);
     /// Lets go of every held key (the window lost the keyboard).
     static void ReleaseKeys();

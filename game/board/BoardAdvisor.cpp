@@ -24,10 +24,10 @@ void BoardAdvisor::Search(const ::Board& board) {
     searching_ = BoardBalls(board);
     searchingDealt_ = !dealtDone_;
     const std::size_t budget = budget_;
-    task_ = eng::BackgroundTask<solver::Advice>(
-        [board = ::Board(board.Columns(), board.Capacity()), budget](std::stop_token stop) {
-            return solver::Advise(board, budget, stop);
-        });
+    task_ = eng::BackgroundTask<solver::Advice>([board = ::Board(board.Columns(), board.Capacity()),
+                                                 budget, work = work_](std::stop_token stop) {
+        return work ? work(board, budget, stop) : solver::Advise(board, budget, stop);
+    });
 }
 
 void BoardAdvisor::Update() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +37,12 @@ public:
     /// Distinct boards one search may store (`solver::kAdviceStateBudget`).
     void SetStateBudget(std::size_t budget) { budget_ = budget; }
 
+    /// What a search runs, on its own thread: `solver::Advise` unless replaced (a test holds
+    /// a search back with it to see what the game does meanwhile). Taken by the next search.
+    using SearchWork =
+        std::function<solver::Advice(const ::Board&, std::size_t budget, std::stop_token)>;
+    void SetSearchWork(SearchWork work) { work_ = std::move(work); }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -45,6 +54,7 @@ private:
     static inline eng::Handle<BoardAdvisor> instance_;
 
     std::size_t budget_ = solver::kAdviceStateBudget;
+    SearchWork work_;
     eng::BackgroundTask<solver::Advice> task_;
     BoardBalls searching_;  // the balls the running search looks at
     bool searchingDealt_ = false;

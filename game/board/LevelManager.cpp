@@ -271,6 +271,16 @@ void LevelManager::OnClickUndo() {
     CheckAndGameOver();
 }
 
+void LevelManager::OnClickRedo() {
+    if (_currentState != State::Playing || _board.Redos().empty()) return;
+    const solver::Move again = _board.Redos().back();
+    Holder* from = _holders[std::size_t(again.from)].Get();
+    _undoStack.push({from, _holders[std::size_t(again.to)], from->TopBall()});
+    _board.Redo();
+    MoveHolders(again.from, again.to);
+    CheckAndGameOver();
+}
+
 void LevelManager::CheckAndGameOver() {
     if (_board.IsSorted()) OverTheGame();
 }

@@ -80,6 +80,9 @@ public:
     void MoveBallFromOneToAnother(Holder* from, Holder* to);
     /// Takes back the newest move while the level is being played.
     void OnClickUndo();
+    /// Makes the move taken back last again while the level is being played; it is counted
+    /// once, when it was first made.
+    void OnClickRedo();
     /// The completion test (`Board::IsSorted`): every holder of one colour and no colour in
     /// two holders; ends the game when it holds.
     void CheckAndGameOver();
@@ -89,6 +92,8 @@ public:
     /// Adds one empty holder and lays the whole board out again.
     void AddEmptyHolder();
     bool HaveUndo() const { return !_undoStack.empty(); }
+    /// Moves taken back that can be made again (a new move ends them).
+    bool HaveRedo() const { return !_board.Redos().empty(); }
     /// Drops made in this level, taken-back ones included: what the win is graded on.
     int MovesMade() const { return _movesMade; }
     /// The move stars of the win (`MoveStars` against the level's shortest solution, which

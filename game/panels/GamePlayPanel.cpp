@@ -13,6 +13,7 @@
 #include "game/panels/PausePanel.h"
 #include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
+#include "game/progress/Economy.h"
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
@@ -38,10 +39,12 @@ OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
 }
 
 OutOfHeartPanel::Data GamePlayPanel::ResetOffer(bool daily) {
-    return OutOfHeartPanel::Data::Make("RESET LEVEL",
-                                       "Watch a video or pay coins to start the level again",
-                                       OutOfHeartPanel::kIconReset, Economy::kBoosterPrice,
-                                       daily ? "" : "* Level Restart Required On Heart.");
+    return OutOfHeartPanel::Data::Make(
+        "RESET LEVEL",
+        daily ? "Watch a video or pay coins to start the level again"
+              : "Watch a video or pay coins to start the level again. It also uses 1 heart.",
+        OutOfHeartPanel::kIconReset, Economy::kBoosterPrice,
+        daily ? "" : "* Level Restart Required On Heart.");
 }
 
 OutOfHeartPanel::Data GamePlayPanel::HolderOffer() {
@@ -78,6 +81,11 @@ void GamePlayPanel::Start() {
 void GamePlayPanel::Update() {
     const LevelManager* board = LevelManager::Instance();
     if (_undoBtn) _undoBtn->SetInteractable(board && board->HaveUndo());
+    if (eng::ui::Button* redo = _redoBtn.Get()) {
+        const bool again =
+            board && board->CurrentState() == LevelManager::State::Playing && board->HaveRedo();
+        if (redo->gameObject()->ActiveSelf() != again) redo->gameObject()->SetActive(again);
+    }
     helpTimer += eng::Time::DeltaTime();
     if (!isHelp && helpTimer > maxHelpDealy) HelpAnimation(true);
     if (eng::Input::GetKeyDown(eng::KeyCode::H))
@@ -139,7 +147,16 @@ void GamePlayPanel::FollowAdvice() {
         } else if (advice->verdict == solver::Verdict::GaveUp) {
             hintOwed_ = true;
             ShowNotice(kNoHintText);
+        } else if (advice->verdict == solver::Verdict::Unsolvable) {
+            // Paid for while the search still ran, on balls that turned out lost: there is
+            // no move to show, so the player gets back what the hint cost (the notice below
+            // says why). A video cannot be given back; the next hint is free instead.
+            if (hintPaidCoins_ > 0)
+                Economy::Pay(hintPaidCoins_);
+            else
+                hintOwed_ = true;
         }
+        hintPaidCoins_ = 0;
     }
     if (advice && advice->verdict == solver::Verdict::Unsolvable) {
         ShowNotice(kDeadEndText);
@@ -252,6 +269,11 @@ void GamePlayPanel::OnClickUndo() {
     UpdateUndoText();
 }
 
+void GamePlayPanel::OnClickRedo() {
+    SharedUIManager::OnClickSound();
+    if (LevelManager* board = LevelManager::Instance()) board->OnClickRedo();
+}
+
 void GamePlayPanel::OnClickRestart() {
     SharedUIManager::OnClickSound();
     BuyReset();
@@ -277,6 +299,7 @@ void GamePlayPanel::OnClickHint() {
         hintOwed_ = false;
         HideNotice();
         hintWanted_ = true;
+        hintPaidCoins_ = 0;
         return;
     }
     BuyHint();
@@ -307,7 +330,14 @@ void GamePlayPanel::BuyUndo() {
 
 void GamePlayPanel::BuyReset() {
     const LevelManager* board = LevelManager::Instance();
-    ShowOffer(ResetOffer(board && board->Free()), &GamePlayPanel::ResetLevel);
+    const bool free = board && board->Free();
+    if (!free && ResourceManager::Heart() < 1) {
+        // A restart needs a heart: selling one without it would take the price for nothing.
+        // The heart offer comes first; the level stays as it is.
+        if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->BuyHeart();
+        return;
+    }
+    ShowOffer(ResetOffer(free), &GamePlayPanel::ResetLevel);
 }
 
 void GamePlayPanel::BuyHolder() {
@@ -321,7 +351,10 @@ void GamePlayPanel::BuyHolder() {
 void GamePlayPanel::BuyHint() {
     eng::Handle<GamePlayPanel> self(this);
     ShowOffer(HintOffer(), [self] {
-        if (self) self->hintWanted_ = true;
+        if (!self) return;
+        self->hintWanted_ = true;
+        const OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel();
+        self->hintPaidCoins_ = offer ? offer->paidCoins : 0;
     });
 }
 
@@ -333,6 +366,8 @@ void GamePlayPanel::ResetLevel() {
         return;
     }
     if (ResourceManager::Heart() < 1) {
+        // Only when the last heart went while the offer was open (RESET asks for a heart
+        // before it sells the reset).
         if (OutOfHeartPanel* offer = SharedPanels::outOfHeartPanel()) offer->BuyHeart();
         Korvane::GameManager::LoadScene(Korvane::GameManager::kMenuScene, true, kMenuCoverSpeed);
         return;

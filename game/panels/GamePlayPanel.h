@@ -35,6 +35,8 @@ public:
 
     // Set where the panel is placed.
     eng::Handle<eng::ui::Button> _undoBtn;
+    /// Makes again the move UNDO took back; shown only while there is one, and free.
+    eng::Handle<eng::ui::Button> _redoBtn;
     eng::Handle<eng::ui::Text> _lvlTxt;
     /// The word before the level number ("LEVEL", or "DAILY" on the daily puzzle).
     eng::Handle<eng::ui::Text> _lvlCaption;
@@ -89,6 +91,7 @@ public:
 
     // Button handlers.
     void OnClickUndo();
+    void OnClickRedo();
     void OnClickRestart();
     void OnClickAddHolder();
     /// A lost board: the notice, free. Otherwise the hint, bought through the offer (free
@@ -135,6 +138,7 @@ private:
     void HideNotice();
 
     bool hintWanted_ = false;  // paid for, waiting for the search
+    int hintPaidCoins_ = 0;    // what the waiting hint cost in coins (0: a video or owed)
     bool hintOwed_ = false;    // a paid hint found nothing: the next one is free
     std::optional<solver::Move> hintShown_;
     BoardBalls hintBalls_;  // the balls the shown hint is for

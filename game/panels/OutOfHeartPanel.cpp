@@ -121,6 +121,7 @@ void OutOfHeartPanel::OnCoinsPurchase() {
     }
     // A copy: the action may open another offer here, which replaces `action` while it runs.
     Action paid = action;
+    paidCoins = data->Coins;
     Hide();
     if (paid) paid();
 }
@@ -146,6 +147,7 @@ void OutOfHeartPanel::OnWatchVideoPurchase() {
             return;
         }
         Action paid = panel->action;
+        panel->paidCoins = 0;
         if (panel->data) Economy::Deliver(panel->data->delivery);
         panel->Hide();
         if (paid) paid();

@@ -62,6 +62,9 @@ public:
 
     /// Run when the offer is paid for, after its delivery is stored.
     Action action;
+    /// The coins the offer being paid took: its price after the coin button, 0 after a
+    /// video. Set before `action` runs, so the action can hand them back if it cannot deliver.
+    int paidCoins = 0;
     /// The record shown; none in the picture form.
     std::optional<Data> data;
 

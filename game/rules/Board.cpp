@@ -71,6 +71,12 @@ TapAnswer Board::Tap(int holder) {
 }
 
 void Board::Move(solver::Move move) {
+    Shift(move);
+    // The balls no longer stand where the drops taken back left them.
+    redos_.clear();
+}
+
+void Board::Shift(solver::Move move) {
     if (!Has(move.from) || !Has(move.to))
         throw std::out_of_range("the board has no holder " +
                                 std::to_string(Has(move.from) ? move.to : move.from) + " (" +
@@ -88,9 +94,19 @@ void Board::Move(solver::Move move) {
 std::optional<solver::Move> Board::TakeBack() {
     if (drops_.empty()) return std::nullopt;
     const solver::Move back{drops_.back().to, drops_.back().from};
+    redos_.push_back(drops_.back());
     drops_.pop_back();
-    Move(back);
+    Shift(back);
     return back;
+}
+
+std::optional<solver::Move> Board::Redo() {
+    if (redos_.empty()) return std::nullopt;
+    const solver::Move again = redos_.back();
+    redos_.pop_back();
+    Shift(again);
+    drops_.push_back(again);
+    return again;
 }
 
 bool Board::IsSorted(const std::vector<LevelColumn>& columns) {

@@ -54,14 +54,20 @@ public:
     TapAnswer Tap(int holder);
 
     /// Moves the top ball of `from` onto `to` without asking the rule or keeping it for
-    /// taking back; a lift of either holder ends. Throws std::out_of_range for a holder the
-    /// board does not have and std::invalid_argument when `from` is empty.
+    /// taking back; a lift of either holder ends, and so does what Redo could make again. Throws
+    /// std::out_of_range for a holder the board does not have and std::invalid_argument when `from`
+    /// is empty.
     void Move(solver::Move move);
-    /// Takes back the newest drop: its ball goes back where it came from. Returns the move
-    /// that did so, or nothing when no drop is left.
+    /// Takes back the newest drop: its ball goes back where it came from, and the drop can
+    /// be made again (Redo). Returns the move that did so, or nothing when no drop is left.
     std::optional<solver::Move> TakeBack();
     /// Drops that can be taken back, oldest first.
     const std::vector<solver::Move>& Drops() const { return drops_; }
+    /// Makes the drop taken back last once more, and it can be taken back again. Returns
+    /// it, or nothing when none is left. A new drop ends what can be made again.
+    std::optional<solver::Move> Redo();
+    /// Drops taken back that Redo can make again, the next one last.
+    const std::vector<solver::Move>& Redos() const { return redos_; }
 
     /// Full, and every ball of the bottom ball's colour.
     bool IsComplete(int holder) const { return IsComplete(Column(holder), capacity_); }
@@ -97,20 +103,23 @@ public:
     /// lift; another one may still hold the same balls (a drop taken back).
     std::uint64_t Revision() const { return revision_; }
 
-    /// The balls, capacity, lift and drops; the revision is not part of a board's value.
+    /// The balls, capacity, lift, drops and redos; the revision is not part of a board's value.
     bool operator==(const Board& other) const {
         return columns_ == other.columns_ && capacity_ == other.capacity_ &&
-               selected_ == other.selected_ && drops_ == other.drops_;
+               selected_ == other.selected_ && drops_ == other.drops_ && redos_ == other.redos_;
     }
 
 private:
     bool Has(int holder) const { return holder >= 0 && holder < Count(); }
+    /// Move, keeping the drops taken back.
+    void Shift(solver::Move move);
     static std::uint64_t NextRevision();
 
     std::vector<LevelColumn> columns_;
     int capacity_ = kHolderCapacity;
     std::optional<int> selected_;
     std::vector<solver::Move> drops_;
+    std::vector<solver::Move> redos_;
     std::uint64_t revision_ = NextRevision();
 };
 

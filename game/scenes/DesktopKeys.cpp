@@ -108,9 +108,10 @@ const eng::SpritePtr& MarkerSprite() {
 
 /// Whether any key this component answers to went down this frame (Z of Ctrl+Z included).
 bool AnyKeyDown() {
-    static constexpr KeyCode kKeys[] = {
-        KeyCode::Back,    KeyCode::Space,     KeyCode::Return,    KeyCode::Backspace, KeyCode::Z,
-        KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow};
+    static constexpr KeyCode kKeys[] = {KeyCode::Back,      KeyCode::Space,     KeyCode::Return,
+                                        KeyCode::Backspace, KeyCode::Z,         KeyCode::Y,
+                                        KeyCode::UpArrow,   KeyCode::DownArrow, KeyCode::LeftArrow,
+                                        KeyCode::RightArrow};
     for (KeyCode k : kKeys)
         if (Input::GetKeyDown(k)) return true;
     for (int digit = 0; digit <= 9; ++digit)
@@ -192,6 +193,12 @@ void DesktopKeys::BoardKeys(LevelManager& board, bool back, bool confirm) {
     eng::GameObject* screen = Root("GameScreenCanvas");
     if (back) {
         Press(screen, "GamePlayPanel/MenuButton");
+        return;
+    }
+    // Ctrl+Y and Ctrl+Shift+Z make again what Ctrl+Z took back.
+    if (Input::GetKeyDownWithControl(KeyCode::Y) ||
+        (Input::GetKeyDownWithControl(KeyCode::Z) && Input::GetKeyDownWithShift(KeyCode::Z))) {
+        Press(screen, "GamePlayPanel/Boosters/RedoButton");
         return;
     }
     if (Input::GetKeyDownWithControl(KeyCode::Z) || Input::GetKeyDown(KeyCode::Backspace)) {

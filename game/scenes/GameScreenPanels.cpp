@@ -219,6 +219,20 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     undo->onClick.AddPersistentListener([panel] { panel->OnClickUndo(); });
     panel->_undoBtn = undo;
     panel->_undoTxt = Badge(undo, art::ButtonColor::Red, "02");
+    // REDO rides on UNDO's other corner while there is a move to make again, so it follows
+    // UNDO in the row and in the column: UNDO's own arrow turned the other way.
+    auto* redoFace =
+        Picture("RedoButton", undo->gameObject(), RoundSprite(art::ButtonColor::Blue, 150), {0, 1},
+                {34, -24}, {150, 150});
+    static const eng::SpritePtr redoIcon =
+        ScalableSprite("icon/redo/110", 110, 110,
+                       [](int w, int) { return Mirror(art::Icon(art::IconKind::Undo, w)); });
+    Picture("Icon", redoFace->gameObject(), redoIcon, {0.5f, 0.5f}, {0, 4}, {110, 110})
+        ->SetRaycastTarget(false);
+    auto* redo = redoFace->gameObject()->AddComponent<eng::ui::Button>();
+    redo->onClick.AddPersistentListener([panel] { panel->OnClickRedo(); });
+    panel->_redoBtn = redo;
+    redo->gameObject()->SetActive(false);
     auto* reset = Booster(row, "ResetButton", art::IconKind::Reset, "RESET", x(1));
     reset->onClick.AddPersistentListener([panel] { panel->OnClickRestart(); });
     Badge(reset, art::ButtonColor::Green, "+");

@@ -31,6 +31,9 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return KeyCode::Control;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
         case SDLK_ESCAPE:
             return KeyCode::Escape;
         case SDLK_SPACE:
@@ -131,7 +134,9 @@ void SdlInput::Handle(const SDL_Event& e) {
             if (!e.key.repeat) {
                 KeyCode k = MapKey(e.key.keysym.sym);
                 // The event's own modifiers: by frame time the Ctrl key may be up again.
-                if (k != KeyCode::None) Input::FeedKeyDown(k, (e.key.keysym.mod & KMOD_CTRL) != 0);
+                if (k != KeyCode::None)
+                    Input::FeedKeyDown(k, (e.key.keysym.mod & KMOD_CTRL) != 0,
+                                       (e.key.keysym.mod & KMOD_SHIFT) != 0);
                 if (k == KeyCode::Escape) Input::FeedKeyDown(KeyCode::Back);
             }
             break;

@@ -49,6 +49,48 @@ TEST_F(GamePlayPanelTest, UndoIsOffUntilThereIsAMoveToTakeBack) {
     EXPECT_TRUE(Panel()._undoBtn->Interactable());
 }
 
+// REDO stands on UNDO only while a move taken back can be made again; it costs nothing, and
+// a new move ends it.
+TEST_F(GamePlayPanelTest, RedoMakesAnUndoneMoveAgainForFreeUntilANewMove) {
+    ResourceManager::SetCoins(100);
+    PlayBoard({{0, 1, 2}, {2}, {1}, {}, {0, 3}}, 6);
+    eng::GameObject* redo = Panel()._redoBtn->gameObject();
+    EXPECT_FALSE(redo->ActiveInHierarchy());
+    Move(0, 1);
+    Move(0, 2);
+    const auto played = Board().Board().Columns();
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    Step();
+    EXPECT_TRUE(redo->ActiveInHierarchy());
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    Step();
+    ASSERT_TRUE(Board().UndoStack().empty());
+    EXPECT_FALSE(Panel()._undoBtn->Interactable());
+
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton/RedoButton");
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton/RedoButton");
+    Step(40);
+    EXPECT_EQ(Board().Board().Columns(), played);
+    for (std::size_t i = 0; i < played.size(); ++i)
+        EXPECT_EQ(Board().Holders()[i]->Balls().size(), played[i].values.size()) << i;
+    EXPECT_EQ(Board().UndoStack().size(), 2u) << "each can be taken back again";
+    EXPECT_EQ(ResourceManager::Undo(), 0) << "no charge back, none spent";
+    EXPECT_EQ(ResourceManager::Coins(), 100);
+    EXPECT_FALSE(Offer().gameObject()->ActiveSelf());
+    EXPECT_EQ(Board().MovesMade(), 2) << "a move made again counts once";
+    EXPECT_FALSE(redo->ActiveInHierarchy());
+
+    // A new move after an undo ends the REDO.
+    ResourceManager::SetUndo(1);
+    Panel().UpdateUndoText();
+    TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+    Step();
+    ASSERT_TRUE(redo->ActiveInHierarchy());
+    Move(0, 3);
+    Step();
+    EXPECT_FALSE(redo->ActiveInHierarchy());
+}
+
 TEST_F(GamePlayPanelTest, AfterTwoUndosTheOfferRestoresTwoChargesWithoutUndoing) {
     for (bool video : {false, true}) {
         SCOPED_TRACE(video ? "video" : "coins");
@@ -79,22 +121,32 @@ TEST_F(GamePlayPanelTest, AfterTwoUndosTheOfferRestoresTwoChargesWithoutUndoing)
     }
 }
 
-TEST_F(GamePlayPanelTest, PaidResetWithoutHeartsOpensTheHeartOfferAndGoesToTheMenu) {
-    ResourceManager::SetCoins(100);
-    Play(8, 1);
+// A reset spends a heart, so with none left RESET sells hearts first and takes nothing for a
+// restart that could not happen; the level and its moves stay.
+TEST_F(GamePlayPanelTest, ResetWithoutHeartsOpensTheHeartOfferAndChargesNothing) {
+    ResourceManager::SetCoins(1000);
+    ResourceManager::SetHeart(1);
+    PlayBoard({{0, 1, 1}, {0}, {}}, 8);
     ASSERT_EQ(ResourceManager::Heart(), 0);
+    const eng::Handle<LevelManager> level(&Board());
+    Move(0, 2);
+    TapScreenButton("GamePlayPanel/Boosters/ResetButton");
+    ASSERT_TRUE(OfferShowsHearts()) << "the reset is not sold without a heart";
+    PayWithCoins();
+    Step(3);
+    EXPECT_EQ(ResourceManager::Coins(), 1000 - Economy::kHeartPrice) << "only the hearts paid";
+    EXPECT_EQ(ResourceManager::Heart(), Economy::kHeartsPerOffer);
+    ASSERT_TRUE(level) << "the level was not left";
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(Board().UndoStack().size(), 1u) << "the move made is still there";
+
+    // With a heart, the same button sells the reset and says what it spends.
     TapScreenButton("GamePlayPanel/Boosters/ResetButton");
     ASSERT_TRUE(OfferShows("RESET LEVEL"));
-    EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to start the level again");
+    EXPECT_EQ(Offer().data->Description,
+              "Watch a video or pay coins to start the level again. It also uses 1 heart.");
     EXPECT_EQ(Offer().data->hint, "* Level Restart Required On Heart.");
     EXPECT_EQ(Offer().data->Icon, 3);
-    PayWithCoins();
-    EXPECT_EQ(ResourceManager::Coins(), 0);
-    EXPECT_TRUE(OfferShowsHearts());
-    ASSERT_TRUE(ReachScene("MainMenu"));
-    EXPECT_TRUE(OfferShowsHearts()) << "the heart offer stays over the menu";
-    EXPECT_EQ(ResourceManager::Heart(), 0);
-    EXPECT_EQ(LevelManager::Instance(), nullptr) << "no level restarted";
 }
 
 TEST_F(GamePlayPanelTest, PaidResetWithHeartsRestartsTheLevelFromItsStart) {

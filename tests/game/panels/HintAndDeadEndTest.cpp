@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "game/board/BoardAdvisor.h"
@@ -125,6 +128,79 @@ TEST_F(HintTest, ACarelessMoveBringsTheCalmNoticeAndUndoTakesItAway) {
     Step(5);
     EXPECT_FALSE(Panel().DeadEndShowing());
     for (auto& glow : Panel().deadEndGlows) EXPECT_EQ(glow->GetColor().a, 0.f);
+}
+
+// Holds every search of the advisor back until Release, so that what the game does while a
+// search runs can be seen frame by frame; then the real search runs.
+class HeldSearch {
+public:
+    BoardAdvisor::SearchWork Work() const {
+        return [state = state_](const Board& board, std::size_t budget, std::stop_token stop) {
+            std::unique_lock lock(state->mutex);
+            state->wake.wait(lock, stop, [&] { return state->released; });
+            return solver::Advise(board, budget, stop);
+        };
+    }
+    void Release() {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->released = true;
+        }
+        state_->wake.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// A hint paid for while the search still runs, on balls that turn out lost, costs nothing:
+// the notice says why, the coins come back, and after a video the next hint is free.
+TEST_F(HintTest, AHintPaidForBeforeTheBoardIsKnownLostGivesThePriceBack) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "coins");
+        ResourceManager::SetCoins(100);
+        PlayBoard(kTrap, 12);
+        ASSERT_TRUE(AdviceReady());
+        HeldSearch held;
+        Advisor().SetSearchWork(held.Work());
+        Move(0, 3);  // the careless move; its search is held back
+        Step(5);
+        ASSERT_TRUE(Advisor().Searching());
+        ASSERT_FALSE(Panel().DeadEndShowing());
+
+        TapHint();
+        ASSERT_TRUE(OfferShows("HINT"));
+        if (video)
+            PayWithVideo();
+        else
+            PayWithCoins();
+        Step(5);
+        EXPECT_EQ(ResourceManager::Coins(), video ? 100 : 0);
+        EXPECT_FALSE(Panel().ShownHint());
+        EXPECT_FALSE(Panel().DeadEndShowing()) << "nothing is known yet";
+
+        held.Release();
+        ASSERT_TRUE(StepUntilReal([this] { return Panel().DeadEndShowing(); }));
+        EXPECT_EQ(Panel().deadEndText->GetText(), GamePlayPanel::kDeadEndText);
+        EXPECT_EQ(ResourceManager::Coins(), 100) << "what the hint cost is back";
+
+        // Coins given back buy nothing more; a video watched for nothing makes the next free.
+        TapScreenButton("GamePlayPanel/Boosters/UndoButton");
+        ASSERT_TRUE(AdviceReady());
+        TapHint();
+        EXPECT_EQ(OfferShows("HINT"), !video);
+        if (video) {
+            EXPECT_TRUE(StepUntilReal([this] { return Panel().ShownHint().has_value(); }));
+            EXPECT_EQ(ResourceManager::Coins(), 100);
+        } else {
+            Offer().Hide();
+        }
+    }
 }
 
 TEST_F(HintTest, AnExtraTubeAlsoEndsTheNotice) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -67,6 +68,43 @@ TEST(Board, TakeBackReturnsTheNewestDropsBallInTurn) {
     EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
     EXPECT_EQ(board.TakeBack(), std::nullopt);
     EXPECT_EQ(board.Columns(), ToColumns({{1, 2}, {2}, {1}}));
+}
+
+TEST(Board, RedoMakesTheDropsTakenBackAgainUntilANewMoveEndsThem) {
+    Board board(ToColumns({{1, 2}, {2}, {1}}));
+    const auto dealt = board.Columns();
+    board.Tap(0);
+    board.Tap(1);  // 2 onto 2
+    board.Tap(0);
+    board.Tap(2);  // 1 onto 1
+    const auto played = board.Columns();
+    board.TakeBack();
+    board.TakeBack();
+    ASSERT_EQ(board.Columns(), dealt);
+    EXPECT_EQ(board.Redos(), (std::vector<solver::Move>{{0, 2}, {0, 1}}));
+
+    EXPECT_EQ(board.Redo(), (solver::Move{0, 1})) << "the drop taken back last comes first";
+    EXPECT_EQ(board.Redo(), (solver::Move{0, 2}));
+    EXPECT_EQ(board.Redo(), std::nullopt);
+    EXPECT_EQ(board.Columns(), played);
+    EXPECT_EQ(board.Drops(), (std::vector<solver::Move>{{0, 1}, {0, 2}})) << "undone again in turn";
+    EXPECT_EQ(board.TakeBack(), (solver::Move{2, 0}));
+
+    // A drop or a plain move of another way ends what could be made again.
+    struct Case {
+        const char* name;
+        std::function<void(Board&)> move;
+    } cases[] = {{"a drop", [](Board& b) { b.Tap(2), b.Tap(0); }}, {"a move", [](Board& b) {
+                                                                        b.Move({1, 0});
+                                                                    }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board again = board;
+        ASSERT_EQ(again.Redos().size(), 1u);
+        c.move(again);
+        EXPECT_TRUE(again.Redos().empty());
+        EXPECT_EQ(again.Redo(), std::nullopt);
+    }
 }
 
 TEST(Board, MoveKeepsNoDropToTakeBackAndEndsALiftOfEitherHolder) {

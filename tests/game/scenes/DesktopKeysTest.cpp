@@ -118,6 +118,33 @@ TEST_F(DesktopKeysTest, CtrlZPressedAndReleasedWithinOneFrameStillUndoes) {
     }
 }
 
+// Ctrl+Y and Ctrl+Shift+Z press REDO; Ctrl+Z with no Shift stays the undo.
+TEST_F(DesktopKeysTest, CtrlYOrCtrlShiftZIsTheRedoButton) {
+    struct Case {
+        const char* name;
+        KeyCode key;
+        bool shift;
+    } cases[] = {{"Ctrl+Y", KeyCode::Y, false}, {"Ctrl+Shift+Z", KeyCode::Z, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayBoard({{0, 1}, {1}, {}, {0}}, 7);
+        Key(KeyCode::Alpha1);
+        Key(KeyCode::Alpha2);
+        CtrlKey(KeyCode::Z);
+        ASSERT_TRUE(Board().UndoStack().empty());
+        eng::Input::FeedKeyDown(c.key, true, c.shift);
+        eng::Input::FeedKeyUp(c.key);
+        Step();
+        EXPECT_EQ(Board().UndoStack().size(), 1u);
+        EXPECT_EQ(Board().Board().Column(1).values, (std::vector<int>{1, 1}));
+        EXPECT_EQ(Panel()._undoTxt->GetText(), "01") << "the redo gave back no charge";
+        eng::Input::FeedKeyDown(c.key, true, c.shift);
+        eng::Input::FeedKeyUp(c.key);
+        Step();
+        EXPECT_EQ(Board().UndoStack().size(), 1u) << "nothing more to make again";
+    }
+}
+
 TEST_F(DesktopKeysTest, ZeroIsTheTenthTubeAndArrowsWithEnterWalkBothRows) {
     // Ten tubes: five in the upper row, five in the lower.
     PlayBoard({{0}, {1}, {2}, {3}, {4}, {0}, {1}, {2}, {3}, {4}}, 7);
