@@ -96,7 +96,7 @@ web:
 # Serves build/web/site/ on http://127.0.0.1:$(WEB_PORT)/ for a person to try.
 WEB_PORT ?= 8080
 web-serve: web
-	node scripts/serve-web.js $(WEB_PORT)
+	node scripts/serve-web.mjs $(WEB_PORT)
 
 bench: release web
 	bash scripts/run-benchmarks.sh

@@ -110,9 +110,12 @@ target_link_options(tubesort PRIVATE
   "SHELL:-s EXPORTED_FUNCTIONS=['_main','_tubesort_flush_saves']"
   "SHELL:--preload-file ${TUBESORT_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${TUBESORT_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
-add_custom_command(TARGET tubesort POST_BUILD
+# The page is copied whenever it changes, not only when the program is linked again.
+add_custom_command(OUTPUT ${TUBESORT_SITE_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/index.html ${TUBESORT_SITE_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/app/web/index.html
   COMMENT "Putting the page into the site")
+add_custom_target(web_page ALL DEPENDS ${TUBESORT_SITE_DIR}/index.html)
 
 # The floor of the browser benchmarks (bench/web/): the least SDL program, with the game's own
 # libraries and flags, in a folder of its own beside the site.

@@ -5,7 +5,7 @@ import { join, resolve } from 'node:path';
 
 import { launch, newProfile, removeProfile } from '../tests/web/lib/browser.mjs';
 import { Game, PHONE } from '../tests/web/lib/game.mjs';
-import { serve } from '../tests/web/lib/server.mjs';
+import { serve } from './serve-web.mjs';
 import { REPO } from '../tests/web/lib/setup.mjs';
 
 const out = process.argv[2];

@@ -1,15 +1,23 @@
 // Keeps the site on the device, so that after one visit the game starts with no network.
 // The build writes this version's name and its files below. A new version is fetched and
-// kept beside the old one while the game runs, and takes over at the next start (when no
-// page of the old one is open any more): a running game never mixes two versions.
+// kept beside the old one while the game runs and waits; the page's next start, before it
+// loads the game, asks it to take over and loads once more on its files. A running game
+// never mixes two versions.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const KEEP = 'tubesort-' + VERSION;
 
 self.addEventListener('install', (event) => {
-  // Every file, or none: a half-kept version would not start offline.
-  event.waitUntil(caches.open(KEEP).then((cache) => cache.addAll(FILES.map((f) => './' + f))));
+  // Every file, or none: a half-kept version would not start offline. Past the browser's own
+  // cache, which may still hold the old version's files.
+  event.waitUntil(caches.open(KEEP).then((cache) =>
+    cache.addAll(FILES.map((f) => new Request('./' + f, { cache: 'reload' })))));
+});
+
+// Sent by a page that is starting (no game runs in it yet) when this version waits.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -10,7 +10,7 @@ import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { launch, newProfile, removeProfile } from '../../tests/web/lib/browser.mjs';
 import { Game, PHONE } from '../../tests/web/lib/game.mjs';
-import { serve } from '../../tests/web/lib/server.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
 import { REPO } from '../../tests/web/lib/setup.mjs';
 
 const site = resolve(process.argv[2] || join(REPO, 'build', 'web', 'site'));

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, levelOf, solve } from './lib/game.mjs';
-import { serve } from './lib/server.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
 import { LEVELS, desktopAfterAutoplay, requireSite } from './lib/setup.mjs';
 
 // What a win of level 1 leaves in the store, compared with the desktop's.
@@ -151,7 +151,7 @@ test('the shop: an item bought with coins by touch is kept and the coins are spe
   // Mint Meadow, a background of 300 coins.
   await game.tapButton('/bg_mint_meadow');
   // The BUY dialog's coin button.
-  await game.waitFor('the BUY dialog', (l) => Game.findText(l, /unlock this item by using 300 coin/i));
+  await game.waitFor('the BUY dialog', (l) => Game.findText(l, /unlock this item .*300 coins?/i));
   await game.tapText(/^\s*300\s*$/);
   await waitStored(game, 'the purchase', async () => (await game.storeInt('Coins')) === 700);
   assert.ok(await game.storeHas('Unlocked_bg_mint_meadow'));

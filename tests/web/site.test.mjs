@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { DESKTOP, Game, PHONE, TABLET, layoutFaults } from './lib/game.mjs';
-import { serve } from './lib/server.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
 import { requireSite } from './lib/setup.mjs';
 
 const cleanups = [];
@@ -52,17 +52,13 @@ async function waitKept(page) {
   }, { timeout: 60_000, polling: 200 });
 }
 
-async function answerAndOpenMenu(game) {
-  await game.tapText('YES');
-  await game.waitScene('MainMenu');
-}
 
 test('after one visit the game starts with no network', async () => {
   const { browser } = await freshBrowser();
   const { server } = await servedCopy();
   const game = await Game.open(browser, server.url, PHONE);
   await waitKept(game.page);
-  await answerAndOpenMenu(game);
+  await game.answerQuestion();
   await game.page.close();
 
   const url = server.url;
@@ -77,42 +73,43 @@ test('after one visit the game starts with no network', async () => {
 test('a new version of the site takes effect at the next start, not in the running game', async () => {
   const { browser } = await freshBrowser();
   const { dir, server } = await servedCopy();
-  const title = async (g) => g.page.title();
   const first = await Game.open(browser, server.url, PHONE);
   await waitKept(first.page);
-  const old = await title(first);
+  await first.page.evaluate(() => { window.sameGame = true; });
 
-  // The host gets a new version: another page title and, as the build writes it, a new name.
+  // The host gets a new version: a page with a mark of its own (the game sets the page's
+  // title) and, as the build writes it, a new name.
+  const isTwo = () => document.getElementById('version-two') !== null;
   const page = readFileSync(join(dir, 'index.html'), 'utf8');
-  writeFileSync(join(dir, 'index.html'), page.replace(/<title>[^<]*<\/title>/, '<title>Version two</title>'));
+  writeFileSync(join(dir, 'index.html'), page.replace('</body>', '<div id="version-two"></div></body>'));
   const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
   writeFileSync(join(dir, 'sw.js'), sw.replace(/const VERSION = '[^']*'/, "const VERSION = 'two'"));
 
-  // A reload while the game is open still gets the version it runs.
-  await first.page.reload({ waitUntil: 'load' });
-  await first.ready();
-  assert.equal(await title(first), old);
+  // The browser finds it while the game runs (as it does on a navigation or every day): the
+  // new version is fetched whole and waits; the running game goes on, on its own version.
+  await first.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await first.page.waitForFunction(async () => {
     const reg = await navigator.serviceWorker.getRegistration();
-    return !!(reg && reg.waiting);
+    return !!(reg && reg.waiting && reg.waiting.state === 'installed');
   }, { timeout: 60_000, polling: 200 });
+  const frames = await first.frames();
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.ok(await first.page.evaluate(() => window.sameGame === true), 'the running game was reloaded');
+  assert.equal(await first.page.evaluate(isTwo), false);
+  assert.ok((await first.frames()) > frames, 'the running game stopped');
   await first.page.close();
 
-  // The next start: every page of the old version is closed. The waiting worker takes over
-  // once the browser has let the last of them go, a moment after the close.
-  let next;
-  for (let tries = 0; tries < 4; ++tries) {
-    await new Promise((r) => setTimeout(r, 3000));
-    next = await Game.open(browser, server.url, PHONE);
-    if ((await title(next)) === 'Version two') break;
-    await next.page.close();
-    next = null;
-  }
-  assert.ok(next, 'the new version never started');
+  // The next start runs the new version, and only the new version is kept.
+  const next = await Game.open(browser, server.url, PHONE);
+  await next.page.waitForFunction(isTwo, { timeout: 20_000 });
+  await next.ready();
   await next.page.waitForFunction(async () => {
     const kept = await caches.keys();
     return kept.length === 1 && kept[0] === 'tubesort-two';
   }, { timeout: 20_000, polling: 200 });
+  assert.equal(await next.page.evaluate(() => navigator.serviceWorker.controller.state), 'activated');
+  await next.answerQuestion();
+  assert.deepEqual(next.errors, []);
 });
 
 // Browsers that keep nothing: no IndexedDB at all (some private windows), one that refuses to
@@ -141,7 +138,7 @@ for (const [name, refuse] of REFUSED) {
     const { server } = await servedCopy();
     const game = await Game.open(browser, server.url, PHONE,
       { beforeLoad: (page) => refuse(page, server.url) });
-    await answerAndOpenMenu(game);
+    await game.answerQuestion();
     await game.tapText('PLAY');
     await game.waitScene('Main');
     await game.tapText('GOT IT!');
@@ -167,7 +164,7 @@ for (const [name, screen] of [['landscape tablet', TABLET], ['desktop', DESKTOP]
       assert.deepEqual(layoutFaults(l), [], where);
     };
     assert.equal((await game.layout()).window.w, screen.width * screen.deviceScaleFactor);
-    await answerAndOpenMenu(game);
+    await game.answerQuestion();
     await check('menu');
     await game.tapText('PLAY');
     await game.waitScene('Main');
@@ -182,7 +179,7 @@ test('frames keep coming while the largest board is searched', async () => {
   const { browser } = await freshBrowser();
   const { server } = await servedCopy();
   let game = await Game.open(browser, server.url, PHONE);
-  await answerAndOpenMenu(game);
+  await game.answerQuestion();
   // A player who has come to the last level, whose board is the largest.
   await game.setStoreInt('All_Level_Complete', 548);
   await game.page.reload({ waitUntil: 'load' });

@@ -168,6 +168,19 @@ export class Game {
     return t.found;
   }
 
+  /// Answers the first start's question (YES) and waits until the answer is stored and the
+  /// menu is free to tap.
+  async answerQuestion() {
+    await this.tapText('YES');
+    await this.waitFor('the question answered', (l) => l.scene === 'MainMenu' &&
+      !Game.findText(l, 'YES') && l);
+    const end = Date.now() + 10_000;
+    while (!(await this.storeHas('ConsentAnswered'))) {
+      if (Date.now() > end) throw new Error('the answer to the question was not stored');
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+
   async waitScene(name, timeout) {
     return this.waitFor(`the scene ${name}`, (l) => l.scene === name && l, timeout);
   }
