@@ -55,7 +55,7 @@ eng::ui::Text* CounterText(eng::ui::Button* pill, const std::string& text, float
 
 TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
     // The band runs along the whole width; what is on it stays in the middle.
-    auto* root = Node("TopBar", canvas, {0.5f, 1}, {0, -kBarHeight / 2 - 10}, {1080, kBarHeight});
+    auto* root = Node("TopBar", canvas, {0.5f, 1}, {0, -kBarHeight / 2}, {1080, kBarHeight});
     root->GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
     root->GetComponent<RectTransform>()->SetSizeDelta({0, kBarHeight});
     root->SetActive(false);

@@ -16,6 +16,7 @@
 #include "game/scenes/SharedUI.h"
 #include "game/ui/SharedUIManager.h"
 #include "support/EngineFixture.h"
+#include "support/SettleUi.h"
 
 class SharedUITest : public EngineTest {
 protected:
@@ -35,7 +36,7 @@ protected:
     void Tap(eng::ui::Button* button) {
         ASSERT_NE(button, nullptr);
         // Layout rows place their children while the UI is walked; one walk settles them.
-        eng::ui::EventSystem::Raycast({0, 0});
+        test::SettleUi();
         const eng::Vec2 at =
             button->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
         ASSERT_EQ(eng::ui::EventSystem::Raycast(at).button, button)

@@ -25,6 +25,7 @@
 #include "game/scenes/StartScene.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedAds.h"
+#include "support/SettleUi.h"
 
 class MenuTest : public EngineTest {
 protected:
@@ -92,7 +93,7 @@ protected:
     /// Taps a button of a shared pop-up or dialog, whose layout rows one walk of the UI
     /// settles.
     void TapInRow(eng::ui::Button* button) {
-        eng::ui::EventSystem::Raycast({0, 0});
+        test::SettleUi();
         Tap(button);
     }
     /// The button on the descendant `path` of `root`.

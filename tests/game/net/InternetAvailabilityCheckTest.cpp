@@ -1,4 +1,5 @@
 #include "game/net/InternetAvailabilityCheck.h"
+#include "support/SettleUi.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         auto* button = guard->NoInternetConnectionPanel()
                            ->Find("CheckButton")
                            ->GetComponent<eng::ui::Button>();
-        eng::ui::EventSystem::Raycast({0, 0});
+        test::SettleUi();
         const eng::Vec2 at =
             button->gameObject()->GetComponent<eng::ui::RectTransform>()->ScreenRect().Center();
         ASSERT_EQ(eng::ui::EventSystem::Raycast(at).button, button) << "the button is covered";

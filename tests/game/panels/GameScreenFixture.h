@@ -13,6 +13,7 @@
 #include "game/panels/LevelCompletePanel.h"
 #include "game/rules/Solver.h"
 #include "game/ui/PopUpPanel.h"
+#include "support/SettleUi.h"
 
 class GameScreenTest : public MenuTest {
 protected:
@@ -99,7 +100,7 @@ protected:
     }
     /// The offer's buttons sit in a layout row, which one walk of the UI settles.
     void TapOffer(eng::ui::Button* button) {
-        eng::ui::EventSystem::Raycast({0, 0});
+        test::SettleUi();
         Tap(button);
     }
     /// Pays the open offer with its coin button.

@@ -15,6 +15,7 @@
 #include "game/progress/PrefManager.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/StoreLinks.h"
+#include "support/SettleUi.h"
 #include "support/SharedUIFixture.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(RatingAndConsentTest, TheSafeAnswerIsOnTheLeftInEveryQuestion) {
     };
     OpenFully(Rating());
     OpenFully(Consent());
-    eng::ui::EventSystem::Raycast({0, 0});  // the rows place their children
+    test::SettleUi();  // the rows place their children
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto x = [&](const char* path) {

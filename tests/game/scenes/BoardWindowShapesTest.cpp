@@ -174,7 +174,7 @@ TEST_F(BoardWindowShapesTest, TheBarsKeepToTheEdgesAndAWideScreenStandsTheBooste
         const float w = float(s.w), h = float(s.h);
         const RectF bar = RectOf("SharedUI/TopBarCanvas/TopBar");
         const RectF boosters = RectOf("GameScreenCanvas/GamePlayPanel/Boosters");
-        EXPECT_LT(bar.y, 0.01f * h) << "the top bar floats under the top edge";
+        EXPECT_NEAR(bar.y, 0, 0.5f) << "the top bar's band leaves a strip over it";
         EXPECT_NEAR(bar.w, w, 0.5f) << "the top bar's band spans the width";
         float right = 0;  // of the board
         for (auto& holder : Board().Holders()) right = std::max(right, HolderRect(*holder).XMax());

@@ -18,6 +18,7 @@
 #include "game/panels/TopbarPanel.h"
 #include "game/panels/TutorialPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "support/SettleUi.h"
 #include "support/WindowShapes.h"
 
 namespace {
@@ -71,7 +72,7 @@ protected:
         }
     }
     void ExpectLaidOut(const std::vector<Item>& items, const std::string& where) {
-        eng::ui::EventSystem::Raycast({0, 0});  // layout rows settle in a walk
+        test::SettleUi();  // layout rows settle in a walk
         const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
         ASSERT_FALSE(items.empty()) << where;
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "game/scenes/ShopScreen.h"
 #include "game/shop/ivShop.h"
 #include "support/ScriptedAds.h"
+#include "support/SettleUi.h"
 #include "support/SharedUIFixture.h"
 
 class ShopTest : public SharedUITest {
@@ -72,7 +73,7 @@ protected:
         Tap(card->gameObject()->GetComponent<eng::ui::Button>());
     }
     void ScrollTo(Shop::ivItem* card) {
-        eng::ui::EventSystem::Raycast({0, 0});  // lays the rows out
+        test::SettleUi();  // lays the rows out
         auto* content = shop_->layoutGroup->gameObject()->GetComponent<eng::ui::RectTransform>();
         const float row = card->gameObject()
                               ->Parent()

@@ -7,6 +7,7 @@
 #include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/shop/ivShop.h"
+#include "support/SettleUi.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ protected:
     void OpenShop() {
         Tap("MenuPanel/ShopButton");
         ASSERT_TRUE(ShopOpen());
-        Step();                                 // its first frame builds the page
-        eng::ui::EventSystem::Raycast({0, 0});  // which is laid out as the UI is walked
+        Step();            // its first frame builds the page
+        test::SettleUi();  // which is laid out as the UI is walked
     }
     eng::ui::Button* ShopButton(const std::string& path) {
         return ShopScreen().gameObject()->Find(path)->GetComponent<eng::ui::Button>();

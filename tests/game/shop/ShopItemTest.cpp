@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "game/ui/FillScreen.h"
+#include "support/SettleUi.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(ShopTest, TheLevelToReachStandsClearOfThePictureAndThePriceInTheDescripti
     Shop::ivItem* card = Card("skin_40");
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(Markers(*card), "CLK");
-    eng::ui::EventSystem::Raycast({0, 0});  // lays the rows out
+    test::SettleUi();  // lays the rows out
     const auto rect = [](const eng::Handle<eng::GameObject>& go) {
         return go->GetComponent<eng::ui::RectTransform>()->ScreenRect();
     };
