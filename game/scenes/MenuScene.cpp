@@ -1,6 +1,7 @@
 #include "game/scenes/MenuScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,9 @@
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WideLayout.h"
 #include "game/ui/FillScreen.h"
+#include "game/ui/ShapeLayout.h"
 #include "game/ui/SharedUIManager.h"
 #include "game/ui/StoreLinks.h"
 
@@ -83,6 +86,33 @@ eng::ui::Button* LinkButton(eng::GameObject* parent, const std::string& name, ar
     return b;
 }
 
+/// Where a part of the menu stands in the portrait column, and on which side of a wide
+/// window it goes.
+struct Placed {
+    std::string name;
+    Vec2 at;
+    bool left;
+};
+
+/// The menu for the window's shape: the portrait column as built, or in a wide window the
+/// title and its tubes on the left and the buttons on the right.
+void PlaceMenu(eng::GameObject* root, const std::vector<Placed>& parts, int w, int h) {
+    const WideLayout::MenuColumns c = WideLayout::MenuColumnsFor(w, h);
+    for (const Placed& p : parts) {
+        eng::GameObject* go = root->Find(p.name);
+        if (!go) continue;
+        Vec2 at = p.at;
+        const bool hero = p.name == "Hero";
+        if (c.wide && hero)
+            at = {c.leftX, c.heroY};
+        else if (c.wide)
+            at = p.left ? Vec2{p.at.x + c.leftX, p.at.y + c.leftLift}
+                        : Vec2{p.at.x + c.rightX, p.at.y + c.rightLift};
+        go->GetComponent<RectTransform>()->SetAnchoredPosition(at);
+        if (hero) go->transform().SetLocalScale({c.heroScale, c.heroScale, 1});
+    }
+}
+
 MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     auto* root = Fill("MenuPanel", canvas);
     auto* menu = root->AddComponent<MainMenu::MenuPanel>();
@@ -131,6 +161,18 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     }
     // Opened in Build, once the shop exists.
     LinkButton(root, "ShopButton", art::ButtonColor::Green, art::GlyphKind::Bag, "SHOP", 0);
+
+    std::vector<Placed> parts;
+    for (const char* name : {"Title", "Subtitle", "Hero"})
+        parts.push_back(
+            {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), true});
+    for (const char* name : {"PlayButton", "LevelsButton", "ModesButton", "DailyButton",
+                             "CodeMessage", "RateButton", "MoreGamesButton", "ShopButton"})
+        parts.push_back(
+            {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), false});
+    root->AddComponent<ShapeLayout>()->apply = [root, parts](int w, int h) {
+        PlaceMenu(root, parts, w, h);
+    };
     return menu;
 }
 
@@ -142,6 +184,7 @@ void CloseTopPanel(LevelsPanel* levels, MainMenu::GameModePanel* modes, Shop::iv
         shop->gameObject()->SetActive(false);
         if (eng::GameObject* old = menuRoot->Find("Hero")) eng::DestroyImmediate(old);
         Hero(menuRoot);
+        if (auto* shape = menuRoot->GetComponent<ShapeLayout>()) shape->Refresh();
         return;
     }
     for (ShowHidable* panel : {static_cast<ShowHidable*>(levels), static_cast<ShowHidable*>(modes)})

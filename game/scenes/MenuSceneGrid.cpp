@@ -13,7 +13,9 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SoundClips.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WideLayout.h"
 #include "game/ui/PanelAnimation.h"
+#include "game/ui/ShapeLayout.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace MenuScene {
@@ -24,6 +26,8 @@ using eng::ui::RectTransform;
 using namespace UiKit;
 
 constexpr Vec2 kGridFrame{1000, 1640};
+// The width of four columns of tiles, which the frame of a tall window holds.
+constexpr float kGridInner = kGridColumns * (kTileSize + kTileGap) - kTileGap;
 constexpr float kFrameHeader = 130;
 
 eng::SpritePtr TileSprite(art::TileState state) {
@@ -47,15 +51,17 @@ eng::GameObject* Badge(const std::string& name, eng::GameObject* tile, art::Glyp
 }
 
 /// A panel in a frame over a veil that opens and closes with it; the veil also keeps taps
-/// off the menu. Both are built inactive.
+/// off the menu. Both are built inactive. A frame that changes with the window's shape gets
+/// its ShapeLayout first, so that the panel's own Awake already sees the layout.
 template <class Panel>
 Panel* PanelFrame(eng::GameObject* canvas, const std::string& name, Vec2 size, Vec2 pos,
-                  const std::string& title) {
+                  const std::string& title, bool reshapes = false) {
     eng::GameObject* veil = Dimmer(canvas);
     veil->SetActive(false);
     auto* frame = Frame(name, canvas, size, title);
     frame->GetComponent<RectTransform>()->SetAnchoredPosition(pos);
     frame->SetActive(false);
+    if (reshapes) frame->AddComponent<ShapeLayout>();
     auto* panel = frame->AddComponent<Panel>();
     panel->anim = PanelAnimation::AddTo(frame);
     panel->dependObjects.push_back(veil);
@@ -117,7 +123,7 @@ eng::GameObject* MakeLevelTile(eng::GameObject* parent) {
 LevelsPanel* BuildLevelsPanel(eng::GameObject* canvas) {
     // Below the top bar, down to the bottom of the screen.
     auto* panel =
-        PanelFrame<LevelsPanel>(canvas, "LevelsPanel", kGridFrame, {0, -100}, "SELECT LEVEL");
+        PanelFrame<LevelsPanel>(canvas, "LevelsPanel", kGridFrame, {0, -100}, "SELECT LEVEL", true);
     eng::GameObject* frame = panel->gameObject();
 
     auto* view = Fill("Viewport", frame);
@@ -140,6 +146,14 @@ LevelsPanel* BuildLevelsPanel(eng::GameObject* canvas) {
 
     panel->_content = grid;
     panel->_levelTileUIPrefab = &MakeLevelTile;
+
+    // A wide window gets a wider frame with more tiles a row; the height stays.
+    frame->GetComponent<ShapeLayout>()->apply = [frame, grid](int w, int h) {
+        const WideLayout::Grid g =
+            WideLayout::GridFor(w, h, kTileSize, kTileGap, kGridFrame.x - kGridInner, kGridFrame.x);
+        frame->GetComponent<RectTransform>()->SetSizeDelta({g.frameWidth, kGridFrame.y});
+        grid->SetColumnCount(g.columns);
+    };
     return panel;
 }
 

@@ -10,7 +10,9 @@
 #include "game/art/ShopArt.h"
 #include "game/scenes/ShopContent.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WideLayout.h"
 #include "game/ui/FillScreen.h"
+#include "game/ui/ShapeLayout.h"
 #include "game/ui/SharedUIManager.h"
 
 namespace ShopScreen {
@@ -212,6 +214,19 @@ Shop::ivShop* Build(eng::GameObject* canvas) {
         card->gameObject()->SetActive(false);
         shop->uiItems.emplace_back(card);
     }
+
+    // A wide window takes more cards a row; the page is laid out again when the count
+    // changes.
+    root->AddComponent<ShapeLayout>()->apply = [shop](int w, int h) {
+        const int perRow = WideLayout::CardsPerRow(w, h, kCardSize.x, kCardGap);
+        for (auto& row : shop->panelGroup)
+            if (eng::GameObject* go = row.Get())
+                go->GetComponent<RectTransform>()->SetSizeDelta(
+                    {float(perRow) * (kCardSize.x + kCardGap) - kCardGap, kCardSize.y});
+        if (perRow == shop->perRow) return;
+        shop->perRow = perRow;
+        if (!shop->items.empty()) shop->Show();
+    };
     return shop;
 }
 

@@ -1,5 +1,7 @@
 #include "game/shop/ivShop.h"
 
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/panels/OutOfHeartPanel.h"
@@ -52,9 +54,18 @@ void ivShop::OnGroupClick(int id) {
     Show();
 }
 
+int ivShop::CardsPerRow(int count, int perRow) {
+    perRow = std::max(1, perRow);
+    if (count <= 0) return perRow;
+    const int rows = (count + perRow - 1) / perRow;
+    return (count + rows - 1) / rows;
+}
+
 void ivShop::Show() {
     std::size_t row = 0;
     std::size_t placed = 0;
+    const auto inRow =
+        std::size_t(CardsPerRow(int(std::min(items.size(), uiItems.size())), perRow));
     for (std::size_t i = 0; i < uiItems.size(); ++i) {
         ivItem* view = uiItems[i].Get();
         if (!view) continue;
@@ -66,7 +77,7 @@ void ivShop::Show() {
             }
             view->Set(items[i]);
             view->gameObject()->SetActive(true);
-            if (++placed % 2 == 0) ++row;
+            if (++placed % inRow == 0) ++row;
         } else {
             view->gameObject()->SetActive(false);
         }

@@ -10,7 +10,7 @@
 
 namespace Shop {
 
-/// The shop screen: a tab per group and a scrolling page of item cards, two to a row. It is
+/// The shop screen: a tab per group and a scrolling page of item cards in rows. It is
 /// switched on and off from outside; while it is on, the top bar shows its back button. It
 /// opens on the backgrounds the first time and keeps the group last chosen afterwards.
 class ivShop : public eng::Component {
@@ -22,8 +22,14 @@ public:
     std::vector<eng::Handle<ivItem>> uiItems;
     /// The group tabs by group id; the first child of each is its highlight.
     std::vector<eng::Handle<eng::GameObject>> groupButton;
-    /// The rows of a page, two cards each.
+    /// The rows of a page.
     std::vector<eng::Handle<eng::GameObject>> panelGroup;
+    /// Cards a row at most: two in a tall window, more where a wide one has the room. The
+    /// page's rows share its cards evenly (eight cards in rows of up to six: two rows of
+    /// four), so that no row stands nearly empty under a full one.
+    int perRow = 2;
+    /// The cards a row for `count` cards in rows of at most `perRow`.
+    static int CardsPerRow(int count, int perRow);
     /// The catalogue of the group on the page.
     std::vector<Item> items;
     eng::Handle<eng::ui::VerticalLayoutGroup> layoutGroup;

@@ -1,6 +1,8 @@
 // Every screen and panel in windows of every shape: its buttons lie inside the game area and
 // none covers another; the top bar's counters stay clear of the grid's back button; large
 // numbers are shortened and the level badge holds four digits.
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/panels/TutorialPanel.h"
+#include "game/shop/ivShop.h"
 #include "game/ui/PopUpPanel.h"
 #include "support/SettleUi.h"
 #include "support/WindowShapes.h"
@@ -165,6 +168,107 @@ TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAn
         TopBar(dailyLevel);
         ExpectLaidOut(dailyLevel, at + " daily");
         ExpectPanel(Game::UIManager::Instance()->_levelCompletePanel.Get(), at + " daily won");
+    }
+}
+
+// A wide window stands the menu in two columns and gives the level grid more tiles a row and
+// the shop more cards a row; a tall one keeps the portrait column. Everything stays inside
+// the game area and apart, and the grid still opens on the row of the last completed level.
+TEST_F(UiWindowShapesTest, AWideWindowSpreadsTheMenuTheGridAndTheShopOverItsWidth) {
+    const auto rectOf = [](const eng::GameObject* go) {
+        return go->GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    };
+    for (Shape s : kShapes) {
+        const std::string at = test::Name(s);
+        SCOPED_TRACE(at);
+        const bool wide = 3 * s.w > 4 * s.h;
+        const float w = float(s.w), h = float(s.h);
+        eng::Screen::SetSize(s.w, s.h);
+        ResourceManager::CompleteLevel(100);
+        OpenMenu();
+        Step(2);
+
+        std::vector<Item> menu;
+        Collect(Path("MenuCanvas/MenuPanel"), menu);
+        TopBar(menu);
+        ExpectLaidOut(menu, at + " menu");
+        // The title and its tubes (boxes that overlap each other as drawn) keep inside and
+        // clear of every button.
+        for (const char* part : {"Title", "Subtitle", "Hero"}) {
+            eng::GameObject* go = Path(std::string("MenuCanvas/MenuPanel/") + part);
+            ASSERT_NE(go, nullptr) << part;
+            std::vector<Item> with = menu;
+            with.push_back({part, rectOf(go), go});
+            ExpectLaidOut(with, at + " menu");
+        }
+        const RectF play = rectOf(Path("MenuCanvas/MenuPanel/PlayButton"));
+        const RectF hero = rectOf(Path("MenuCanvas/MenuPanel/Hero"));
+        if (wide) {
+            EXPECT_LE(hero.XMax(), w / 2) << "the title's tubes on the left";
+            EXPECT_GE(play.x, w / 2) << "the buttons on the right";
+        } else {
+            EXPECT_NEAR(play.Center().x, w / 2, 1);
+            EXPECT_NEAR(hero.Center().x, w / 2, 1);
+            EXPECT_LT(hero.YMax(), play.y) << "the tubes over PLAY";
+        }
+
+        OpenGrid();
+        test::SettleUi();
+        const RectF frame = rectOf(Grid().gameObject());
+        EXPECT_TRUE(frame.x >= -0.5f && frame.XMax() <= w + 0.5f && frame.y >= -0.5f &&
+                    frame.YMax() <= h + 0.5f)
+            << "the grid's frame leaves the game area";
+        const float firstRow = rectOf(Tile(1).gameObject()).y;
+        int columns = 0;
+        RectF before{};
+        for (int no = 1; no <= 40 && std::abs(rectOf(Tile(no).gameObject()).y - firstRow) < 0.5f;
+             ++no, ++columns) {
+            const RectF tile = rectOf(Tile(no).gameObject());
+            EXPECT_TRUE(tile.x >= frame.x && tile.XMax() <= frame.XMax()) << "tile " << no;
+            if (no > 1) {
+                EXPECT_GT(tile.x, before.XMax()) << "tile " << no << " overlaps";
+            }
+            before = tile;
+        }
+        EXPECT_TRUE(wide ? columns > 4 : columns == 4) << columns << " tiles a row";
+        // 100 levels done: the row of tile 100 stands at the top of the view.
+        const int top = 100 / std::max(1, columns) * columns + 1;
+        const RectF view = rectOf(Grid()._content->gameObject()->Parent());
+        EXPECT_NEAR(rectOf(Tile(top).gameObject()).y, view.y + 17 * view.h / (1640 - 144 - 50),
+                    1.5f)
+            << "tile " << top << " opens the view";
+        Grid().Hide(false);
+        Step();
+
+        Tap("MenuPanel/ShopButton");
+        Step();
+        test::SettleUi();
+        eng::GameObject* shop = Path("MenuCanvas/ShopPanel");
+        ASSERT_TRUE(shop && shop->ActiveSelf());
+        std::vector<Item> cards;
+        std::map<int, int> rows;  // cards a row, by the rows' top edge
+        for (auto& view : shop->GetComponent<Shop::ivShop>()->uiItems)
+            if (view->gameObject()->ActiveInHierarchy()) {
+                const RectF r = rectOf(view->gameObject());
+                cards.push_back({view->gameObject()->Name(), r, view->gameObject()});
+                ++rows[int(std::lround(r.y))];
+            }
+        ASSERT_GE(cards.size(), 4u);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_TRUE(cards[i].rect.x >= -0.5f && cards[i].rect.XMax() <= w + 0.5f)
+                << cards[i].name << " leaves the game area";
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                const RectF o = RectF::Intersect(cards[i].rect, cards[j].rect);
+                EXPECT_FALSE(o.w > 0.5f && o.h > 0.5f)
+                    << cards[i].name << " and " << cards[j].name << " overlap";
+            }
+        }
+        int most = 0, fewest = 1 << 20;
+        for (const auto& [y, n] : rows) most = std::max(most, n), fewest = std::min(fewest, n);
+        EXPECT_TRUE(wide ? most > 2 : most == 2) << most << " cards a row";
+        EXPECT_LE(most - fewest, 1) << "the rows share the cards evenly";
+        Tap(SharedPanels::topBar()->backButton->GetComponent<eng::ui::Button>());
+        EXPECT_FALSE(shop->ActiveSelf());
     }
 }
 

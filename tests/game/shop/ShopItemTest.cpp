@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "ShopFixture.h"
 #include "game/ui/FillScreen.h"
@@ -336,6 +337,22 @@ TEST(ShopNumber, ShortestDecimalForm) {
     const std::pair<float, const char*> cases[] = {{3, "3"}, {500, "500"}, {2.5f, "2.5"},
                                                    {0, "0"}, {-1, "-1"},   {1000000, "1000000"}};
     for (auto [value, text] : cases) EXPECT_EQ(Shop::ivItem::Number(value), text) << value;
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of at most `perRow` cards share the page's cards evenly.
+TEST(ShopRowsTest, CardsAreSharedEvenlyOverTheRowsTheyNeed) {
+    struct Case {
+        int count, perRow, inRow;
+    };
+    for (Case c : {Case{8, 6, 4}, Case{10, 6, 5}, Case{10, 2, 2}, Case{9, 2, 2}, Case{7, 3, 3},
+                   Case{9, 4, 3}, Case{6, 6, 6}, Case{1, 2, 1}, Case{0, 2, 2}, Case{5, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " cards, " + std::to_string(c.perRow) + " a row");
+        EXPECT_EQ(Shop::ivShop::CardsPerRow(c.count, c.perRow), c.inRow);
+    }
 }
 
 }  // namespace
