@@ -124,6 +124,15 @@ void Holder::Refit() {
     }
 }
 
+void Holder::Seat(std::vector<Ball*> balls, bool lifted) {
+    _balls.clear();
+    for (Ball* b : balls) _balls.emplace_back(b);
+    SnapBalls();
+    _isPending = lifted && !_balls.empty();
+    _pendingBall = _isPending ? TopBall() : nullptr;
+    if (_pendingBall) _pendingBall->Place(PendingPoint());
+}
+
 void Holder::FitTapArea(float worldWidth) {
     auto* area = gameObject()->GetComponent<eng::BoxCollider2D>();
     const float scale = std::abs(transform().LossyScale().x);

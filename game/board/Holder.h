@@ -69,6 +69,9 @@ public:
     /// resized): every ball goes to its new place, the lifted ball to the hover point, and a
     /// ball still gliding glides on to its new place instead of being snapped.
     void Refit();
+    /// Holds `balls` from now on, bottom first, each put in its slot at once (a glide under
+    /// way ends there); with `lifted` the top ball hovers as a lifted one does. No sound.
+    void Seat(std::vector<Ball*> balls, bool lifted);
     /// Widens the tap area to `worldWidth` across (halfway to the neighbours on each side),
     /// whatever the holder's scale.
     void FitTapArea(float worldWidth);

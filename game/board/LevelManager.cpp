@@ -162,6 +162,12 @@ void LevelManager::LoadLevel() {
     _board = ::Board(_level, _holders.empty() ? kHolderCapacity : _holders.front()->MaxBalls());
 }
 
+::Board LevelManager::StartBoard() const {
+    ::Board start(_level, _board.Capacity());
+    for (int i = start.Count(); i < _board.Count(); ++i) start.AddEmptyHolder();
+    return start;
+}
+
 int LevelManager::IndexOf(const Holder* holder) const {
     for (std::size_t i = 0; i < _holders.size(); ++i)
         if (_holders[i].Get() == holder) return int(i);
@@ -191,6 +197,7 @@ void LevelManager::Relayout() {
 void LevelManager::Update() {
     // The window changed size: the new layout is in place before this frame's tap and draw.
     if (_layoutGeneration != eng::Screen::Generation()) Relayout();
+    if (_showing) return;
     if (_currentState != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
     // A tap on a panel or button drawn over the board is the panel's, not a holder's: without
     // this, "GOT IT!" on the tutorial or a pause-panel button would also lift a ball behind it.
@@ -206,7 +213,7 @@ void LevelManager::Update() {
 
 void LevelManager::OnClickHolder(Holder* tapped) {
     const int index = IndexOf(tapped);
-    if (index < 0) return;
+    if (index < 0 || _showing) return;
     const TapAnswer answer = _board.Tap(index);
     switch (answer.kind) {
         case TapKind::Nothing:
@@ -233,7 +240,8 @@ void LevelManager::OnClickHolder(Holder* tapped) {
 }
 
 void LevelManager::Lift(int index) {
-    if (_currentState != State::Playing || index < 0 || index >= int(_holders.size())) return;
+    if (_currentState != State::Playing || _showing || index < 0 || index >= int(_holders.size()))
+        return;
     if (_board.Selected() == index || _board.Column(index).values.empty()) return;
     if (const auto lifted = _board.Selected()) OnClickHolder(_holders[std::size_t(*lifted)].Get());
     OnClickHolder(_holders[std::size_t(index)].Get());
@@ -254,6 +262,15 @@ void LevelManager::MoveHolders(int from, int to) {
     target.Move(source.RemoveTopBall(), std::move(approach));
 }
 
+void LevelManager::GlideBall(int from, int to) {
+    const int n = int(_holders.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to ||
+        !_holders[std::size_t(from)]->TopBall())
+        throw eng::EngineError("no ball to glide from holder " + std::to_string(from) + " to " +
+                               std::to_string(to));
+    MoveHolders(from, to);
+}
+
 void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
     const int fromIndex = IndexOf(from), toIndex = IndexOf(to);
     if (fromIndex < 0 || toIndex < 0)
@@ -265,14 +282,14 @@ void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
 
 void LevelManager::OnClickUndo() {
     eng::Log::Info("UNDO :", _undoStack.size());
-    if (_currentState != State::Playing || _undoStack.empty()) return;
+    if (_currentState != State::Playing || _showing || _undoStack.empty()) return;
     _undoStack.pop();
     if (const auto back = _board.TakeBack()) MoveHolders(back->from, back->to);
     CheckAndGameOver();
 }
 
 void LevelManager::OnClickRedo() {
-    if (_currentState != State::Playing || _board.Redos().empty()) return;
+    if (_currentState != State::Playing || _showing || _board.Redos().empty()) return;
     const solver::Move again = _board.Redos().back();
     Holder* from = _holders[std::size_t(again.from)].Get();
     _undoStack.push({from, _holders[std::size_t(again.to)], from->TopBall()});
@@ -303,6 +320,7 @@ void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
 }
 
 void LevelManager::AddEmptyHolder() {
+    if (_showing) return;
     ++_emptyHolderCount;
     const int count = int(_level.map.size()) + _emptyHolderCount;
     // A fifth holder makes two rows of the one: every holder may get another size.

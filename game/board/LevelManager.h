@@ -83,6 +83,13 @@ public:
     /// Makes the move taken back last again while the level is being played; it is counted
     /// once, when it was first made.
     void OnClickRedo();
+    /// A way is being played on the holders (`WayShow`): taps, lifts, undo and added tubes do
+    /// nothing meanwhile, and the board value stays as it was while the holders move.
+    void SetShowing(bool showing) { _showing = showing; }
+    bool Showing() const { return _showing; }
+    /// Glides the top ball of holder `from` into holder `to` on the holders alone: the board
+    /// value, the undo stack, the move count and the win test are left as they are.
+    void GlideBall(int from, int to);
     /// The completion test (`Board::IsSorted`): every holder of one colour and no colour in
     /// two holders; ends the game when it holds.
     void CheckAndGameOver();
@@ -116,6 +123,9 @@ public:
     const std::stack<MoveData>& UndoStack() const { return _undoStack; }
     /// The value the holders show: columns, capacity, the lifted holder.
     const ::Board& Board() const { return _board; }
+    /// The level as dealt, with the tubes added since standing empty: where the way of a won
+    /// board starts.
+    ::Board StartBoard() const;
     /// The position of `holder` on this board, or -1.
     int IndexOf(const Holder* holder) const;
 
@@ -184,6 +194,7 @@ private:
     int _emptyHolderCount = 0;
     int _movesMade = 0;
     int _stars = 0;
+    bool _showing = false;
     Economy::WinPay _winPaid;
     float _holderScale = 1;
     unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for

@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/BoardAdvisor.h"
 #include "game/board/Holder.h"
 #include "game/board/LevelManager.h"
@@ -104,7 +105,8 @@ void GamePlayPanel::UpdateMoveCounter() {
     const LevelManager* board = LevelManager::Instance();
     if (!counter || !board) return;
     const bool tutorial = _lvlTutorial && _lvlTutorial->ActiveSelf();
-    const bool show = !tutorial && !DeadEndShowing();
+    // While a way plays, its own line stands there.
+    const bool show = !tutorial && !DeadEndShowing() && !board->Showing();
     if (counter->ActiveSelf() != show) counter->SetActive(show);
     if (!show) return;
     if (movesTxt) movesTxt->SetText(MovesText(board->MovesMade()));
@@ -135,7 +137,7 @@ void GamePlayPanel::FollowAdvice() {
         if (hintAnimator) hintAnimator->SetBool("Help", false);
         if (hintArrow) hintArrow->SetActive(false);
     }
-    if (!playing) {
+    if (!playing || board->Showing()) {
         hintWanted_ = false;
         HideNotice();
         return;
@@ -192,7 +194,18 @@ void GamePlayPanel::ShowHint(solver::Move move) {
 void GamePlayPanel::ShowNotice(const char* text) {
     if (noticeText_ == text && DeadEndShowing()) return;
     noticeText_ = text;
-    if (deadEndText) deadEndText->SetText(text);
+    const bool show = text == kDeadEndText;
+    if (deadEndShow) deadEndShow->SetActive(show);
+    if (deadEndText) {
+        deadEndText->SetText(text);
+        // Beside SHOW the text takes the notice's left part.
+        auto* box = deadEndText->gameObject()->GetComponent<eng::ui::RectTransform>();
+        const float width = show ? noticeTextWidthBesideShow : noticeTextWidth;
+        if (box) {
+            box->SetSizeDelta({width, box->SizeDelta().y});
+            box->SetAnchoredPosition({show ? (width - noticeTextWidth) / 2 : 0, 6});
+        }
+    }
     if (deadEndNotice) deadEndNotice->SetActive(true);
     if (_lvlTutorial) _lvlTutorial->SetActive(false);
     glowTime_ = 0;
@@ -221,7 +234,8 @@ void GamePlayPanel::UpdateUndoText() {
 
 help::Target GamePlayPanel::HelpTarget() const {
     const LevelManager* board = LevelManager::Instance();
-    if (!board || board->CurrentState() != LevelManager::State::Playing) return {};
+    if (!board || board->CurrentState() != LevelManager::State::Playing || board->Showing())
+        return {};
     const BoardAdvisor* advisor = BoardAdvisor::Instance();
     // The first level teaches the moves themselves; the daily puzzle is never that level.
     const bool teaching = board->LevelNo() == 1 && !board->Daily();

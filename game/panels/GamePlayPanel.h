@@ -64,6 +64,9 @@ public:
     /// The calm line over the boosters that says the tubes cannot be sorted any more.
     eng::Handle<eng::GameObject> deadEndNotice;
     eng::Handle<eng::ui::Text> deadEndText;
+    /// SHOW on the notice of a dead end (not on the no-hint line); the text keeps clear of it.
+    eng::Handle<eng::GameObject> deadEndShow;
+    float noticeTextWidth = 880, noticeTextWidthBesideShow = 640;
     /// The move counter over the boosters: the moves made, and the star goals once the
     /// level's shortest solution is known. It gives way to the first level's how-to line
     /// and to the notice.

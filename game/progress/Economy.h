@@ -18,6 +18,11 @@ public:
     static constexpr int kHeartsPerOffer = 2;
     /// Undo charges after a refill (and at each level's start).
     static constexpr int kFreeUndos = 2;
+    /// SHOW (the way to the win played on the board) costs what a hint costs the first time
+    /// on a board and nothing more on that board; a hint bought there does not count.
+    static constexpr int ShowPrice(bool paidOnThisBoard) {
+        return paidOnThisBoard ? 0 : kBoosterPrice;
+    }
 
     // --- rewards ---
     /// Coins for a won level; a watched double-reward video pays the shown reward again.

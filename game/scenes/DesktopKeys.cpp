@@ -26,6 +26,7 @@
 #include "game/panels/SettingPanel.h"
 #include "game/panels/SharedPanels.h"
 #include "game/panels/TutorialPanel.h"
+#include "game/panels/WayShowPanel.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/SharedUIManager.h"
@@ -179,6 +180,17 @@ bool DesktopKeys::PanelKeys(bool back, bool confirm) {
     }
     if (::PausePanel* pause = SharedPanels::PausePanel(); Open(pause)) {
         if (back || confirm) Press(pause->gameObject(), "ResumeButton");
+        return true;
+    }
+    // A way playing: Space pauses and plays on, Enter or the right arrow steps, Esc ends it.
+    if (WayShowPanel* way = WayShowPanel::Instance(); way && way->Playing()) {
+        eng::GameObject* controls = way->controls.Get();
+        if (back)
+            Press(controls, "DoneButton");
+        else if (Input::GetKeyDown(KeyCode::Space))
+            Press(controls, "PauseButton");
+        else if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::RightArrow))
+            Press(controls, "StepButton");
         return true;
     }
     if (Game::UIManager* screen = Game::UIManager::Instance();

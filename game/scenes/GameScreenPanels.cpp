@@ -20,6 +20,7 @@
 #include "game/scenes/DailyPanels.h"
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/WayShowBar.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/ShapeLayout.h"
 
@@ -198,6 +199,8 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     notice->SetRaycastTarget(false);
     panel->deadEndText = LabelAt("Text", notice->gameObject(), GamePlayPanel::kDeadEndText, 42,
                                  kWhite, {0.5f, 0.5f}, {0, 6}, {kHintSize.x - 60, 110}, 3);
+    panel->noticeTextWidth = kHintSize.x - 60;
+    panel->noticeTextWidthBesideShow = kHintSize.x - 300;
     panel->deadEndNotice = notice->gameObject();
     notice->gameObject()->SetActive(false);
 
@@ -249,14 +252,21 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     hintButton->onClick.AddPersistentListener([panel] { panel->OnClickHint(); });
     Badge(hintButton, art::ButtonColor::Green, "+");
 
+    // SHOW's controls take the boosters' place while a way plays.
+    const WayShowBar::Built way = WayShowBar::Build(root, notice->gameObject(), {kHintSize.x, 124},
+                                                    {260, 150}, {row, panel->_skipButton.Get()});
+    panel->deadEndShow = notice->gameObject()->Find("ShowButton");
+
     auto* shape = root->AddComponent<ShapeLayout>();
     std::vector<float> along;
     for (std::size_t i = 0; i < row->ChildCount(); ++i)
         along.push_back(row->Child(i)->GetComponent<RectTransform>()->AnchoredPosition().x);
     const std::vector<eng::GameObject*> lines = {hint->gameObject()->Parent(), notice->gameObject(),
-                                                 panel->moveCounter.Get()};
-    shape->apply = [row, along, lines](int w, int h) {
-        PlaceBoosters(row, along, lines, HolderLayout::IsWide(w, h));
+                                                 panel->moveCounter.Get(), way.line};
+    shape->apply = [row, along, lines, way](int w, int h) {
+        const bool wide = HolderLayout::IsWide(w, h);
+        PlaceBoosters(row, along, lines, wide);
+        PlaceBoosters(way.row, way.along, {}, wide);
     };
 
     eng::GameObject* pointer = BuildHelpPointer();
@@ -283,11 +293,12 @@ std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame) {
 }
 
 void MenuAndShare(eng::GameObject* frame, std::function<void()> menu, std::function<void()> share) {
-    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {200, 110},
-               {360, 150})
+    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {280, 110},
+               {260, 150})
         ->onClick.AddPersistentListener(std::move(share));
-    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-200, 110},
-               {360, 150})
+    WayShowBar::ShowButton(frame, 0, 110, {260, 150});
+    PillButton("ContinueButton", frame, art::ButtonColor::Green, "MENU", {0.5f, 0}, {-280, 110},
+               {260, 150})
         ->onClick.AddPersistentListener(std::move(menu));
 }
 
@@ -390,11 +401,12 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     PillButton("ContinueButton", frame, art::ButtonColor::Green, "CONTINUE", {0.5f, 0}, {0, 270},
                {560, 150})
         ->onClick.AddPersistentListener([panel] { panel->OnClickContinue(); });
-    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {-190, 110},
-               {340, 120})
+    PillButton("MenuButton", frame, art::ButtonColor::Blue, "MENU", {0.5f, 0}, {-280, 110},
+               {260, 120})
         ->onClick.AddPersistentListener([panel] { panel->OnClickMainMenu(); });
-    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {190, 110},
-               {340, 120})
+    WayShowBar::ShowButton(frame, 0, 110, {260, 120});
+    PillButton("ShareButton", frame, art::ButtonColor::Orange, "SHARE", {0.5f, 0}, {280, 110},
+               {260, 120})
         ->onClick.AddPersistentListener([panel] { panel->OnClickShare(); });
     return panel;
 }

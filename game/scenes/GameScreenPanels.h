@@ -47,7 +47,8 @@ std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame);
 /// child "RewardBand" of the frame); returns the amount's label.
 eng::ui::Text* RewardBand(eng::GameObject* frame, float y);
 /// The foot of a free board's win panel: MENU on the left (named "ContinueButton", the
-/// level-complete panel's way on, so Enter takes it too) and SHARE on the right.
+/// level-complete panel's way on, so Enter takes it too), SHOW in the middle and SHARE on the
+/// right.
 void MenuAndShare(eng::GameObject* frame, std::function<void()> menu, std::function<void()> share);
 /// The world object that the help animation pulses: a pointer over a holder, built inactive.
 eng::GameObject* BuildHelpPointer();

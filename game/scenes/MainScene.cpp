@@ -11,6 +11,7 @@
 #include "game/board/BoardAdvisor.h"
 #include "game/board/HolderLayout.h"
 #include "game/board/LevelManager.h"
+#include "game/board/WayShow.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/progress/ResourceManager.h"
@@ -218,6 +219,7 @@ void Build() {
     boardObject->SetActive(false);
     auto* board = boardObject->AddComponent<LevelManager>();
     boardObject->AddComponent<BoardAdvisor>();
+    boardObject->AddComponent<WayShow>();
     board->SetMinXDistanceBetweenHolders(BoardArt::kHolderDistance);
     board->SetCamera(camera);
     board->SetHolderPrefab(MakeHolder);

@@ -3,7 +3,10 @@
 // opens them, wins played through holder taps, and taps on the screen's real buttons.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -41,6 +44,18 @@ protected:
         });
         Step(2);
         return reached;
+    }
+
+    /// Frames go on while a search runs on its own thread, so real time has to pass too;
+    /// false after 30 s.
+    bool StepUntilReal(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        return done();
     }
 
     static LevelManager& Board() { return *LevelManager::Instance(); }

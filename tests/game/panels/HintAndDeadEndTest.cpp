@@ -17,16 +17,6 @@ namespace {
 class HintTest : public GameScreenTest {
 protected:
     static BoardAdvisor& Advisor() { return *BoardAdvisor::Instance(); }
-    /// Frames go on while the search runs on its own thread, so real time has to pass too.
-    bool StepUntilReal(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return done();
-    }
     bool AdviceReady() {
         return StepUntilReal([] { return BoardAdvisor::Instance()->Current() != nullptr; });
     }
