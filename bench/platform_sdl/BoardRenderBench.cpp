@@ -1,6 +1,7 @@
 // One drawn frame of the game scene on the largest shipped board with the top bar and the
-// boosters over it: software renderer at 540 x 960 (the default window) and 1080 x 1920 (a
-// phone screen), present included. Every frame is drawn whole (a still frame would not be
+// boosters over it: software renderer at 540 x 960 (the default window), 1080 x 1920 (a
+// phone screen) and big windows up to 2160 x 3840 standing and 3840 x 2160 lying, present
+// included. Every frame is drawn whole (a still frame would not be
 // drawn at all); `target_ms` is what a frame should stay under at that size. The first
 // benchmark has the tutorial panel open over the board (a fresh player's data), the second
 // is the board as every later level shows it.
@@ -38,11 +39,18 @@ void LargestBoardFrame(benchmark::State& state, bool tutorialSeen) {
     }
     state.counters["holders"] = double(LevelManager::Instance()->Holders().size());
     state.counters["draws"] = double(backend.LastDrawList().commands.size());
-    state.counters["target_ms"] = width <= 540 ? 2.0 : 8.0;
+    state.counters["target_ms"] = width <= 540 ? 2.0 : width * height <= 1080 * 1920 ? 8.0 : 12.0;
     eng::SceneManager::Clear();
 }
 void WindowAndPhoneSizes(benchmark::internal::Benchmark* bench) {
-    bench->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+    // The big ones: a frame's cost should grow with its pixels, with no step on the way.
+    bench->Args({540, 960})
+        ->Args({1080, 1920})
+        ->Args({1800, 3200})
+        ->Args({1900, 3380})
+        ->Args({2160, 3840})
+        ->Args({3840, 2160})
+        ->Unit(benchmark::kMillisecond);
 }
 void BM_GameSceneLargestBoardFrame(benchmark::State& state) {
     LargestBoardFrame(state, false);

@@ -153,4 +153,54 @@ TEST_F(ScalableArt, ARepaintThatFailsIsLoggedAndTheOldPictureStays) {
     EXPECT_FALSE(Near(PixelAt(540 + 27, 960), {0, 0, 0, 255}, 40));
 }
 
+// Each pixel of a picture tells where in the picture it is.
+eng::Rgba8 Where(int x, int y) {
+    return {std::uint8_t(x * 7), std::uint8_t(y * 13), std::uint8_t(x + 3 * y), 255};
+}
+
+// A background larger than one texture on both sides (4200 x 4200 pixels, shown where the
+// window cuts through its tiles' seams) is painted at that size and copied pixel for pixel,
+// not painted smaller and stretched.
+TEST_F(ScalableArt, APictureLargerThanATextureIsCopiedPixelForPixel) {
+    auto big = eng::Sprite::CreateScalable(100, 100,
+                                           [this](int w, int h) {
+                                               {
+                                                   std::lock_guard lock(mutex);
+                                                   asked.emplace_back(w, h);
+                                               }
+                                               return eng::Sprite::PaintJob([w, h] {
+                                                   eng::Image img(w, h);
+                                                   for (int y = 0; y < h; ++y)
+                                                       for (int x = 0; x < w; ++x)
+                                                           img.At(x, y) = Where(x, y);
+                                                   return eng::Pack(img);
+                                               });
+                                           },
+                                           {.pixelsPerUnit = 100});
+    renderer->SetSprite(big);
+    ShowAt(42);
+    // Its middle 1000 px left of the window and 180 px above it: the window shows the
+    // picture from about (3100, 2280), across the seams at 4096.
+    renderer->transform().SetPosition({-15.4f, 11.4f, 0});
+    Frame();
+    EXPECT_EQ(Asked(), (std::vector<std::pair<int, int>>{{4200, 4200}}));
+    const eng::Image shown = backend->ReadPixels();
+    const auto same = [](eng::Rgba8 a, eng::Rgba8 b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    int ox = -1, oy = -1;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (same(shown.At(0, 0), Where(3100 + dx, 2280 + dy)) &&
+                same(shown.At(1079, 1919), Where(3100 + dx + 1079, 2280 + dy + 1919)))
+                ox = 3100 + dx, oy = 2280 + dy;
+    ASSERT_GE(ox, 0) << "the picture is not where it was put, or not copied 1:1";
+    ASSERT_LE(ox + 1079, 4199);
+    ASSERT_LE(oy + 1919, 4199);
+    int wrong = 0;
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x) wrong += !same(shown.At(x, y), Where(x + ox, y + oy));
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace

@@ -108,6 +108,7 @@ TEST_P(WindowCopy, AFrameCopiedIntoTheWindowShowsWhatSdlDraws) {
         Picture(*glass, all, 200, 110, Color::FromBytes(255, 255, 255, 217)),  // faded
         Picture(*glass, all, 95, 90, Color::FromBytes(158, 158, 168, 217), 0),
         Picture(*backdrop, {30, 20, 64, 48}, 220, 190),  // an opaque piece
+        Picture(*backdrop, {10, 10, 50, 40}, 5, 150, Color::FromBytes(199, 199, 214)),  // shaded
     };
     DrawCommand veil;
     veil.kind = DrawCommand::Kind::Fill;

@@ -180,7 +180,7 @@ void DrawListRenderer::SetClip(const DrawList& list, int clip) {
 }
 
 void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c,
-                                   SDL_FRect dst) {
+                                   SDL_FRect dst, const SDL_FPoint* centre) {
     SDL_SetTextureColorMod(t, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(t, Byte(c.color.a));
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -207,8 +207,12 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         if (c.angle != 0 || float(sw) != dst.w || float(sh) != dst.h) {
             RectF reach{dst.x, dst.y, dst.w, dst.h};
             if (c.angle != 0) {
-                const float r = 0.5f * std::hypot(dst.w, dst.h) + 1.f;
-                reach = {dst.x + 0.5f * dst.w - r, dst.y + 0.5f * dst.h - r, 2 * r, 2 * r};
+                // Turned about its middle (or `centre`), it stays within the circle through
+                // its farthest corner.
+                const SDL_FPoint m = centre ? *centre : SDL_FPoint{0.5f * dst.w, 0.5f * dst.h};
+                const float r =
+                    std::hypot(std::max(m.x, dst.w - m.x), std::max(m.y, dst.h - m.y)) + 1.f;
+                reach = {dst.x + m.x - r, dst.y + m.y - r, 2 * r, 2 * r};
             }
             // The damage as the clip rectangle holds it.
             const RectF d{std::floor(damage_->x), std::floor(damage_->y), std::ceil(damage_->w),
@@ -226,7 +230,7 @@ void DrawListRenderer::DrawTexture(SDL_Texture* t, const SDL_FRect* src, const D
         const SDL_Color tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
         if (!CopyInWindow(t, sp, dst, tint)) SDL_RenderCopyF(renderer_, t, sp, &dst);
     } else
-        SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(renderer_, t, sp, &dst, c.angle, centre, SDL_RendererFlip(flip));
 }
 
 namespace {
@@ -345,10 +349,30 @@ void DrawListRenderer::DrawSprite(const DrawCommand& c, std::optional<SDL_BlendM
         dst = {at.x, at.y, sw, sh};
     }
     const bool copy = c.color.a >= 1.f && t.opaque;
-    SDL_SetTextureBlendMode(t.texture, blend  ? *blend
-                                       : copy ? SDL_BLENDMODE_NONE
-                                              : SDL_BLENDMODE_BLEND);
-    DrawTexture(t.texture, &src, c, dst);
+    const SDL_BlendMode mode = blend ? *blend : copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (t.tiles.empty()) {
+        SDL_SetTextureBlendMode(t.texture, mode);
+        DrawTexture(t.texture, &src, c, dst);
+        return;
+    }
+    // A picture in tiles: each tile draws its share of the source where it lands, which on
+    // a 1:1 copy is whole pixels again.
+    const RectF srcRect{src.x, src.y, src.w, src.h};
+    const float fx = dst.w / src.w, fy = dst.h / src.h;
+    for (const TextureTile& tile : t.tiles) {
+        const RectF at{float(tile.at.x), float(tile.at.y), float(tile.at.w), float(tile.at.h)};
+        const RectF part = RectF::Intersect(srcRect, at);
+        if (part.w <= 0 || part.h <= 0) continue;
+        const SDL_FRect from{part.x - at.x, part.y - at.y, part.w, part.h};
+        // A flipped picture has its tiles in mirrored places; a turned one turns about its
+        // own middle, not each tile's.
+        const float left = c.flipX ? srcRect.XMax() - part.XMax() : part.x - src.x,
+                    top = c.flipY ? srcRect.YMax() - part.YMax() : part.y - src.y;
+        const SDL_FRect to{dst.x + left * fx, dst.y + top * fy, part.w * fx, part.h * fy};
+        const SDL_FPoint middle{dst.x + 0.5f * dst.w - to.x, dst.y + 0.5f * dst.h - to.y};
+        SDL_SetTextureBlendMode(tile.texture, mode);
+        DrawTexture(tile.texture, &from, c, to, &middle);
+    }
 }
 
 std::size_t DrawListRenderer::SliceGroupEnd(const DrawList& list, std::size_t first) const {

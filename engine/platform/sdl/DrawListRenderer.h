@@ -46,7 +46,10 @@ private:
     int Visible(SDL_Rect clip, SDL_Rect (&parts)[4]) const;
     /// The rectangle the pieces [first, end) of a sliced picture cover together.
     RectF SliceBounds(const DrawList& list, std::size_t first, std::size_t end) const;
-    void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst);
+    /// `centre` (from the corner of `dst`) is what a turned copy turns about; its middle
+    /// when null.
+    void DrawTexture(SDL_Texture* t, const SDL_FRect* src, const DrawCommand& c, SDL_FRect dst,
+                     const SDL_FPoint* centre = nullptr);
     /// Paints the pictures, and renders the labels, of the commands from `first` on that have
     /// none yet, side by side on the cores.
     void PaintFirstShows(const DrawList& list, std::size_t first);

@@ -149,7 +149,34 @@ void ModulatedRow(const Uint32* src, Uint32* dst, int n, const CopyLook& look, b
     for (; x < n; ++x) dst[x] = ModulatedPixel(src[x], dst[x], look, withAlpha);
 }
 
-enum class Sums { Copy, Blend, Modulated };
+// A modulated picture copied unblended (the backdrop, shaded): each channel times its
+// modulation over 255, rounded down; the top byte is the modulated alpha where the surface
+// keeps it, and zero where it does not.
+void TintedRow(const Uint32* src, Uint32* dst, int n, const CopyLook& look, bool withAlpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(),
+                  tint = _mm_setr_epi16(look.b, look.g, look.r, look.a, look.b, look.g, look.r,
+                                        look.a),
+                  keep = _mm_set1_epi32(withAlpha ? -1 : 0x00FFFFFF);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = Load(src + x);
+        const __m128i out =
+            _mm_packus_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint)),
+                             Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint)));
+        Store(dst + x, _mm_and_si128(out, keep));
+    }
+#endif
+    for (; x < n; ++x) {
+        const Uint32 s = src[x];
+        const Uint32 rgb = Div255(((s >> 16) & 0xFF) * look.r) << 16 |
+                           Div255(((s >> 8) & 0xFF) * look.g) << 8 | Div255((s & 0xFF) * look.b);
+        dst[x] = withAlpha ? rgb | Div255((s >> 24) * look.a) << 24 : rgb;
+    }
+}
+
+enum class Sums { Copy, Blend, Modulated, Tinted };
+constexpr int kSumsKinds = 4;
 
 void BlitRows(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface, SDL_Point to,
               Sums sums, const CopyLook& look, bool withAlpha) {
@@ -166,6 +193,9 @@ void BlitRows(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface, S
             case Sums::Modulated:
                 ModulatedRow(src, dst, from.w, look, withAlpha);
                 break;
+            case Sums::Tinted:
+                TintedRow(src, dst, from.w, look, withAlpha);
+                break;
         }
     }
 }
@@ -175,13 +205,14 @@ void BlitRows(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface, S
 // Another SDL build may blend another way (its own vector code); then SDL blits as before.
 bool SameAsSdl(Sums sums, Uint32 format) {
     struct Verdicts {
-        bool same[3][2];
+        bool same[kSumsKinds][2];
     };
     static const Verdicts verdicts = [] {
         Verdicts v{};
         const CopyLook looks[] = {{SDL_BLENDMODE_NONE, 255, 255, 255, 255},
                                   {SDL_BLENDMODE_BLEND, 255, 255, 255, 255},
-                                  {SDL_BLENDMODE_BLEND, 158, 158, 168, 217}};
+                                  {SDL_BLENDMODE_BLEND, 158, 158, 168, 217},
+                                  {SDL_BLENDMODE_NONE, 199, 199, 214, 217}};
         const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
         constexpr int w = 256, h = 16;
         std::vector<Uint32> picture(w * h);
@@ -190,7 +221,7 @@ bool SameAsSdl(Sums sums, Uint32 format) {
                 picture[std::size_t(y * w + x)] = Uint32(x) << 24 | Uint32(y * 17) << 16 |
                                                   Uint32((x * 7 + y * 31) & 0xFF) << 8 |
                                                   Uint32((255 - x + y * 5) & 0xFF);
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < kSumsKinds; ++k)
             for (int f = 0; f < 2; ++f) {
                 SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
                     picture.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -277,8 +308,8 @@ bool BlitPicture(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface
     if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
     const bool modulated = look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255;
     Sums sums;
-    if (look.blend == SDL_BLENDMODE_NONE && !modulated)
-        sums = Sums::Copy;
+    if (look.blend == SDL_BLENDMODE_NONE)
+        sums = modulated ? Sums::Tinted : Sums::Copy;
     else if (look.blend == SDL_BLENDMODE_BLEND)
         sums = modulated ? Sums::Modulated : Sums::Blend;
     else

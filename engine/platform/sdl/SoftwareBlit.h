@@ -29,8 +29,7 @@ struct CopyLook {
 /// `to`, inside `clip` (and the surface): the pixels SDL_BlitSurface leaves for a surface
 /// with the same blend mode and modulation and that clip rectangle. `from` must lie inside
 /// the picture. The surface is ARGB8888 or RGB888. False, with nothing drawn, for what SDL
-/// does in other ways: other formats, blend modes other than none and blend, an unblended
-/// copy that is modulated.
+/// does in other ways: other formats, blend modes other than none and blend.
 bool BlitPicture(const PictureRows& picture, SDL_Rect from, SDL_Surface* surface, SDL_Point to,
                  SDL_Rect clip, CopyLook look);
 

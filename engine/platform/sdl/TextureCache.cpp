@@ -17,8 +17,13 @@ constexpr int kSettledFrames = 2;
 constexpr std::size_t kRenditionsKept = 3;
 constexpr std::uint64_t kUnusedFrames = 600;
 constexpr std::size_t kWantsKept = 4;
-// Nothing on a screen needs a picture larger than this on a side.
-constexpr int kMaxSide = 4096;
+// A picture is painted at the pixels it takes, in tiles where one texture would be too
+// large (a background that covers a 2160 x 3840 window with room to spare is 4301 pixels
+// tall; stretched from a smaller one, it cost a big window 50 ms a frame). Nothing on a
+// screen needs more than this on a side.
+constexpr int kMaxSide = 16384;
+// A picture put together from pieces (a panel) is one texture.
+constexpr int kMaxCompositeSide = TextureCache::kTileSide;
 
 int Side(int v) {
     return std::clamp(v, 1, kMaxSide);
@@ -67,6 +72,10 @@ SDL_Rect OpaqueInside(const PackedImage& image) {
 }
 
 TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image) {
+    return Upload(renderer, image, {0, 0, image.width, image.height});
+}
+
+TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image, SDL_Rect part) {
     // ARGB8888 is what window surfaces and SDL_ttf use: the software renderer blends it on its
     // fast path, while any other layout falls back to a generic blitter several times slower.
     // The art is kept in that layout, so it goes up as it is. The software renderer keeps a
@@ -74,10 +83,12 @@ TexturePtr TextureCache::Upload(SDL_Renderer* renderer, const PackedImage& image
     // frame can copy them itself; an accelerated one would keep a second copy of them.
     const int access =
         DrawsInSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    TexturePtr t(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
-    if (!t) throw EngineError(std::string("could not make a texture: ") + SDL_GetError());
-    SDL_UpdateTexture(t.get(), nullptr, image.argb.data(), image.width * 4);
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, part.w, part.h));
+    if (!t)
+        throw EngineError("could not make a texture of " + std::to_string(part.w) + "x" +
+                          std::to_string(part.h) + ": " + SDL_GetError());
+    const std::size_t first = std::size_t(part.y) * std::size_t(image.width) + std::size_t(part.x);
+    SDL_UpdateTexture(t.get(), nullptr, image.argb.data() + first, image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
@@ -92,8 +103,33 @@ TextureCache::~TextureCache() {
     batch_.RequestStop();
 }
 
+SpriteTexture TextureCache::Shown(const Rendition& r) {
+    SpriteTexture shown{r.texture.get(), r.width, r.height, {}, r.opaque};
+    if (!r.more.empty()) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(r.texture.get(), nullptr, nullptr, &tw, &th);
+        shown.tiles.push_back({r.texture.get(), {0, 0, tw, th}});
+        for (const auto& [texture, at] : r.more) shown.tiles.push_back({texture.get(), at});
+    }
+    return shown;
+}
+
 SpriteTexture TextureCache::Add(Entry& e, PackedImage image) {
-    Rendition r{Upload(renderer_, image), image.width, image.height, image.opaque, frame_};
+    Rendition r;
+    r.width = image.width;
+    r.height = image.height;
+    r.opaque = image.opaque;
+    r.lastUsed = frame_;
+    for (int y = 0; y < image.height; y += kTileSide)
+        for (int x = 0; x < image.width; x += kTileSide) {
+            const SDL_Rect at{x, y, std::min(kTileSide, image.width - x),
+                              std::min(kTileSide, image.height - y)};
+            TexturePtr t = Upload(renderer_, image, at);
+            if (!r.texture)
+                r.texture = std::move(t);
+            else
+                r.more.emplace_back(std::move(t), at);
+        }
     ++uploads_;
     if (e.renditions.size() >= kRenditionsKept) {
         auto oldest = std::min_element(
@@ -102,8 +138,7 @@ SpriteTexture TextureCache::Add(Entry& e, PackedImage image) {
         e.renditions.erase(oldest);
     }
     e.renditions.push_back(std::move(r));
-    const Rendition& added = e.renditions.back();
-    return {added.texture.get(), added.width, added.height, added.opaque};
+    return Shown(e.renditions.back());
 }
 
 void TextureCache::NoteWant(Entry& e, int width, int height) {
@@ -131,8 +166,7 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, int width, int height) {
             // The texture holds the picture now; a deferred sprite can draw it again if asked.
             sprite.ReleasePixels();
         }
-        Rendition& r = e.renditions.front();
-        return {r.texture.get(), r.width, r.height, r.opaque};
+        return Shown(e.renditions.front());
     }
     width = Side(width);
     height = Side(height);
@@ -147,7 +181,7 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, int width, int height) {
     }
     if (nearest && nearestGap == 0) {
         nearest->lastUsed = frame_;
-        return {nearest->texture.get(), nearest->width, nearest->height, nearest->opaque};
+        return Shown(*nearest);
     }
     // Nothing to show yet: painting now is the only way not to show a hole.
     if (!nearest) return Add(e, sprite.PaintAt(width, height)());
@@ -158,7 +192,7 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, int width, int height) {
     provisional_.push_back({sprite.Id(), width, height});
     Want(e, sprite, width, height);
     nearest->lastUsed = frame_;
-    return {nearest->texture.get(), nearest->width, nearest->height, nearest->opaque};
+    return Shown(*nearest);
 }
 
 void TextureCache::Want(Entry& e, const Sprite& sprite, int width, int height) {
@@ -192,7 +226,7 @@ SDL_Texture* TextureCache::Composite(const Sprite& sprite, int width, int height
     if (it == composites_.end()) {
         // Drawing into a texture while another one is the target (a camera rendered into a
         // picture) would lose that target's own clip and viewport: not worth it for a one-off.
-        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        if (width <= 0 || height <= 0 || width > kMaxCompositeSide || height > kMaxCompositeSide ||
             SDL_GetRenderTarget(renderer_))
             return nullptr;
         Missed& m = missed_[sprite.Id()];

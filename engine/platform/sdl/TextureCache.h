@@ -15,11 +15,21 @@
 
 namespace eng::sdl {
 
+/// One texture of a picture too large for one (taller or wider than TextureCache::kTileSide):
+/// the part `at` of the picture, in its own pixels.
+struct TextureTile {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect at{};
+};
+
 /// A sprite's texture as drawn: its own pixel size, which for a scalable sprite may differ
 /// from the sprite's layout size.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    /// The picture in tiles when it is too large for one texture (`texture` is the first);
+    /// empty when `texture` holds it all.
+    std::vector<TextureTile> tiles;
     /// No pixel is see-through: drawn at full alpha it can be copied without blending, which
     /// the software renderer does several times faster.
     bool opaque = false;
@@ -45,6 +55,8 @@ SDL_Rect OpaqueInside(const PackedImage& image);
 
 class TextureCache {
 public:
+    /// The largest side of one texture; a larger picture is kept in tiles of at most this.
+    static constexpr int kTileSide = 4096;
     explicit TextureCache(SDL_Renderer* renderer);
     /// Asks the painting still under way to stop and waits for it.
     ~TextureCache();
@@ -133,10 +145,14 @@ public:
     /// A texture holding `image` (straight alpha, linear filtering), uploaded as it is. On the
     /// software renderer it is a streaming texture, whose pixels the frame reads to copy them.
     static TexturePtr Upload(SDL_Renderer* renderer, const PackedImage& image);
+    /// The same for the part `part` of `image`.
+    static TexturePtr Upload(SDL_Renderer* renderer, const PackedImage& image, SDL_Rect part);
 
 private:
     struct Rendition {
         TexturePtr texture;
+        // The rest of a picture larger than one texture; `texture` holds its first tile.
+        std::vector<std::pair<TexturePtr, SDL_Rect>> more;
         int width = 0, height = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;  // frame number
@@ -164,6 +180,7 @@ private:
     };
 
     SpriteTexture Add(Entry& e, PackedImage image);
+    static SpriteTexture Shown(const Rendition& r);
     void NoteWant(Entry& e, int width, int height);
     // The sprite is drawn at a size it has no picture of: repaint it once that size settles.
     void Want(Entry& e, const Sprite& sprite, int width, int height);
