@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the release build and prints their figures. The idle benchmarks need
-# a display: without one, the benchmarks run on a virtual one (Xvfb) for as long as they take.
+# a display: without one, the benchmarks run on a virtual one (Xvfb, large enough for the
+# 2160 x 3840 window of the idle benchmark) for as long as they take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${TUBESORT_BENCH_NESTED:-}" ] &&
   command -v xvfb-run >/dev/null; then
-  exec env TUBESORT_BENCH_NESTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env TUBESORT_BENCH_NESTED=1 xvfb-run -a -s "-screen 0 3840x3840x24" "$0" "$@"
 fi
 for b in build/release/bench/*_bench; do
   [ -x "$b" ] || continue

@@ -1,8 +1,8 @@
 // The game left alone in a window: CPU used by a still menu and by a still 16-tube level
-// (level 549) over 10 s, in paired rounds with the floor, a bare loop that clears and presents
-// at 60 frames a second. Needs a display: `make bench` starts a virtual one when there is none.
-// Also the peak memory of a headless run on level 549. (How long a close takes is in
-// StartupBench.)
+// (level 549, in the default window and in a 2160 x 3840 one) over 10 s, in paired rounds with the
+// floor, a bare loop that clears and presents at 60 frames a second. Needs a display: `make bench`
+// starts a virtual one when there is none. Also the peak memory of a headless run on level 549.
+// (How long a close takes is in StartupBench.)
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
@@ -109,6 +109,20 @@ void BM_IdleCpu_StillLevel549(benchmark::State& state) {
     Report(state, args, 0.02);
 }
 
+// The same level in a 2160 x 3840 window (PLAY where the 540 x 960 window has it, times 4):
+// a still frame there must cost no more than in a small one.
+void BM_IdleCpu_StillLevel549Big(benchmark::State& state) {
+    const fs::path dir = Level549Folder();
+    if (dir.empty()) {
+        state.SkipWithError("the bot could not reach level 549");
+        return;
+    }
+    Report(state,
+           {bench::GameExe(), "--data-dir", dir.string(), "--size", "2160x3840", "--tap",
+            "1080,2080@60"},
+           0.02);
+}
+
 // Headless, 5 s of level 549 after the menu: the most the game holds in memory in play.
 void BM_PeakRss_HeadlessLevel549(benchmark::State& state) {
     const fs::path dir = Level549Folder();
@@ -136,4 +150,5 @@ void BM_PeakRss_HeadlessLevel549(benchmark::State& state) {
 
 BENCHMARK(BM_IdleCpu_StillMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleCpu_StillLevel549)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpu_StillLevel549Big)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakRss_HeadlessLevel549)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -102,7 +102,7 @@ TEST_F(HiddenArt, UnderTheCoverArtIsPaintedOnWorkersOnceAndShownWhenItLifts) {
     Label("LEVEL 12", {0, 600});  // rows about 240..480 of the screen
     Frame();
     EXPECT_TRUE(Near(PixelAt(540, 960), {89, 51, 191, 255}, 2)) << "only the cover shows";
-    EXPECT_FALSE(backend->Textures().Has(*art->GetSprite())) << "not painted in the frame";
+    EXPECT_FALSE(backend->Textures().Store().Has(*art->GetSprite())) << "not painted in the frame";
     backend->Textures().FinishPainting();
     backend->Labels().FinishRendering();
     EXPECT_FALSE(backend->ArtPending());
@@ -128,7 +128,7 @@ TEST_F(HiddenArt, PicturesOfSpritesThatAreGoneAreDroppedBeforeTheNextOnesArePain
     Frame();
     backend->Textures().FinishPainting();
     Frame();
-    ASSERT_TRUE(backend->Textures().Has(*before->GetSprite()));
+    ASSERT_TRUE(backend->Textures().Store().Has(*before->GetSprite()));
     ASSERT_EQ(backend->Textures().Size(), 1u);
 
     Cover(1);
@@ -138,7 +138,7 @@ TEST_F(HiddenArt, PicturesOfSpritesThatAreGoneAreDroppedBeforeTheNextOnesArePain
     EXPECT_TRUE(backend->Textures().Underway(*next->GetSprite()));
     EXPECT_EQ(backend->Textures().Size(), 1u) << "only the picture being painted is kept";
     backend->Textures().FinishPainting();
-    EXPECT_TRUE(backend->Textures().Has(*next->GetSprite()));
+    EXPECT_TRUE(backend->Textures().Store().Has(*next->GetSprite()));
 }
 
 // Work handed to the workers in a frame is not reported in that frame: a cover told to close
@@ -180,7 +180,7 @@ TEST_F(HiddenArt, OnlyAnOpaqueCoverOfTheWholeScreenHidesWhatIsUnder) {
         auto* art = Picture();
         Frame();
         // What shows is painted in its frame; what is hidden waits for a worker.
-        EXPECT_EQ(backend->Textures().Has(*art->GetSprite()), !k.hides);
+        EXPECT_EQ(backend->Textures().Store().Has(*art->GetSprite()), !k.hides);
         backend->Textures().FinishPainting();
         eng::DestroyImmediate(art->gameObject());
     }

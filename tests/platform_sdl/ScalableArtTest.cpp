@@ -122,7 +122,7 @@ TEST_F(ScalableArt, ASizeThatChangesEveryFrameIsNotRepainted) {
     }
     backend->Textures().FinishPainting();
     EXPECT_EQ(Asked().size(), 1u);
-    EXPECT_FALSE(backend->Textures().Painting());
+    EXPECT_FALSE(backend->Textures().Repaints().Painting());
 }
 
 // A window turned back and forth shows each shape every other frame: both sizes get their

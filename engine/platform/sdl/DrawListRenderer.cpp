@@ -111,7 +111,7 @@ void DrawListRenderer::FindPanelInside(const DrawList& list, std::size_t first) 
         if (end > i + 1 && c.angle == 0 && !c.flipX && !c.flipY && Byte(c.color.a) == 255) {
             const RectF bounds = SliceBounds(list, i, end);
             SDL_Rect inside =
-                textures_.CompositeInside(*c.sprite, int(bounds.w), int(bounds.h), c.artScale);
+                textures_.Composites().Inside(*c.sprite, int(bounds.w), int(bounds.h), c.artScale);
             inside.x += view.x + int(bounds.x);
             inside.y += view.y + int(bounds.y);
             SDL_Rect clip = view, shown;
@@ -273,7 +273,7 @@ void DrawListRenderer::PaintFirstShows(const DrawList& list, std::size_t first) 
     for (std::size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawCommand::Kind::Sprite || !c.sprite->Scalable() ||
-            textures_.Has(*c.sprite))
+            textures_.Store().Has(*c.sprite))
             continue;
         // Readied on workers while hidden: those are waited for, not painted again.
         if (textures_.Underway(*c.sprite)) {
@@ -294,7 +294,8 @@ bool DrawListRenderer::CoversFrame(const DrawList& list, const DrawCommand& c) c
     const RectF at = PixelPlacement(c.dst);
     if (at.x > 0 || at.y > 0 || at.XMax() < float(list.width) || at.YMax() < float(list.height))
         return false;
-    return c.kind == DrawCommand::Kind::Fill || (c.slice < 0 && textures_.IsOpaque(*c.sprite));
+    return c.kind == DrawCommand::Kind::Fill ||
+           (c.slice < 0 && textures_.Store().IsOpaque(*c.sprite));
 }
 
 void DrawListRenderer::PrepareHidden(const DrawList& list, std::size_t end) {
@@ -319,7 +320,7 @@ void DrawListRenderer::PrepareHidden(const DrawList& list, std::size_t end) {
             const TextureCache::FirstShow shown = ShownSize(c);
             const RectF bounds = SliceBounds(list, i, groupEnd);
             if (textures_.HasSize(*c.sprite, shown.width, shown.height) &&
-                !textures_.HasComposite(*c.sprite, int(bounds.w), int(bounds.h), c.artScale)) {
+                !textures_.Composites().Has(*c.sprite, int(bounds.w), int(bounds.h), c.artScale)) {
                 if (SDL_GetPerformanceCounter() >= composeDue_) break;  // the rest next frame
                 RectF at;
                 SlicedComposite(list, i, groupEnd, at);
@@ -424,15 +425,16 @@ SDL_Texture* DrawListRenderer::SlicedComposite(const DrawList& list, std::size_t
     const DrawCommand& head = list.commands[first];
     if (head.angle != 0 || head.flipX || head.flipY) return nullptr;
     bounds = SliceBounds(list, first, end);
-    return textures_.Composite(*head.sprite, int(bounds.w), int(bounds.h), head.artScale, [&] {
-        for (std::size_t k = first; k < end; ++k) {
-            DrawCommand piece = list.commands[k];
-            piece.color = Color::White();
-            piece.dst.x -= bounds.x;
-            piece.dst.y -= bounds.y;
-            DrawSprite(piece, SDL_BLENDMODE_NONE);
-        }
-    });
+    return textures_.Composites().Get(*head.sprite, int(bounds.w), int(bounds.h), head.artScale,
+                                      [&] {
+                                          for (std::size_t k = first; k < end; ++k) {
+                                              DrawCommand piece = list.commands[k];
+                                              piece.color = Color::White();
+                                              piece.dst.x -= bounds.x;
+                                              piece.dst.y -= bounds.y;
+                                              DrawSprite(piece, SDL_BLENDMODE_NONE);
+                                          }
+                                      });
 }
 
 bool DrawListRenderer::DrawSliced(const DrawList& list, std::size_t first, std::size_t end) {
@@ -541,7 +543,7 @@ bool DrawListRenderer::Execute(const DrawList& list, const RectF* damage) {
                     const SDL_FRect r = ToSdl(PixelPlacement(c.dst));
                     SDL_RenderFillRectF(renderer_, &r);
                 } else {
-                    DrawTexture(textures_.White(), nullptr, c, ToSdl(c.dst));
+                    DrawTexture(textures_.Store().White(), nullptr, c, ToSdl(c.dst));
                 }
                 break;
             case DrawCommand::Kind::Text:

@@ -17,7 +17,7 @@
 #include "engine/core/Errors.h"
 #include "engine/frame/App.h"
 #include "engine/platform/sdl/FontLibrary.h"
-#include "engine/platform/sdl/TextureCache.h"
+#include "engine/platform/sdl/TextureStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/store/AssetBlobs.h"
 #include "engine/ui/Text.h"
@@ -269,7 +269,7 @@ LabelCache::Entry LabelCache::Upload(const Look& look, std::uint64_t version,
     e.wrapWidth = look.wrapWidth;
     e.lastUsed = frame_;
     if (image.Empty()) return e;
-    e.texture = TextureCache::Upload(renderer_, image);
+    e.texture = TextureStore::Upload(renderer_, image);
     e.width = image.width;
     e.height = image.height;
     e.textX = std::max(0, -look.dx);

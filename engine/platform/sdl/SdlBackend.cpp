@@ -181,7 +181,8 @@ void SdlBackend::Render() {
     const bool arrived = textures_->BeginFrame();
     if (arrived) shownValid_ = false;
     const bool labelsArrived = labels_->BeginFrame();
-    artSettled_ = (arrived || labelsArrived) && !textures_->Painting() && !labels_->Rendering();
+    artSettled_ =
+        (arrived || labelsArrived) && !textures_->Repaints().Painting() && !labels_->Rendering();
     list_.Sign(signature_);
     // A screenshot reads the back buffer, which is only sure to hold the frame once drawn.
     if (shownValid_ && pendingShots_.empty() && signature_ == shown_) {
@@ -284,7 +285,7 @@ std::optional<Image> SdlBackend::RenderCamera(const Camera& camera, int width, i
 void SdlBackend::FlushScreenshots() {
     if (pendingShots_.empty() || !drawn_) return;
     // A picture is taken of the finished art, not of the old one scaled while it is repainted.
-    if (textures_->Painting()) {
+    if (textures_->Repaints().Painting()) {
         textures_->FinishPainting();
         executor_->Execute(list_);
     }

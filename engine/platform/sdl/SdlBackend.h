@@ -65,12 +65,13 @@ public:
     /// told to close now still hides the next frame (its closing starts from its opening
     /// pose), which takes that work in.
     bool ArtPending() const {
-        return textures_->PaintingFromEarlierFrames() || labels_->RenderingFromEarlierFrames();
+        return textures_->Repaints().PaintingFromEarlierFrames() ||
+               labels_->RenderingFromEarlierFrames();
     }
     /// Blocks until the work of the workers that ArtPending reports is done (it is taken in
     /// at the next Render).
     void WaitForArt() const {
-        textures_->WaitForPainting();
+        textures_->Repaints().Wait();
         labels_->WaitForRendering();
     }
     /// Frames drawn and presented since start.

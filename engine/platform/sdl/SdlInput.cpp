@@ -68,7 +68,7 @@ void SdlInput::Handle(const SDL_Event& e) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            backend_.Textures().ForgetComposites();  // what was drawn into textures is gone
+            backend_.Textures().Composites().Clear();  // what was drawn into textures is gone
             backend_.Invalidate();
             break;
         case SDL_WINDOWEVENT:
