@@ -10,7 +10,8 @@
 // Then the stop: a window session (the menu shown, then a second's wait) ended by SIGTERM and
 // by a window close (WM_DELETE_WINDOW, as a window manager's close button sends it), the game
 // against the floor's 60 Hz window loop; and the peak memory of a window session of three
-// levels played by the bot against the floor's window. TUBESORT_BENCH_ROUNDS sets the rounds.
+// levels played by the bot against the floor's bare software-renderer window, looping at
+// 60 Hz. TUBESORT_BENCH_ROUNDS sets the rounds.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 
@@ -169,8 +170,9 @@ void BM_Stop_PairedRounds(benchmark::State& state) {
     state.counters["target_ms"] = benchmark::Counter(50);
 }
 
-// The floor's window loop for two seconds, then the game's window while the bot plays three
-// levels: the peak resident memory of each, per round.
+// The floor's bare software window loop for two seconds (no GL driver: the game's window
+// decides against one on a display that would draw GL on the CPU), then the game's window
+// while the bot plays three levels: the peak resident memory of each, per round.
 void BM_WindowSessionPeak_PairedRounds(benchmark::State& state) {
     if (!bench::HasDisplay()) {
         state.SkipWithError("no display (make bench starts a virtual one)");
@@ -180,7 +182,7 @@ void BM_WindowSessionPeak_PairedRounds(benchmark::State& state) {
     std::vector<double> floor, game;
     for (auto _ : state) {
         for (int i = 0; i < rounds; ++i) {
-            bench::Child f = bench::Spawn({FLOOR_EXE, "--loop"}, {}, false);
+            bench::Child f = bench::Spawn({FLOOR_EXE, "--window", "--loop"}, {}, false);
             if (!f.Started()) break;
             std::thread stopper([pid = f.pid] {
                 std::this_thread::sleep_for(2s);

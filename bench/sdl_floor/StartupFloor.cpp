@@ -3,7 +3,9 @@
 // first frame with this). With --window: the same in a real window on the software renderer
 // (the floor of the game's window start). With --loop: a real window that clears and presents
 // at 60 frames a second until it is closed (the idle benchmark compares the game's idle CPU,
-// and the time it takes to close, with this). Each says when its first frame is presented.
+// and the time it takes to close, with this); with --window --loop, that loop in the bare
+// software-renderer window of --window (the floor of a window session's peak memory). Each
+// says when its first frame is presented.
 #include <SDL.h>
 
 #include <cstdio>
@@ -19,13 +21,21 @@ void ReportFirstFrame() {
     }
 }
 
-int Loop() {
+void SoftwareWindow() {
+    // The window's pixels go to the display as they are: left on, SDL brings up GL to put
+    // them there.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+int Loop(bool software) {
+    if (software) SoftwareWindow();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
                                      960, SDL_WINDOW_SHOWN);
     SDL_Renderer* r =
-        w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-          : nullptr;
+        w && !software
+            ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     if (w && !r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return 1;
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -46,15 +56,23 @@ int Loop() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--loop") == 0) return Loop();
-    const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    bool window = false, loop = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--window") == 0)
+            window = true;
+        else if (std::strcmp(argv[i], "--loop") == 0)
+            loop = true;
+        else {
+            std::fprintf(stderr, "unknown option %s (use --window, --loop or both)\n", argv[i]);
+            return 2;
+        }
+    }
+    if (loop) return Loop(window);
     if (!window) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     } else {
-        // The window's pixels go to the display as they are: left on, SDL brings up GL to
-        // put them there.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SoftwareWindow();
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w =
