@@ -35,7 +35,8 @@ void ShowOffer(OutOfHeartPanel::Data data, OutOfHeartPanel::Action action) {
 }  // namespace
 
 OutOfHeartPanel::Data GamePlayPanel::UndoOffer() {
-    return OutOfHeartPanel::Data::Make("GET UNDOS", "Watch a video or pay coins to get 2 undos",
+    return OutOfHeartPanel::Data::Make("GET UNDOS",
+                                       "Watch a video or pay coins to get 2\u00A0undos",
                                        OutOfHeartPanel::kIconUndo, Economy::kBoosterPrice);
 }
 
@@ -43,7 +44,7 @@ OutOfHeartPanel::Data GamePlayPanel::ResetOffer(bool daily) {
     return OutOfHeartPanel::Data::Make(
         "RESET LEVEL",
         daily ? "Watch a video or pay coins to start the level again"
-              : "Watch a video or pay coins to start the level again. It also uses 1 heart.",
+              : "Watch a video or pay coins to start the level again (uses\u00A01\u00A0heart)",
         OutOfHeartPanel::kIconReset, Economy::kBoosterPrice,
         daily ? "" : "* Level Restart Required On Heart.");
 }

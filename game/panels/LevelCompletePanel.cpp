@@ -39,6 +39,10 @@ constexpr int kChapterLength = Economy::kChapterLength;
 
 }  // namespace
 
+std::string LevelCompletePanel::RewardText(int coins) {
+    return coins < 10'000 ? std::to_string(coins) : Utilities::ShortNumber(coins);
+}
+
 int LevelCompletePanel::ChapterDone(int completed) {
     if (completed <= 0) return 0;
     return completed - (Economy::ChapterEnd(completed) - kChapterLength);
@@ -82,7 +86,7 @@ void LevelCompletePanel::OnShowCompleted() {
         _toastTxt->SetText(Utilities::GetRandom(CheersFor(board ? board->Stars() : 3)));
         _toastTxt->gameObject()->SetActive(true);
     }
-    if (_rewardText) _rewardText->SetText(std::to_string(completeReward));
+    if (_rewardText) _rewardText->SetText(RewardText(completeReward));
     SetGift();
 }
 
@@ -125,7 +129,7 @@ void LevelCompletePanel::OnDoubleReward() {
         }
         Economy::Pay(self->completeReward);
         self->completeReward *= 2;
-        if (self->_rewardText) self->_rewardText->SetText(std::to_string(self->completeReward));
+        if (self->_rewardText) self->_rewardText->SetText(RewardText(self->completeReward));
         ShowMessage(OutOfHeartPanel::Data::Make("DOUBLE REWARD", "Your reward is doubled!",
                                                 OutOfHeartPanel::kIconCoins));
     });

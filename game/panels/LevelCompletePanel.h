@@ -44,6 +44,9 @@ public:
     /// Levels of the current chapter done after `completed` levels: the gift bar starts
     /// again at every chapter (20 after level 20 and 40, 1 after 21).
     static int ChapterDone(int completed);
+    /// What the reward band reads: the coins as they are up to four digits, then shortened
+    /// (12K), so that any number of doubled rewards stays on one line.
+    static std::string RewardText(int coins);
 
     /// Lights the first `earned` of `stars` and dims the others.
     static void LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars, int earned);

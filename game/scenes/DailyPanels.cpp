@@ -41,8 +41,10 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->dependObjects.push_back(veil);
 
     panel->stars = GameScreenPanels::WinStars(frame);
-    panel->streakText = LabelAt("Streak", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1},
-                                {0, -420}, {800, 120}, 6);
+    // One line up to a streak of four digits.
+    panel->streakText = LabelAt("Streak", frame, "", 76, ToUi(art::ui::kOrange), {0.5f, 1},
+                                {0, -420}, {860, 120}, 6);
+    panel->streakText->SetWrap(false);
     panel->bestText =
         LabelAt("Best", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1}, {0, -510}, {600, 60});
 

@@ -307,9 +307,12 @@ eng::ui::Text* RewardBand(eng::GameObject* frame, float y) {
                          {0.5f, 1}, {0, y}, {560, 130});
     band->SetColor({1, 1, 1, 0.45f});
     Picture("Coin", band->gameObject(), GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 0.5f},
-            {-100, 0}, {110, 110});
-    return LabelAt("Reward", band->gameObject(), "", 86, ToUi(art::ui::kGoldDark), {0.5f, 0.5f},
-                   {55, 6}, {220, 120}, 0);
+            {-150, 0}, {110, 110});
+    // Four digits on one line (six doubled rewards are 1280); more are shortened.
+    auto* reward = LabelAt("Reward", band->gameObject(), "", 86, ToUi(art::ui::kGoldDark),
+                           {0.5f, 0.5f}, {60, 6}, {300, 120}, 0);
+    reward->SetWrap(false);
+    return reward;
 }
 
 eng::GameObject* BuildHelpPointer() {

@@ -74,7 +74,7 @@ TopbarPanel* BuildTopBar(eng::GameObject* canvas) {
 
     auto* coins = Counter(root, "Coins", art::GlyphKind::Coin, kCoinsX, kCoinsWidth);
     // Room for the longest short form ("999K", "2.1B") between the icon and the plus.
-    bar->coinCount = CounterText(coins, "0", 46, 88, 90);
+    bar->coinCount = CounterText(coins, "0", 46, 80, 84);
     coins->onClick.AddPersistentListener([bar] { bar->CoinStore(); });
 
     auto* hearts = Counter(root, "Hearts", art::GlyphKind::Heart, kHeartsX, kHeartsWidth);

@@ -1,6 +1,7 @@
 // uishots: draws one shared panel over a background, headless, and saves the picture.
 //   uishots --shot heart-offer --out heart.png
-// Shots: topbar, topbar-low, heart-offer, coin-offer, full-life, no-video, shortfall,
+// Shots: topbar, topbar-low, heart-offer, coin-offer, undo-offer, reset-offer, full-life,
+// no-video, shortfall,
 // picture, pause, settings, tutorial, loading, video, confirm, info, rating, consent,
 // dialog-rate, dialog-text, dialog-button, dialog-picture.
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "game/art/Icons.h"
 #include "game/flow/LoadingPanel.h"
 #include "game/panels/ConsentPanel.h"
+#include "game/panels/GamePlayPanel.h"
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/PrivacyPanel.h"
@@ -81,6 +83,10 @@ bool Open(const std::string& shot) {
         bar->CoinStore();
     else if (shot == "full-life")
         bar->HeartStore();
+    else if (shot == "undo-offer")
+        offer->SHOW(GamePlayPanel::UndoOffer(), nullptr);
+    else if (shot == "reset-offer")
+        offer->SHOW(GamePlayPanel::ResetOffer(), nullptr);
     else if (shot == "no-video")
         offer->OnWatchVideoPurchase();
     else if (shot == "shortfall") {

@@ -106,7 +106,7 @@ TEST_F(GamePlayPanelTest, AfterTwoUndosTheOfferRestoresTwoChargesWithoutUndoing)
 
         TapScreenButton("GamePlayPanel/Boosters/UndoButton");
         ASSERT_TRUE(OfferShows("GET UNDOS"));
-        EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to get 2 undos");
+        EXPECT_EQ(Offer().data->Description, "Watch a video or pay coins to get 2\u00A0undos");
         EXPECT_EQ(Offer().data->Icon, 1);
         EXPECT_EQ(Offer().data->Coins, 100);
         EXPECT_EQ(Board().UndoStack().size(), 1u) << "the third tap undoes nothing";
@@ -144,7 +144,7 @@ TEST_F(GamePlayPanelTest, ResetWithoutHeartsOpensTheHeartOfferAndChargesNothing)
     TapScreenButton("GamePlayPanel/Boosters/ResetButton");
     ASSERT_TRUE(OfferShows("RESET LEVEL"));
     EXPECT_EQ(Offer().data->Description,
-              "Watch a video or pay coins to start the level again. It also uses 1 heart.");
+              "Watch a video or pay coins to start the level again (uses\u00A01\u00A0heart)");
     EXPECT_EQ(Offer().data->hint, "* Level Restart Required On Heart.");
     EXPECT_EQ(Offer().data->Icon, 3);
 }
