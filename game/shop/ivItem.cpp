@@ -1,12 +1,10 @@
 #include "game/shop/ivItem.h"
 
-#include <charconv>
-#include <cstdio>
-
 #include "game/panels/OutOfHeartPanel.h"
 #include "game/panels/SharedPanels.h"
 #include "game/progress/Economy.h"
 #include "game/progress/ResourceManager.h"
+#include "game/shop/CardRules.h"
 #include "game/shop/ivShop.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -21,20 +19,7 @@ void Write(const eng::Handle<eng::ui::Text>& h, std::string text) {
     if (eng::ui::Text* t = h.Get()) t->SetText(std::move(text));
 }
 
-// "07/20": the completed levels with at least two digits.
-std::string LevelProgress(int completed, int needed) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%d", completed, needed);
-    return buf;
-}
-
 }  // namespace
-
-std::string ivItem::Number(float value) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
-}
 
 void ivItem::Set(Item item) {
     myItem = std::move(item);
@@ -45,39 +30,23 @@ void ivItem::SetData() {
     if (!myItem) return;
     const Item& it = *myItem;
     gameObject()->SetName(it.key);
-    Show(coin, false);
-    Show(video, false);
-
-    const bool unlocked = it.Unlocked();
-    if (it.unlcokedType == PriceType::Video) {
-        Show(video, !unlocked);
-        Write(videoValue, Number(it.unlockedValue - float(it.UnlockedCount())) + "/E");
-    } else {
-        Show(coin, !unlocked);
-        Write(coinValue, Number(it.unlockedValue));
-    }
+    selectedID = it.Group == GroupType::BG ? ResourceManager::BG() : ResourceManager::Container();
+    const CardView v = ShowCard(
+        it, {it.Unlocked(), it.UnlockedCount(), ResourceManager::GetCompletedLevel(), selectedID});
+    Show(coin, v.coin);
+    Show(video, v.video);
+    // Only the text of the item's own price is written; the other one is not shown.
+    if (!v.videoValue.empty()) Write(videoValue, v.videoValue);
+    if (!v.coinValue.empty()) Write(coinValue, v.coinValue);
     Write(title, it.Title);
     Write(description, it.Description);
-    Show(locked, !unlocked);
-
-    const int completed = ResourceManager::GetCompletedLevel();
-    const bool needsLevel = !unlocked && it.unlockedLevel > 0;
-    Show(level, needsLevel);
-    Write(levelValue, LevelProgress(completed, it.unlockedLevel));
-    const bool claimable = needsLevel && completed >= it.unlockedLevel;
-    // The level still to reach takes the description's line, clear of picture and price.
-    if (eng::ui::Text* d = description.Get()) d->gameObject()->SetActive(!needsLevel || claimable);
-    Show(claim, claimable);
-    if (claimable) {
-        Show(level, false);
-        Show(coin, false);
-        Show(video, false);
-        Show(locked, false);
-    }
-
-    selectedID = it.Group == GroupType::BG ? ResourceManager::BG() : ResourceManager::Container();
-    Show(selected, unlocked && selectedID == it.Value);
-    Show(select, unlocked && selectedID != it.Value);
+    Show(locked, v.locked);
+    Show(level, v.level);
+    Write(levelValue, v.levelValue);
+    if (eng::ui::Text* d = description.Get()) d->gameObject()->SetActive(v.description);
+    Show(claim, v.claim);
+    Show(selected, v.selected);
+    Show(select, v.select);
 
     if (it.Group == GroupType::BG) {
         if (eng::ui::Image* b = bg.Get()) {
@@ -105,12 +74,18 @@ bool ivItem::ClaimShown() const {
 void ivItem::OnButtonClick() {
     SharedUIManager::OnClickSound();
     if (!myItem) return;
-    if (myItem->Unlocked()) {
-        if (selectedID != myItem->Value) OnSelect();
-    } else if (ClaimShown() || myItem->unlcokedType == PriceType::Video) {
-        OnVido();
-    } else {
-        OnCoins();
+    switch (ButtonAction(*myItem, myItem->Unlocked(), selectedID, ClaimShown())) {
+        case CardAction::None:
+            break;
+        case CardAction::Select:
+            OnSelect();
+            break;
+        case CardAction::Video:
+            OnVido();
+            break;
+        case CardAction::Coins:
+            OnCoins();
+            break;
     }
 }
 
@@ -127,9 +102,7 @@ void ivItem::OnSelect() {
 }
 
 float ivItem::VideosLeft() const {
-    if (!myItem) return 0;
-    // A level-claimable item costs one video, whatever its price.
-    return ClaimShown() ? 1.f : myItem->unlockedValue - float(myItem->UnlockedCount());
+    return myItem ? Shop::VideosLeft(*myItem, myItem->UnlockedCount(), ClaimShown()) : 0;
 }
 
 void ivItem::OnVido() {
@@ -149,7 +122,7 @@ void ivItem::AfterVideo(eng::Handle<ivItem> view, Item paidFor) {
     ivItem* v = view.Get();
     const bool same = v && v->myItem && v->myItem->key == paidFor.key;
     const bool claimed = same && v->ClaimShown();
-    if (paidFor.unlockedValue <= float(paidFor.UnlockedCount()) || claimed)
+    if (VideoUnlocks(paidFor, paidFor.UnlockedCount(), claimed))
         Unlock(view, std::move(paidFor));
     else if (same)
         v->SetData();

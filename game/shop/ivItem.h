@@ -46,10 +46,8 @@ public:
     /// Refreshes the card of an item just unlocked and congratulates once the offer has closed.
     void OnUnlockSuccess();
 
-    /// The videos the offer asks for: one when claimable, else what is left of the price.
+    /// The videos the offer asks for (Shop::VideosLeft of the claim shown).
     float VideosLeft() const;
-    /// Text of a number in its shortest decimal form (3, 2.5, 500).
-    static std::string Number(float value);
 
 private:
     bool ClaimShown() const;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "game/shop/CardRules.h"
 #include "game/ui/FillScreen.h"
 #include "support/SettleUi.h"
 
@@ -336,7 +337,7 @@ TEST_F(ShopTest, CardWithoutAnItemIgnoresRefreshAndTaps) {
 TEST(ShopNumber, ShortestDecimalForm) {
     const std::pair<float, const char*> cases[] = {{3, "3"}, {500, "500"}, {2.5f, "2.5"},
                                                    {0, "0"}, {-1, "-1"},   {1000000, "1000000"}};
-    for (auto [value, text] : cases) EXPECT_EQ(Shop::ivItem::Number(value), text) << value;
+    for (auto [value, text] : cases) EXPECT_EQ(Shop::Number(value), text) << value;
 }
 
 }  // namespace
