@@ -49,10 +49,12 @@ web_library(web_png libpng16.a libz.a)
 web_library(web_sqlite libsqlite3.a)
 
 # The engine without the desktop's ways to the network (the transfer library, the interface
-# tables): the browser's fetch and its online state stand in for them.
+# tables) and without loading libraries by name: the browser's fetch and its online state
+# stand in for them.
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/platform/(sdl|jni|web)/")
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/net/(WebRequest|TransferLibrary)\\.cpp$")
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/core/NamedLibrary\\.cpp$")
 file(GLOB WEB_ENGINE_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRequestFetch.cpp
      ${CMAKE_SOURCE_DIR}/engine/platform/web/BrowserNetworkStatus.cpp)

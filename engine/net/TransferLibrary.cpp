@@ -1,7 +1,5 @@
 #include "engine/net/TransferLibrary.h"
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <future>
 #include <memory>
@@ -10,8 +8,12 @@
 #include <system_error>
 #include <thread>
 
-#ifndef TUBESORT_CURL_LIBRARY
-#define TUBESORT_CURL_LIBRARY "libcurl.so.4"
+#include "engine/core/NamedLibrary.h"
+
+// The file, the package and its least version come from the build's one list,
+// cmake/LoadedLibraries.cmake.
+#if !defined(TUBESORT_CURL_LIBRARY) || !defined(TUBESORT_CURL_LEAST)
+#error "the transfer library's name comes from cmake/LoadedLibraries.cmake"
 #endif
 
 namespace eng::net {
@@ -22,55 +24,42 @@ struct Loaded {
     std::string error;  // empty when the library is ready
 };
 
-template <typename F>
-void Find(void* handle, const std::string& file, const char* name, F& into, std::string& error) {
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    if (!into && error.empty())
-        error =
-            "the transfer library " + file + " has no " + name + " (not the library, or too old)";
-}
-
 Loaded Load(const std::string& file) {
     Loaded r;
-    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* why = dlerror();
-        r.error = "the transfer library could not be loaded: " + (why ? std::string(why) : file);
-        return r;
-    }
-    TransferLibrary& l = r.library;
     std::string& e = r.error;
+    NamedLibrary h("transfer library", file, TUBESORT_CURL_PACKAGE, e);
+    TransferLibrary& l = r.library;
     decltype(&::curl_global_init) globalInit = nullptr;
     decltype(&::curl_version_info) versionInfo = nullptr;
-    Find(h, file, "curl_global_init", globalInit, e);
-    Find(h, file, "curl_version_info", versionInfo, e);
-    Find(h, file, "curl_easy_init", l.easy_init, e);
-    Find(h, file, "curl_easy_cleanup", l.easy_cleanup, e);
-    Find(h, file, "curl_easy_setopt", l.easy_setopt, e);
-    Find(h, file, "curl_easy_getinfo", l.easy_getinfo, e);
-    Find(h, file, "curl_easy_strerror", l.easy_strerror, e);
-    Find(h, file, "curl_free", l.free, e);
-    Find(h, file, "curl_multi_init", l.multi_init, e);
-    Find(h, file, "curl_multi_cleanup", l.multi_cleanup, e);
-    Find(h, file, "curl_multi_add_handle", l.multi_add_handle, e);
-    Find(h, file, "curl_multi_remove_handle", l.multi_remove_handle, e);
-    Find(h, file, "curl_multi_perform", l.multi_perform, e);
-    Find(h, file, "curl_multi_poll", l.multi_poll, e);
-    Find(h, file, "curl_multi_wakeup", l.multi_wakeup, e);
-    Find(h, file, "curl_multi_info_read", l.multi_info_read, e);
-    Find(h, file, "curl_slist_append", l.slist_append, e);
-    Find(h, file, "curl_slist_free_all", l.slist_free_all, e);
-    Find(h, file, "curl_url", l.url, e);
-    Find(h, file, "curl_url_cleanup", l.url_cleanup, e);
-    Find(h, file, "curl_url_set", l.url_set, e);
-    Find(h, file, "curl_url_get", l.url_get, e);
+    h.Find("curl_global_init", globalInit);
+    h.Find("curl_version_info", versionInfo);
+    h.Find("curl_easy_init", l.easy_init);
+    h.Find("curl_easy_cleanup", l.easy_cleanup);
+    h.Find("curl_easy_setopt", l.easy_setopt);
+    h.Find("curl_easy_getinfo", l.easy_getinfo);
+    h.Find("curl_easy_strerror", l.easy_strerror);
+    h.Find("curl_free", l.free);
+    h.Find("curl_multi_init", l.multi_init);
+    h.Find("curl_multi_cleanup", l.multi_cleanup);
+    h.Find("curl_multi_add_handle", l.multi_add_handle);
+    h.Find("curl_multi_remove_handle", l.multi_remove_handle);
+    h.Find("curl_multi_perform", l.multi_perform);
+    h.Find("curl_multi_poll", l.multi_poll);
+    h.Find("curl_multi_wakeup", l.multi_wakeup);
+    h.Find("curl_multi_info_read", l.multi_info_read);
+    h.Find("curl_slist_append", l.slist_append);
+    h.Find("curl_slist_free_all", l.slist_free_all);
+    h.Find("curl_url", l.url);
+    h.Find("curl_url_cleanup", l.url_cleanup);
+    h.Find("curl_url_set", l.url_set);
+    h.Find("curl_url_get", l.url_get);
     if (!e.empty()) return r;
     // Set up while the main thread goes on with its own start: safe only where the library
     // says its set-up is (every version the game asks for does; see the package's depends).
     const curl_version_info_data* v = versionInfo(CURLVERSION_NOW);
-    if (!v || !(v->features & CURL_VERSION_THREADSAFE) || v->version_num < 0x075500) {
+    if (!v || !(v->features & CURL_VERSION_THREADSAFE) || v->version_num < TUBESORT_CURL_LEAST) {
         e = std::string("the transfer library is too old (") + (v ? v->version : "?") +
-            "; 7.85 or later is needed)";
+            "; install the " + TUBESORT_CURL_PACKAGE + " package)";
         return r;
     }
     if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) e = "the transfer library would not start";

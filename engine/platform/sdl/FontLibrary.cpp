@@ -1,53 +1,19 @@
 #include "engine/platform/sdl/FontLibrary.h"
 
-#include <dlfcn.h>
-
 #include <exception>
 
 #include "engine/core/Errors.h"
+#include "engine/core/NamedLibrary.h"
 #include "engine/platform/sdl/FontLocator.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
-#ifndef TUBESORT_TTF_LIBRARY
-#define TUBESORT_TTF_LIBRARY "libSDL2_ttf-2.0.so.0"
-#endif
-#ifndef TUBESORT_FONTCONFIG_LIBRARY
-#define TUBESORT_FONTCONFIG_LIBRARY "libfontconfig.so.1"
+// The files and packages come from the build's one list, cmake/LoadedLibraries.cmake.
+#if !defined(TUBESORT_TTF_LIBRARY) || !defined(TUBESORT_FONTCONFIG_LIBRARY)
+#error "the font libraries' names come from cmake/LoadedLibraries.cmake"
 #endif
 
 namespace eng::sdl {
 namespace {
-
-// One library of the two: opened, and each function looked up in it. The first fault is the
-// one reported.
-class Opened {
-public:
-    Opened(const char* what, const std::string& file, const char* needs, std::string& error)
-        : what_(what), file_(file), needs_(needs), error_(error) {
-        if (!error_.empty()) return;
-        handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) {
-            const char* why = dlerror();
-            error_ = std::string("the ") + what + " could not be loaded (" +
-                     (why ? std::string(why) : file) + "); install the " + needs + " package";
-        }
-    }
-    template <typename F>
-    void Find(const char* name, F& into) {
-        if (!handle_) return;
-        into = reinterpret_cast<F>(dlsym(handle_, name));
-        if (!into && error_.empty())
-            error_ = std::string("the ") + what_ + " " + file_ + " has no " + name +
-                     " (not the library, or older than the " + needs_ + " package the game needs)";
-    }
-
-private:
-    const char* what_;
-    const std::string& file_;
-    const char* needs_;
-    std::string& error_;
-    void* handle_ = nullptr;
-};
 
 struct Loaded {
     LoadedFonts fonts{};
@@ -84,7 +50,7 @@ std::optional<FontLibrary> FontLibrary::LoadFrom(const std::string& renderer,
                                                  const std::string& finder, std::string* why) {
     FontLibrary l{};
     std::string error;
-    Opened ttf("font renderer", renderer, "libsdl2-ttf-2.0-0 (2.20 or later)", error);
+    NamedLibrary ttf("font renderer", renderer, TUBESORT_TTF_PACKAGE, error);
     ttf.Find("TTF_Init", l.Init);
     ttf.Find("TTF_OpenFont", l.OpenFont);
     ttf.Find("TTF_OpenFontRW", l.OpenFontRW);
@@ -94,7 +60,7 @@ std::optional<FontLibrary> FontLibrary::LoadFrom(const std::string& renderer,
     ttf.Find("TTF_SetFontWrappedAlign", l.SetFontWrappedAlign);
     ttf.Find("TTF_RenderUTF8_Blended", l.RenderUTF8_Blended);
     ttf.Find("TTF_RenderUTF8_Blended_Wrapped", l.RenderUTF8_Blended_Wrapped);
-    Opened fc("font finder", finder, "libfontconfig1", error);
+    NamedLibrary fc("font finder", finder, TUBESORT_FONTCONFIG_PACKAGE, error);
     fc.Find("FcInitLoadConfigAndFonts", l.InitLoadConfigAndFonts);
     fc.Find("FcNameParse", l.NameParse);
     fc.Find("FcConfigSubstitute", l.ConfigSubstitute);

@@ -12,7 +12,9 @@ TEST(TransferLibrary, AMissingOrWrongLibrarySaysWhichAndWhy) {
         const char* said;
     } cases[] = {
         {"libnothing-here.so.9", "libnothing-here.so.9"},
+        {"libnothing-here.so.9", "install the libcurl4 (7.85 or later) package"},
         {"libm.so.6", "libm.so.6 has no curl_global_init"},
+        {"libm.so.6", "older than the libcurl4 (7.85 or later) package"},
     };
     for (const Case& c : cases) {
         std::string why;
