@@ -10,6 +10,9 @@ struct InputState {
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDownWithControl;
     std::set<KeyCode> keysDownWithShift;
+    std::string typed;
+    std::optional<std::string> replaced;
+    bool typing = false;
 };
 InputState& S() {
     static InputState s;
@@ -70,6 +73,25 @@ void Input::FeedKeyDown(KeyCode key, bool control, bool shift) {
 void Input::FeedKeyUp(KeyCode key) {
     S().keysHeld.erase(key);
 }
+const std::string& Input::TextTyped() {
+    return S().typed;
+}
+const std::optional<std::string>& Input::TextReplaced() {
+    return S().replaced;
+}
+bool Input::Typing() {
+    return S().typing;
+}
+void Input::SetTyping(bool typing) {
+    S().typing = typing;
+}
+void Input::FeedText(const std::string& utf8) {
+    S().typed += utf8;
+}
+void Input::FeedTextReplaced(std::string whole) {
+    S().replaced = std::move(whole);
+    S().typed.clear();  // what was typed before is part of the box's text
+}
 void Input::ReleaseKeys() {
     S().keysHeld.clear();
 }
@@ -79,6 +101,8 @@ void Input::EndFrame() {
     S().keysDown.clear();
     S().keysDownWithControl.clear();
     S().keysDownWithShift.clear();
+    S().typed.clear();
+    S().replaced.reset();
 }
 void Input::Reset() {
     S() = InputState{};

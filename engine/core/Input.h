@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -87,6 +89,16 @@ public:
     static bool GetKeyDownWithControl(KeyCode key);
     /// The key went down this frame with a Shift key held, as the key's own event said.
     static bool GetKeyDownWithShift(KeyCode key);
+    /// The text typed this frame (UTF-8, in the order typed; no control keys), for a text
+    /// field that has the keyboard.
+    static const std::string& TextTyped();
+    /// The whole new text of the device's own text box, when the player changed it this frame
+    /// (a browser's input field holds what is typed, pasted and rubbed out); else nothing.
+    static const std::optional<std::string>& TextReplaced();
+    /// A text field has the keyboard: keys type into it, so the game's key shortcuts keep out
+    /// of the way.
+    static bool Typing();
+    static void SetTyping(bool typing);
 
     // --- fed by the backend ---
     static void FeedPointerMove(Vec2 screen);
@@ -97,6 +109,8 @@ public:
     /// or Shift key counts too).
     static void FeedKeyDown(KeyCode key, bool control = false, bool shift = false);
     static void FeedKeyUp(KeyCode key);
+    static void FeedText(const std::string& utf8);
+    static void FeedTextReplaced(std::string whole);
     /// Lets go of every held key (the window lost the keyboard).
     static void ReleaseKeys();
     /// Clears the edges of the frame that just ran.

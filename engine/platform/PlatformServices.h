@@ -8,6 +8,7 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -51,6 +52,20 @@ public:
     /// The address a board code is appended to (after "#b=") to make a link that opens the
     /// game on that board; empty where the game is not played at an address (the desktop).
     virtual std::string BoardLinkBase() const { return {}; }
+    /// A text field holding `text` has the keyboard at `where` (pixels of the game area):
+    /// the device brings up what typing needs there (a phone's keyboard, an input method's
+    /// window, the browser's own input box). Called every frame while the field has it. What
+    /// is typed arrives through Input (TextTyped, TextReplaced, the keys).
+    virtual void StartTextInput(const std::string& text, RectF where) {
+        (void)text;
+        (void)where;
+    }
+    /// The field let go of the keyboard.
+    virtual void StopTextInput() {}
+    /// The device keeps the field's text in a box of its own and hands over the whole text
+    /// (Input::TextReplaced) rather than the keys typed: the field then leaves typed text,
+    /// Backspace and Ctrl+V to that box.
+    virtual bool KeepsOwnTextBox() const { return false; }
 };
 
 /// Records every request; draws and encodes nothing.
@@ -82,11 +97,19 @@ public:
         clipboard = text;
         return true;
     }
+    void StartTextInput(const std::string&, RectF where) override {
+        textInputAt = where;
+        textInput = true;
+    }
+    void StopTextInput() override { textInput = false; }
 
     /// What the clipboard holds.
     std::string clipboard;
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> screenshots;
+    /// A text field has asked for the keyboard, at this place.
+    bool textInput = false;
+    RectF textInputAt{};
     /// What ArtPending answers.
     bool artPending = false;
     std::vector<std::filesystem::path> savedPngs;

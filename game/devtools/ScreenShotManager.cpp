@@ -33,7 +33,9 @@ void ScreenShotManager::Start() {
 }
 
 void ScreenShotManager::LateUpdate() {
-    if (eng::Input::GetKeyDown(eng::KeyCode::C)) StartCoroutine(CaptureScreen(this));
+    // A C typed into a text field is a letter, not a screenshot.
+    if (eng::Input::GetKeyDown(eng::KeyCode::C) && !eng::Input::Typing())
+        StartCoroutine(CaptureScreen(this));
 }
 
 std::string ScreenShotManager::NextFileName() {

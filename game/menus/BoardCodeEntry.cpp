@@ -43,8 +43,9 @@ void BoardCodeEntry::Update() {
         Play(code);
         return;
     }
-    const bool paste =
-        eng::Input::GetKeyDown(eng::KeyCode::V) && eng::Input::GetKey(eng::KeyCode::Control);
+    // Pasted into a text field (ENTER CODE), the code is the field's.
+    const bool paste = eng::Input::GetKeyDown(eng::KeyCode::V) &&
+                       eng::Input::GetKey(eng::KeyCode::Control) && !eng::Input::Typing();
     if (paste) Play(eng::Platform::Services().ClipboardText());
 }
 

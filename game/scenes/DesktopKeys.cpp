@@ -129,6 +129,8 @@ void DesktopKeys::Update() {
         cursor_ = -1;
         marker_ = nullptr;
     }
+    // Keys typed into a text field are that field's.
+    if (Input::Typing()) return;
     // Most frames press none of these keys: the panels are not looked through then, and a
     // marker only keeps under its tube (the board may have been laid out again).
     if (!AnyKeyDown()) {

@@ -9,6 +9,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
 #include "game/menus/BoardCodeEntry.h"
+#include "game/menus/CodeEntryPanel.h"
 #include "game/menus/GameModePanel.h"
 #include "game/menus/LevelsPanel.h"
 #include "game/menus/MenuPanel.h"
@@ -18,6 +19,7 @@
 #include "game/panels/TopbarPanel.h"
 #include "game/progress/PrefManager.h"
 #include "game/progress/ResourceManager.h"
+#include "game/scenes/CodeEntryScreen.h"
 #include "game/scenes/DailyPanels.h"
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/ShopScreen.h"
@@ -81,8 +83,10 @@ void Hero(eng::GameObject* parent) {
 eng::ui::Button* LinkButton(eng::GameObject* parent, const std::string& name, art::ButtonColor c,
                             art::GlyphKind glyph, const std::string& caption, float x) {
     auto* b = RoundButton(name, parent, c, GlyphSprite(glyph, 120), {0.5f, 0}, {x, 250}, 150);
+    // One line, so that five captions side by side keep apart.
     LabelAt("Caption", b->gameObject(), caption, 38, eng::Color::White(), {0.5f, 0}, {0, -34},
-            {320, 60}, 3);
+            {200, 60}, 3)
+        ->SetWrap(false);
     return b;
 }
 
@@ -110,6 +114,21 @@ void PlaceMenu(eng::GameObject* root, const std::vector<Placed>& parts, int w, i
                         : Vec2{p.at.x + c.rightX, p.at.y + c.rightLift};
         go->GetComponent<RectTransform>()->SetAnchoredPosition(at);
         if (hero) go->transform().SetLocalScale({c.heroScale, c.heroScale, 1});
+    }
+}
+
+/// The round buttons shown share the bottom row evenly, in this order.
+void SpreadLinkButtons(eng::GameObject* root) {
+    std::vector<RectTransform*> shown;
+    for (const char* name :
+         {"RateButton", "CodeButton", "ShopButton", "MakerButton", "MoreGamesButton"})
+        if (eng::GameObject* b = root->Find(name); b && b->ActiveSelf())
+            shown.push_back(b->GetComponent<RectTransform>());
+    const float step = shown.size() > 3 ? 210.f : 300.f;
+    float x = -step * float(shown.size() - 1) / 2;
+    for (RectTransform* rect : shown) {
+        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        x += step;
     }
 }
 
@@ -161,13 +180,17 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     }
     // Opened in Build, once the shop exists.
     LinkButton(root, "ShopButton", art::ButtonColor::Green, art::GlyphKind::Bag, "SHOP", 0);
+    // Opened in Build, once its panel exists.
+    LinkButton(root, "CodeButton", art::ButtonColor::Purple, art::GlyphKind::Check, "CODE", 0);
+    SpreadLinkButtons(root);
 
     std::vector<Placed> parts;
     for (const char* name : {"Title", "Subtitle", "Hero"})
         parts.push_back(
             {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), true});
     for (const char* name : {"PlayButton", "LevelsButton", "ModesButton", "DailyButton",
-                             "CodeMessage", "RateButton", "MoreGamesButton", "ShopButton"})
+                             "CodeMessage", "RateButton", "MoreGamesButton", "ShopButton",
+                             "CodeButton"})
         parts.push_back(
             {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), false});
     root->AddComponent<ShapeLayout>()->apply = [root, parts](int w, int h) {
@@ -225,6 +248,14 @@ void Build() {
         ->onClick.AddPersistentListener([shop] {
             SharedUIManager::OnClickSound();
             shop->gameObject()->SetActive(true);
+        });
+
+    MainMenu::CodeEntryPanel* codeEntry = CodeEntryScreen::Build(canvasObject);
+    canvasObject->Find("MenuPanel/CodeButton")
+        ->GetComponent<eng::ui::Button>()
+        ->onClick.AddPersistentListener([codeEntry] {
+            SharedUIManager::OnClickSound();
+            if (!codeEntry->Showing()) codeEntry->Show(true);
         });
 
     auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();

@@ -11,10 +11,10 @@
 #include "game/menus/LevelsPanel.h"
 #include "game/rules/GameMode.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/PanelFrame.h"
 #include "game/scenes/SoundClips.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WideLayout.h"
-#include "game/ui/PanelAnimation.h"
 #include "game/ui/ShapeLayout.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -48,28 +48,6 @@ eng::GameObject* Badge(const std::string& name, eng::GameObject* tile, art::Glyp
     auto* badge = Picture(name, tile, GlyphSprite(glyph, 84), {1, 1}, {-30, -30}, {84, 84});
     badge->SetRaycastTarget(false);
     return badge->gameObject();
-}
-
-/// A panel in a frame over a veil that opens and closes with it; the veil also keeps taps
-/// off the menu. Both are built inactive. A frame that changes with the window's shape gets
-/// its ShapeLayout first, so that the panel's own Awake already sees the layout.
-template <class Panel>
-Panel* PanelFrame(eng::GameObject* canvas, const std::string& name, Vec2 size, Vec2 pos,
-                  const std::string& title, bool reshapes = false) {
-    eng::GameObject* veil = Dimmer(canvas);
-    veil->SetActive(false);
-    auto* frame = Frame(name, canvas, size, title);
-    frame->GetComponent<RectTransform>()->SetAnchoredPosition(pos);
-    frame->SetActive(false);
-    if (reshapes) frame->AddComponent<ShapeLayout>();
-    auto* panel = frame->AddComponent<Panel>();
-    panel->anim = PanelAnimation::AddTo(frame);
-    panel->dependObjects.push_back(veil);
-    CloseButton(frame)->onClick.AddPersistentListener([panel] {
-        SharedUIManager::OnClickSound();
-        panel->Hide(true);
-    });
-    return panel;
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ void SdlInput::Handle(const SDL_Event& e) {
                 if (k == KeyCode::Escape) Input::FeedKeyDown(KeyCode::Back);
             }
             break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
         case SDL_KEYUP: {
             KeyCode k = MapKey(e.key.keysym.sym);
             if (k != KeyCode::None) Input::FeedKeyUp(k);

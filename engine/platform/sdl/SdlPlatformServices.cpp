@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/frame/App.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -30,6 +31,22 @@ std::string SdlPlatformServices::ClipboardText() const {
     std::string out = text ? text : "";
     SDL_free(text);
     return out;
+}
+
+void SdlPlatformServices::StartTextInput(const std::string&, RectF where) {
+    // The input method's window (where there is one) opens beside the field. The game area
+    // counts in drawable pixels from its own corner, SDL in window points.
+    const Screen::Area area = Screen::GameArea();
+    const float ratio = backend_.PixelRatio();
+    const float scale = ratio > 0 ? 1 / ratio : 1;
+    SDL_Rect rect{int((where.x + float(area.x)) * scale), int((where.y + float(area.y)) * scale),
+                  int(where.w * scale), int(where.h * scale)};
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void SdlPlatformServices::StopTextInput() {
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
 bool SdlPlatformServices::SetClipboardText(const std::string& text) {

@@ -27,6 +27,8 @@ public:
     std::optional<Image> DecodeImage(const std::vector<std::uint8_t>& bytes,
                                      const std::string& name) override;
     bool ArtPending() const override;
+    void StartTextInput(const std::string& text, RectF where) override;
+    void StopTextInput() override;
 
 private:
     SdlBackend& backend_;

@@ -14,6 +14,13 @@ public:
     void Vibrate() override;
     bool Share(const std::string& text) override;
     std::string BoardLinkBase() const override;
+    /// A phone shows no keyboard for a canvas: a real input box of the page lies over the
+    /// field (nearly transparent, the game draws the text), is focused, and holds what is
+    /// typed, pasted and rubbed out there. Each call also hands its changes and its Enter and
+    /// Escape to Input.
+    void StartTextInput(const std::string& text, RectF where) override;
+    void StopTextInput() override;
+    bool KeepsOwnTextBox() const override { return true; }
 };
 
 /// The board code of the page's address (`#b=CODE`), empty when it has none.
