@@ -72,7 +72,7 @@ TEST(Generator, EveryLevelMayShipOnceRebuildsFromItsSeedAndRisesInPlay) {
                                           levelgen::EmptyHolderCount(file[i].level))
                           .map,
                       file[i].level.map);
-            EXPECT_NEAR(levelgen::GradeLevel(file[i].level, 0).score, file[i].score, 0.05);
+            EXPECT_NEAR(difficulty::GradeLevel(file[i].level, 0).score, file[i].score, 0.05);
         }
     }
     std::array<std::vector<double>, kGameModeCount> scores;
@@ -227,7 +227,7 @@ TEST(ShippedScores, RiseThroughEachModeInPlayAndAreTheSolversOwn) {
         for (const auto& level : notes) scores[m].push_back(level["score"].get<double>());
         ++m;
         for (size_t i : {size_t{0}, group.levels.size() - 1})
-            EXPECT_NEAR(levelgen::GradeLevel(group.levels[i], 0).score,
+            EXPECT_NEAR(difficulty::GradeLevel(group.levels[i], 0).score,
                         notes[i]["score"].get<double>(), 0.05)
                 << file.name << " levels[" << i << "]";
     }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/rules/HolderCode.h"
+#include "game/rules/LevelAnalysis.h"
 #include "game/rules/MoveRule.h"
 #include "tools/SolverReference.h"
-#include "tools/levelgen/LevelAnalysis.h"
 
 namespace {
 

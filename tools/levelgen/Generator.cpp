@@ -27,7 +27,7 @@ Candidate MakeCandidate(const SeedBlock& b, int index) {
     c.seed = b.firstSeed + static_cast<std::uint64_t>(index);
     c.level = DealLevel(c.seed, CandidateColours(b, index), CandidateEmpties(b, index));
     if (!IsFairDeal(c.level)) return c;
-    c.grade = GradeLevel(c.level, kMaxGradeStates);
+    c.grade = difficulty::GradeLevel(c.level, kMaxGradeStates);
     const solver::LevelMeasures& m = c.grade.measures;
     if (!m.complete || !m.solvable || m.shortest < 1) return c;
     std::size_t proofStates = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/Difficulty.h"
 #include "game/rules/GameMode.h"
-#include "tools/levelgen/Difficulty.h"
 #include "tools/levelgen/LevelWriter.h"
 #include "tools/levelgen/ModeSettings.h"
 
@@ -16,7 +16,7 @@ namespace levelgen {
 struct Candidate {
     std::uint64_t seed = 0;
     Level level;
-    Grade grade;
+    difficulty::Grade grade;
     bool usable = false;  ///< fair, fully explored, solvable and quick to prove
 };
 

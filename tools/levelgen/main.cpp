@@ -119,7 +119,7 @@ int Curve(const std::vector<std::string>& args) {
         for (int t = 0; t < std::max(1, threads); ++t)
             workers.emplace_back([&] {
                 for (size_t i; (i = next.fetch_add(1)) < group.levels.size();) {
-                    const levelgen::Grade g = levelgen::GradeLevel(group.levels[i], 0);
+                    const difficulty::Grade g = difficulty::GradeLevel(group.levels[i], 0);
                     scores[m][i] = g.measures.solvable ? g.score : std::nan("");
                 }
             });

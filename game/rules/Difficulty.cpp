@@ -1,8 +1,8 @@
-#include "tools/levelgen/Difficulty.h"
+#include "game/rules/Difficulty.h"
 
 #include <cmath>
 
-namespace levelgen {
+namespace difficulty {
 
 namespace {
 // Weights chosen by measurement over random deals of 3 to 14 colours: a dead-end share of
@@ -19,11 +19,11 @@ double Score(const solver::LevelMeasures& m) {
     return std::round(score * 10.0) / 10.0;
 }
 
-Grade GradeLevel(const Level& level, std::size_t maxStates) {
+Grade GradeLevel(const Level& level, std::size_t maxStates, std::stop_token stop) {
     Grade g;
-    g.measures = solver::Analyse(level, kHolderCapacity, maxStates);
+    g.measures = solver::Analyse(level, kHolderCapacity, maxStates, stop);
     if (g.measures.complete && g.measures.solvable) g.score = Score(g.measures);
     return g;
 }
 
-}  // namespace levelgen
+}  // namespace difficulty

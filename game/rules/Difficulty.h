@@ -1,8 +1,10 @@
 #pragma once
-#include "game/rules/Level.h"
-#include "tools/levelgen/LevelAnalysis.h"
+#include <stop_token>
 
-namespace levelgen {
+#include "game/rules/Level.h"
+#include "game/rules/LevelAnalysis.h"
+
+namespace difficulty {
 
 /// A level's difficulty: the solver's measures and the one score combined from them.
 struct Grade {
@@ -17,7 +19,7 @@ struct Grade {
 double Score(const solver::LevelMeasures& m);
 
 /// Explores the level and scores it; `complete` in the measures is false when the reachable
-/// space exceeded `maxStates`, and such a level is not graded.
-Grade GradeLevel(const Level& level, std::size_t maxStates);
+/// space exceeded `maxStates` (or a stop was requested), and such a level is not graded.
+Grade GradeLevel(const Level& level, std::size_t maxStates, std::stop_token stop = {});
 
-}  // namespace levelgen
+}  // namespace difficulty

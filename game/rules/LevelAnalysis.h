@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <stop_token>
 
 #include "game/rules/Level.h"
 
@@ -25,8 +26,8 @@ struct LevelMeasures {
 
 /// Explores the whole reachable space (breadth first) and grades it. A dead end is a board
 /// from which no sorted board can be reached. Stops early, with `complete` false, after
-/// `maxStates` boards (0: no limit).
-LevelMeasures Analyse(const Level& level, int capacity = kHolderCapacity,
-                      std::size_t maxStates = 0);
+/// `maxStates` boards (0: no limit), or soon after a stop is requested.
+LevelMeasures Analyse(const Level& level, int capacity = kHolderCapacity, std::size_t maxStates = 0,
+                      std::stop_token stop = {});
 
 }  // namespace solver

@@ -1,4 +1,4 @@
-#include "tools/levelgen/LevelAnalysis.h"
+#include "game/rules/LevelAnalysis.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,8 @@
 
 namespace solver {
 
-LevelMeasures Analyse(const Level& level, int capacity, std::size_t maxStates) {
+LevelMeasures Analyse(const Level& level, int capacity, std::size_t maxStates,
+                      std::stop_token stop) {
     std::vector<HolderCode> start = Encode(level, capacity);
     Canonicalise(start);
     const int holders = static_cast<int>(start.size());
@@ -27,6 +28,7 @@ LevelMeasures Analyse(const Level& level, int capacity, std::size_t maxStates) {
 
     for (std::uint32_t id = 0; id < table.Size(); ++id) {
         if (maxStates != 0 && table.Size() > maxStates) return m;
+        if ((id & 1023u) == 0 && stop.stop_requested()) return m;
         const auto span = table.Board(id);
         std::copy(span.begin(), span.end(), board.begin());
         edgeStart.push_back(static_cast<std::uint32_t>(edges.size()));
