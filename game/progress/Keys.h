@@ -47,6 +47,11 @@ inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 // The help animation of the game screen (the pointer on the first level, the HINT glow).
 inline constexpr BoolKey ShowHelp{"ShowHelp", true};
 inline constexpr FlagTextKey RateUsClicked{"RateUsClicked"};
+/// Text: the boards made in the board maker, one board code a line, oldest first.
+struct TextKey {
+    const char* name;
+};
+inline constexpr TextKey MadeBoards{"MadeBoards"};
 // The consent panel has been answered; until then the menu opens it.
 inline constexpr BoolKey ConsentAnswered{"ConsentAnswered", false};
 // The answer: yes lets the analytics and attribution reports be written and sent. Until the

@@ -1,10 +1,28 @@
 #include "game/rules/ShareLine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/rules/DailyPuzzle.h"
 
 namespace share {
+
+namespace {
+// Where the board is played: the link where the game has an address, else the code.
+std::string WithBoard(std::string line, const std::string& code, const std::string& linkBase) {
+    if (code.empty()) return line;
+    if (!linkBase.empty()) return line + " " + linkBase + "#b=" + code;
+    return line + " - board code " + code;
+}
+}  // namespace
+
+std::string MadeLine(int colours, int shortest, const std::string& code,
+                     const std::string& linkBase) {
+    std::string line = "Tube Sort board I made: " + std::to_string(colours) + " colours";
+    if (shortest >= 0)
+        line += ", best " + std::to_string(shortest) + (shortest == 1 ? " move" : " moves");
+    return WithBoard(line + ". Can you sort it?", code, linkBase);
+}
 
 std::string Line(const Result& r, const std::string& linkBase) {
     std::string line = "Tube Sort " + r.what + ": " + std::to_string(r.moves) +
@@ -13,9 +31,7 @@ std::string Line(const Result& r, const std::string& linkBase) {
     const int stars = std::clamp(r.stars, 0, 3);
     line += ' ';
     for (int k = 0; k < 3; ++k) line += k < stars ? "\u2605" : "\u2606";
-    if (r.code.empty()) return line;
-    if (!linkBase.empty()) return line + " " + linkBase + "#b=" + r.code;
-    return line + " - board code " + r.code;
+    return WithBoard(std::move(line), r.code, linkBase);
 }
 
 std::string DailyName(int day) {

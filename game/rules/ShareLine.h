@@ -21,6 +21,12 @@ struct Result {
 /// "#b="), else by the code itself.
 std::string Line(const Result& result, const std::string& linkBase = {});
 
+/// The line for passing on a board made in the maker, before anyone has played it: "Tube Sort
+/// board I made: 6 colours, best 21 moves. Can you sort it?" and the link or the code (the
+/// best left out when `shortest` is below 0).
+std::string MadeLine(int colours, int shortest, const std::string& code,
+                     const std::string& linkBase = {});
+
 /// "daily Mon 4 Jan" for a day number of the daily puzzle.
 std::string DailyName(int day);
 

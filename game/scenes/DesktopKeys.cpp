@@ -18,6 +18,8 @@
 #include "game/flow/UIManager.h"
 #include "game/menus/GameModePanel.h"
 #include "game/menus/LevelsPanel.h"
+#include "game/menus/MadeBoardsPanel.h"
+#include "game/menus/MakerPanel.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/ConsentPanel.h"
 #include "game/panels/OutOfHeartPanel.h"
@@ -148,11 +150,20 @@ void DesktopKeys::Update() {
         BoardKeys(*board, back, confirm);
         return;
     }
-    // The menu: Esc closes the level grid or the mode choice, like the top bar's back button.
+    // The menu: Esc closes the level grid or the panel on top (MY BOARDS over the maker),
+    // like the top bar's back button.
     if (back && !Press(Root("SharedUI"), "TopBarCanvas/TopBar/BackButton"))
-        if (eng::GameObject* menu = Root("MenuCanvas"))
-            if (auto* modes = menu->GetComponentInChildren<MainMenu::GameModePanel>(); Open(modes))
-                Press(modes->gameObject(), "CloseButton");
+        if (eng::GameObject* menu = Root("MenuCanvas")) {
+            const ShowHidable* panels[] = {
+                menu->GetComponentInChildren<MainMenu::MadeBoardsPanel>(),
+                menu->GetComponentInChildren<MainMenu::MakerPanel>(),
+                menu->GetComponentInChildren<MainMenu::GameModePanel>()};
+            for (const ShowHidable* panel : panels)
+                if (Open(panel)) {
+                    Press(panel->gameObject(), "CloseButton");
+                    return;
+                }
+        }
 }
 
 bool DesktopKeys::PanelKeys(bool back, bool confirm) {

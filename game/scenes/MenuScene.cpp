@@ -12,6 +12,7 @@
 #include "game/menus/CodeEntryPanel.h"
 #include "game/menus/GameModePanel.h"
 #include "game/menus/LevelsPanel.h"
+#include "game/menus/MakerPanel.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UIManager.h"
 #include "game/panels/ConsentPanel.h"
@@ -21,6 +22,7 @@
 #include "game/progress/ResourceManager.h"
 #include "game/scenes/CodeEntryScreen.h"
 #include "game/scenes/DailyPanels.h"
+#include "game/scenes/MakerScreen.h"
 #include "game/scenes/NetworkObjects.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/UiKit.h"
@@ -180,8 +182,9 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     }
     // Opened in Build, once the shop exists.
     LinkButton(root, "ShopButton", art::ButtonColor::Green, art::GlyphKind::Bag, "SHOP", 0);
-    // Opened in Build, once its panel exists.
+    // Opened in Build, once their panels exist.
     LinkButton(root, "CodeButton", art::ButtonColor::Purple, art::GlyphKind::Check, "CODE", 0);
+    LinkButton(root, "MakerButton", art::ButtonColor::Orange, art::GlyphKind::Sparkle, "MAKER", 0);
     SpreadLinkButtons(root);
 
     std::vector<Placed> parts;
@@ -256,6 +259,14 @@ void Build() {
         ->onClick.AddPersistentListener([codeEntry] {
             SharedUIManager::OnClickSound();
             if (!codeEntry->Showing()) codeEntry->Show(true);
+        });
+
+    const MakerScreen::Panels maker = MakerScreen::Build(canvasObject);
+    canvasObject->Find("MenuPanel/MakerButton")
+        ->GetComponent<eng::ui::Button>()
+        ->onClick.AddPersistentListener([panel = maker.maker] {
+            SharedUIManager::OnClickSound();
+            if (!panel->Showing()) panel->Show(true);
         });
 
     auto* ui = canvasObject->AddComponent<MainMenu::UIManager>();

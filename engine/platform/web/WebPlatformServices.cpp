@@ -72,64 +72,67 @@ void WebPlatformServices::StartTextInput(const std::string& text, RectF where) {
     const Screen::Area area = Screen::GameArea();
     // The box is made once; its listeners keep the keys from the game's own keyboard handling
     // (which would type them a second time) and note Enter and Escape. Its changes wait in
-    // the page until the next call takes them: "<keys>\n<text>", or nothing when none.
+    // the page until the next call takes them: the keys ('E' Enter, 'X' Escape), a line's end,
+    // then '1' and the box's text when it changed ('0' when not); nothing when neither. No
+    // comma may stand outside brackets in the script: the macro would split it there.
     const std::string changes = FromPage(reinterpret_cast<char*>(MAIN_THREAD_EM_ASM_INT(
         {
-        var box = Module.tubesortTextBox;
-        if (!box) {
-            box = document.createElement('input');
-            box.type = 'text';
-            box.autocomplete = 'off';
-            box.spellcheck = false;
-            box.setAttribute('autocapitalize', 'characters');
-            box.setAttribute('autocorrect', 'off');
-            box.setAttribute('aria-label', 'text');
-            // 16 px keeps a phone from zooming into the page when the box gets the focus.
-            box.style.cssText = 'position:fixed;z-index:5;margin:0;padding:0;border:0;' +
-                                'outline:none;background:transparent;color:transparent;' +
-                                'caret-color:transparent;opacity:0.01;font-size:16px;';
+            var box = Module.tubesortTextBox;
+            if (!box) {
+                box = document.createElement('input');
+                box.type = 'text';
+                box.autocomplete = 'off';
+                box.spellcheck = false;
+                box.setAttribute('autocapitalize', 'characters');
+                box.setAttribute('autocorrect', 'off');
+                box.setAttribute('aria-label', 'text');
+                // 16 px keeps a phone from zooming into the page when the box gets the focus.
+                box.style.cssText = 'position:fixed;z-index:5;margin:0;padding:0;border:0;' +
+                                    'outline:none;background:transparent;color:transparent;' +
+                                    'caret-color:transparent;opacity:0.01;font-size:16px;';
+                box.tubesortKeys = '';
+                box.tubesortChanged = false;
+                box.addEventListener(
+                    'input', function() { box.tubesortChanged = true; });
+                var keep = function(e) {
+                    e.stopPropagation();
+                    if (e.type != 'keydown') return;
+                    if (e.key == 'Enter') box.tubesortKeys += 'E';
+                    if (e.key == 'Escape') box.tubesortKeys += 'X';
+                    if (e.key == 'Enter' || e.key == 'Escape') e.preventDefault();
+                };
+                box.addEventListener('keydown', keep);
+                box.addEventListener('keyup', keep);
+                box.addEventListener('keypress', keep);
+                document.body.appendChild(box);
+                Module.tubesortTextBox = box;
+            }
+            var canvas = Module['canvas'];
+            if (canvas) {
+                var r = canvas.getBoundingClientRect();
+                var sx = r.width / (canvas.width || 1);
+                var sy = r.height / (canvas.height || 1);
+                box.style.left = (r.left + $1 * sx) + 'px';
+                box.style.top = (r.top + $2 * sy) + 'px';
+                box.style.width = ($3 * sx) + 'px';
+                box.style.height = ($4 * sy) + 'px';
+            }
+            if (box.style.display == 'none' || !box.tubesortShown) {
+                box.value = UTF8ToString($0);
+                box.style.display = 'block';
+                box.tubesortShown = true;
+                box.tubesortChanged = false;
+                box.tubesortKeys = '';
+            }
+            if (document.activeElement != box) box.focus({preventScroll : true});
+            if (!box.tubesortChanged && box.tubesortKeys == '') return 0;
+            var out = box.tubesortKeys + '\n' + (box.tubesortChanged ? '1' : '0') + box.value;
             box.tubesortKeys = '';
             box.tubesortChanged = false;
-            box.addEventListener(
-                'input', function() { box.tubesortChanged = true; });
-            var keep = function(e) {
-                e.stopPropagation();
-                if (e.type != 'keydown') return;
-                if (e.key == 'Enter') box.tubesortKeys += 'E';
-                if (e.key == 'Escape') box.tubesortKeys += 'X';
-                if (e.key == 'Enter' || e.key == 'Escape') e.preventDefault();
-            };
-            box.addEventListener('keydown', keep);
-            box.addEventListener('keyup', keep);
-            box.addEventListener('keypress', keep);
-            document.body.appendChild(box);
-            Module.tubesortTextBox = box;
-        }
-        var canvas = Module['canvas'];
-        if (canvas) {
-            var r = canvas.getBoundingClientRect();
-            var sx = r.width / (canvas.width || 1), sy = r.height / (canvas.height || 1);
-            box.style.left = (r.left + $1 * sx) + 'px';
-            box.style.top = (r.top + $2 * sy) + 'px';
-            box.style.width = ($3 * sx) + 'px';
-            box.style.height = ($4 * sy) + 'px';
-        }
-        if (box.style.display == 'none' || !box.tubesortShown) {
-            box.value = UTF8ToString($0);
-            box.style.display = 'block';
-            box.tubesortShown = true;
-            box.tubesortChanged = false;
-            box.tubesortKeys = '';
-        }
-        if (document.activeElement != = box) box.focus({preventScroll : true});
-        if (!box.tubesortChanged && box.tubesortKeys == '') return 0;
-        var out = box.tubesortKeys + '\n' + (box.tubesortChanged ? '1' : '0') + box.value;
-        box.tubesortKeys = '';
-        box.tubesortChanged = false;
-        return stringToNewUTF8(out);
+            return stringToNewUTF8(out);
         },
         text.c_str(), double(where.x) + area.x, double(where.y) + area.y, double(where.w),
-        double(where.h)))));
+        double(where.h))));
     if (changes.empty()) return;
     const size_t line = changes.find('\n');
     if (line == std::string::npos || line + 1 >= changes.size()) return;
