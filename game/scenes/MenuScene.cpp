@@ -191,9 +191,9 @@ MainMenu::MenuPanel* BuildMenuPanel(eng::GameObject* canvas) {
     for (const char* name : {"Title", "Subtitle", "Hero"})
         parts.push_back(
             {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), true});
-    for (const char* name : {"PlayButton", "LevelsButton", "ModesButton", "DailyButton",
-                             "CodeMessage", "RateButton", "MoreGamesButton", "ShopButton",
-                             "CodeButton"})
+    for (const char* name :
+         {"PlayButton", "LevelsButton", "ModesButton", "DailyButton", "CodeMessage", "RateButton",
+          "MoreGamesButton", "ShopButton", "CodeButton", "MakerButton"})
         parts.push_back(
             {name, root->Find(name)->GetComponent<RectTransform>()->AnchoredPosition(), false});
     root->AddComponent<ShapeLayout>()->apply = [root, parts](int w, int h) {
