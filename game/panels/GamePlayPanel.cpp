@@ -199,8 +199,11 @@ void GamePlayPanel::ShowNotice(const char* text) {
     if (deadEndShow) deadEndShow->SetActive(show);
     if (deadEndText) {
         deadEndText->SetText(text);
+        deadEndText->SetFontSize(show ? noticeFontSizeBesideShow : noticeFontSize);
         // Beside SHOW the text takes the notice's left part.
-        auto* box = deadEndText->gameObject()->GetComponent<eng::ui::RectTransform>();
+        // (the label fills its box, which is what has the size)
+        eng::GameObject* holder = deadEndText->gameObject()->Parent();
+        auto* box = holder ? holder->GetComponent<eng::ui::RectTransform>() : nullptr;
         const float width = show ? noticeTextWidthBesideShow : noticeTextWidth;
         if (box) {
             box->SetSizeDelta({width, box->SizeDelta().y});

@@ -66,7 +66,8 @@ public:
     eng::Handle<eng::ui::Text> deadEndText;
     /// SHOW on the notice of a dead end (not on the no-hint line); the text keeps clear of it.
     eng::Handle<eng::GameObject> deadEndShow;
-    float noticeTextWidth = 880, noticeTextWidthBesideShow = 640;
+    float noticeTextWidth = 880, noticeTextWidthBesideShow = 690;
+    float noticeFontSize = 42, noticeFontSizeBesideShow = 36;
     /// The move counter over the boosters: the moves made, and the star goals once the
     /// level's shortest solution is known. It gives way to the first level's how-to line
     /// and to the notice.

@@ -200,7 +200,7 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     panel->deadEndText = LabelAt("Text", notice->gameObject(), GamePlayPanel::kDeadEndText, 42,
                                  kWhite, {0.5f, 0.5f}, {0, 6}, {kHintSize.x - 60, 110}, 3);
     panel->noticeTextWidth = kHintSize.x - 60;
-    panel->noticeTextWidthBesideShow = kHintSize.x - 300;
+    panel->noticeTextWidthBesideShow = kHintSize.x - 250;
     panel->deadEndNotice = notice->gameObject();
     notice->gameObject()->SetActive(false);
 

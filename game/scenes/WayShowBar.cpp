@@ -19,7 +19,7 @@ Built Build(eng::GameObject* root, eng::GameObject* notice, Vec2 lineSize, Vec2 
 
     // On the notice's right end; the notice's text keeps clear of it.
     auto* show = PillButton("ShowButton", notice, art::ButtonColor::Orange, "SHOW", {1, 0.5f},
-                            {-120, 4}, {200, 100});
+                            {-100, 4}, {176, 96});
     show->onClick.AddPersistentListener([panel] { panel->OnClickShowFromHere(); });
 
     // The line: on a band of its own, so that it covers the notice while it shows.

@@ -10,8 +10,11 @@
 #include "engine/core/Input.h"
 #include "game/board/BoardAdvisor.h"
 #include "game/board/WayShow.h"
+#include "game/menus/BoardCodeEntry.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/WayShowPanel.h"
+#include "game/rules/BoardCode.h"
+#include "game/rules/Deal.h"
 
 namespace {
 
@@ -67,6 +70,10 @@ const std::vector<std::vector<int>> kTrap = {{2, 2, 1, 0}, {0, 0, 1, 2}, {2, 1, 
 
 class WayShowTest : public GameScreenTest {
 protected:
+    void TearDown() override {
+        MainMenu::BoardCodeEntry::SetPending({});
+        GameScreenTest::TearDown();
+    }
     static WayShow& Show() { return *WayShow::Instance(); }
     static WayShowPanel& Way() { return *WayShowPanel::Instance(); }
     bool Playing() {
@@ -148,6 +155,39 @@ TEST_F(WayShowTest, FromTheWinPanelItPlaysAShortestSolutionFromTheStartAndPutsTh
     EXPECT_FALSE(Way().controls->ActiveSelf());
     EXPECT_EQ(ResourceManager::Coins(), coins - 100);
     EXPECT_EQ(ResourceManager::GetCompletedLevel(), 30) << "the progress is the win's";
+}
+
+// The free boards' win panels (a brought board's, the daily's) share their foot: SHOW there
+// plays the board from its start too, and a video pays for it.
+TEST_F(WayShowTest, ABroughtBoardsWinPanelShowsTheWayFromItsStartPaidByAVideo) {
+    ResourceManager::SetCoins(0);
+    const std::string code = boardcode::Write(deal::DealLevel(44, 6, 2));
+    MainMenu::BoardCodeEntry::SetPending(code);
+    OpenMenu();
+    ASSERT_TRUE(StepUntil([] {
+        return eng::SceneManager::ActiveSceneName() == "Main" && LevelManager::Instance() &&
+               !Cover().Showing();
+    }));
+    ASSERT_TRUE(StepUntilReal([] { return BoardAdvisor::Instance()->DealtShortest() > 0; }));
+    const int shortest = BoardAdvisor::Instance()->DealtShortest();
+    Win();
+    ShowHidable& panel = *Game::UIManager::Instance()->_levelCompletePanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return panel.CurrentShowState() == ShowState::Show; }));
+    Step();
+    const Scene before = Scene::Of(Board());
+
+    TapScreenButton("CodeCompletePanel/ShowButton");
+    ASSERT_TRUE(Offered());
+    PayWithVideo();
+    ASSERT_TRUE(Playing());
+    EXPECT_FALSE(panel.gameObject()->ActiveSelf());
+    EXPECT_EQ(int(Show().Result()->steps.size()), shortest);
+    EXPECT_EQ(Shown(Board()), Columns(Board().StartBoard()));
+    ASSERT_TRUE(PlayedToTheEnd());
+    Step();
+    EXPECT_EQ(Scene::Of(Board()), before);
+    EXPECT_TRUE(panel.gameObject()->ActiveSelf());
+    EXPECT_EQ(ResourceManager::Coins(), 0);
 }
 
 TEST_F(WayShowTest, OnADeadEndPauseStepAndDoneByTapsAndKeysThenTheBoardIsAsItWas) {
