@@ -28,6 +28,18 @@ void BM_ParseShippedLevelFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseShippedLevelFiles)->Unit(benchmark::kMillisecond);
 
+// The same files through the full reader alone: what the quick read saves at every start.
+void BM_ParseShippedLevelFilesFullReader(benchmark::State& state) {
+    const std::vector<LevelText> texts = ShippedLevelTexts();
+    size_t bytes = 0;
+    for (const LevelText& t : texts) bytes += t.text.size();
+    for (auto _ : state)
+        for (const LevelText& t : texts)
+            benchmark::DoNotOptimize(ParseLevelGroupChecked(t.text, t.name));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ParseShippedLevelFilesFullReader)->Unit(benchmark::kMillisecond);
+
 void BM_CatalogueGenerator(benchmark::State& state) {
     ResourceManager store(std::vector<LevelText>{});
     for (auto _ : state) {

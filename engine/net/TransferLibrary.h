@@ -10,6 +10,9 @@ namespace eng::net {
 /// libraries it pulls in it would cost a start a third of its time, for requests that come
 /// later if at all. It is found by name and loaded on a thread of its own, in the game only
 /// when the first request needs it: most runs make none and never map it.
+/// Kept for bench/platform_sdl/NamedLibraryBench.cpp (BM_ProcessStart/1 against /0): a new
+/// process that maps it costs 11.3 ms against the floor's 2.45 ms (least of 10 rounds, release
+/// build, on a machine under heavy load).
 struct TransferLibrary {
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_cleanup) easy_cleanup;

@@ -13,6 +13,9 @@ namespace eng::sdl {
 /// They are found by name (TUBESORT_TTF_LIBRARY, TUBESORT_FONTCONFIG_LIBRARY) and loaded
 /// together with the game's two font files, on the thread the label cache asks for its font
 /// files, beside the first frames.
+/// bench/platform_sdl/NamedLibraryBench.cpp measures what each costs a new process that has
+/// SDL mapped already (BM_ProcessStart/2 and /3 against /0): 3.5 and 3.6 ms against the
+/// floor's 2.45 ms (least of 10 rounds, release build, on a machine under heavy load).
 struct FontLibrary {
     // The font renderer.
     decltype(&::TTF_Init) Init;

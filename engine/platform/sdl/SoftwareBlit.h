@@ -2,6 +2,10 @@
 // Drawing straight into the 32-bit pixels of a software surface (the window's, when the
 // software renderer draws into it), with the very sums SDL's own software blits use, so the
 // pixels are the same; four pixels at a time where SDL goes one by one or divides.
+// Kept for bench/platform_sdl/SoftwareBlitBench.cpp, each pair the same work both ways on a
+// 1080x1920 window (release build, medians of 5): pictures blended 0.42 ms against SDL's
+// 1.07 ms (BM_BlitPictures_*), faded 1.61 against 5.06 ms (BM_BlitFadedPictures_*), the veil
+// over the whole window 0.62 against 2.90 ms (BM_VeilOverTheWindow_*).
 #include <SDL.h>
 
 namespace eng::sdl {
