@@ -77,6 +77,18 @@ void GamePlayPanel::Start() {
     if (_lvlCaption && brought) _lvlCaption->SetText("TUBES");
     if (_skipButton) _skipButton->SetActive(!(board && board->Free()));
     if (_lvlTutorial) _lvlTutorial->SetActive(levelNo == 1);
+    // A level of the catalogue already won or skipped can show its way from the start.
+    const bool passed =
+        board && !board->Free() && ResourceManager::LevelStars(levelNo) != kStarsNone;
+    if (eng::GameObject* show = replayShow.Get(); show && passed && !show->ActiveSelf()) {
+        show->SetActive(true);
+        if (eng::GameObject* counter = moveCounter.Get())
+            for (std::size_t i = 0; i < counter->ChildCount(); ++i)
+                if (eng::GameObject* part = counter->Child(i); part != show)
+                    if (auto* rt = part->GetComponent<eng::ui::RectTransform>())
+                        rt->SetAnchoredPosition(rt->AnchoredPosition() -
+                                                eng::Vec2{kReplayShowRoom, 0});
+    }
     UpdateUndoText();
 }
 

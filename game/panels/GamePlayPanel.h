@@ -74,6 +74,10 @@ public:
     eng::Handle<eng::GameObject> moveCounter;
     eng::Handle<eng::ui::Text> movesTxt, threeStarsTxt, twoStarsTxt;
     eng::Handle<eng::GameObject> starGoals;
+    /// SHOW at the counter's right end, on a level already won or skipped: the way from the
+    /// level's start. The counter's words move left for it.
+    eng::Handle<eng::GameObject> replayShow;
+    static constexpr float kReplayShowRoom = 110;
     /// What the counter reads: "MOVES 7".
     static std::string MovesText(int moves);
     /// Soft glows behind UNDO and TUBE that breathe while the notice shows.

@@ -61,6 +61,13 @@ void WayShowPanel::OnClickShowFromStart(eng::GameObject* cover) {
     Request(board->StartBoard(), cover);
 }
 
+void WayShowPanel::OnClickShowFromStartInPlay() {
+    SharedUIManager::OnClickSound();
+    const LevelManager* board = LevelManager::Instance();
+    if (!board || board->CurrentState() != LevelManager::State::Playing) return;
+    Request(board->StartBoard(), nullptr);
+}
+
 void WayShowPanel::Request(const ::Board& from, eng::GameObject* cover) {
     WayShow* show = Show();
     if (!show || stage_ != Stage::None) return;

@@ -49,6 +49,9 @@ public:
     /// SHOW on a win panel: the way from the level's start. `cover` (the panel) stands aside
     /// while the way plays and comes back after.
     void OnClickShowFromStart(eng::GameObject* cover);
+    /// SHOW on the game screen of a level already won or skipped: the way from its start,
+    /// whatever has been played since.
+    void OnClickShowFromStartInPlay();
     void OnClickPause();
     void OnClickStep();
     void OnClickDone();

@@ -16,6 +16,7 @@
 #include "game/panels/DailyCompletePanel.h"
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
+#include "game/panels/WayShowPanel.h"
 #include "game/scenes/CodePanels.h"
 #include "game/scenes/DailyPanels.h"
 #include "game/scenes/PopUpWiring.h"
@@ -156,6 +157,14 @@ void BuildMoveCounter(eng::GameObject* root, GamePlayPanel* panel) {
     panel->twoStarsTxt = LabelAt("TwoStars", goals, "", 46, ToUi(art::ui::kGold), {0.5f, 0.5f},
                                  {160, 0}, {110, 70}, 4);
     goals->SetActive(false);
+    // On a level already won or skipped, SHOW plays it from its start; the counter makes room.
+    auto* show = PillButton("ShowButton", counter, art::ButtonColor::Orange, "SHOW", {1, 0.5f},
+                            {-90, 4}, {176, 96});
+    show->onClick.AddPersistentListener([] {
+        if (WayShowPanel* way = WayShowPanel::Instance()) way->OnClickShowFromStartInPlay();
+    });
+    show->gameObject()->SetActive(false);
+    panel->replayShow = show->gameObject();
 }
 
 }  // namespace

@@ -190,6 +190,39 @@ TEST_F(WayShowTest, ABroughtBoardsWinPanelShowsTheWayFromItsStartPaidByAVideo) {
     EXPECT_EQ(ResourceManager::Coins(), 0);
 }
 
+// A level of the catalogue already won or skipped shows SHOW at the move counter's end while
+// it is played again: the way from its start, whatever has been played since.
+TEST_F(WayShowTest, ALevelWonOrSkippedBeforeShowsTheWayFromItsStartInPlay) {
+    struct Case {
+        const char* what;
+        bool won, skipped;
+    } cases[] = {{"never passed", false, false}, {"won", true, false}, {"skipped", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.won) Economy::Win(12, 2);
+        if (c.skipped) ResourceManager::RecordSkip(12);
+        ResourceManager::SetCoins(100);
+        Play(12);
+        EXPECT_EQ(Panel().replayShow->ActiveInHierarchy(), c.won || c.skipped);
+        if (!c.won && !c.skipped) continue;
+        ASSERT_TRUE(StepUntilReal([] { return BoardAdvisor::Instance()->DealtShortest() > 0; }));
+        const auto way = solver::Solve(Board().Board());
+        Move(way.moves[0].from, way.moves[0].to);  // one move in: the way still starts at the start
+        const Scene before = Scene::Of(Board());
+        TapScreenButton("GamePlayPanel/MoveCounter/ShowButton");
+        ASSERT_TRUE(Offered());
+        PayWithCoins();
+        ASSERT_TRUE(Playing());
+        EXPECT_EQ(Shown(Board()), Columns(Board().StartBoard()));
+        EXPECT_EQ(int(Show().Result()->steps.size()), BoardAdvisor::Instance()->DealtShortest());
+        ASSERT_TRUE(PlayedToTheEnd());
+        Step();
+        EXPECT_EQ(Scene::Of(Board()), before);
+        EXPECT_EQ(ResourceManager::Coins(), 0);
+        EXPECT_EQ(Board().CurrentState(), LevelManager::State::Playing);
+    }
+}
+
 TEST_F(WayShowTest, OnADeadEndPauseStepAndDoneByTapsAndKeysThenTheBoardIsAsItWas) {
     ResourceManager::SetCoins(100);
     ASSERT_NO_FATAL_FAILURE(IntoTheDeadEnd());
