@@ -46,7 +46,10 @@ int RunAutoplay(eng::App& app, eng::sdl::SdlBackend& backend, eng::sdl::RunOptio
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!run.screenshot.empty()) {
-        // The screen where the bot stopped: one drawn frame, for pictures of a late level.
+        // The screen where the bot stopped, for pictures of a late level: two seconds on, so
+        // that the win's show has played to its end, then one drawn frame.
+        for (int i = 0; i < 2 * std::max(1, eng::Time::TargetFrameRate()); ++i)
+            app.Frame(1.0 / std::max(1, eng::Time::TargetFrameRate()));
         backend.QueueScreenshot(run.screenshot);
         app.Frame(1.0 / std::max(1, eng::Time::TargetFrameRate()),
                   [&backend] { backend.Render(); });

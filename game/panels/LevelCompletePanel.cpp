@@ -57,7 +57,8 @@ const std::vector<std::string>& LevelCompletePanel::CheersFor(int stars) const {
 void LevelCompletePanel::ShowGiftProgress() {
     const int done = ChapterDone(ResourceManager::GetCompletedLevel());
     if (giftLevel) giftLevel->SetText(std::to_string(done) + "/" + std::to_string(kChapterLength));
-    if (giftFiller) giftFiller->SetFillAmount(float(done) / float(kChapterLength));
+    const bool filling = winShow && winShow->Playing();
+    if (giftFiller && !filling) giftFiller->SetFillAmount(float(done) / float(kChapterLength));
     if (giftReward) giftReward->SetText("+" + std::to_string(Economy::kChapterReward));
 }
 
@@ -70,6 +71,14 @@ void LevelCompletePanel::Awake() {
     // first frame, and the panel shows what the store already holds.
     ShowGiftProgress();
     completeReward = WinPaid().level;
+    if (WinShow* show = winShow.Get()) {
+        // The bar fills by the level just won; a level replayed behind the progress moved
+        // nothing, and nothing fills.
+        const int completed = ResourceManager::GetCompletedLevel();
+        const float to = float(ChapterDone(completed)) / float(kChapterLength);
+        const float from = PlayedLevelNo() == completed ? to - 1.f / float(kChapterLength) : to;
+        show->Play(board ? board->Stars() : 0, completeReward, std::max(0.f, from), to);
+    }
 }
 
 void LevelCompletePanel::LightStars(const std::vector<eng::Handle<eng::ui::Image>>& stars,
@@ -86,7 +95,9 @@ void LevelCompletePanel::OnShowCompleted() {
         _toastTxt->SetText(Utilities::GetRandom(CheersFor(board ? board->Stars() : 3)));
         _toastTxt->gameObject()->SetActive(true);
     }
-    if (_rewardText) _rewardText->SetText(RewardText(completeReward));
+    // The win's show counts the reward up itself, to the same number.
+    if (_rewardText && !(winShow && winShow->Playing()))
+        _rewardText->SetText(RewardText(completeReward));
     SetGift();
 }
 
@@ -127,6 +138,7 @@ void LevelCompletePanel::OnDoubleReward() {
                                                     OutOfHeartPanel::kIconVideo, 100));
             return;
         }
+        if (WinShow* show = self->winShow.Get()) show->Finish();
         Economy::Pay(self->completeReward);
         self->completeReward *= 2;
         if (self->_rewardText) self->_rewardText->SetText(RewardText(self->completeReward));

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/panels/WinShow.h"
 #include "game/progress/Economy.h"
 #include "game/ui/ShowHidable.h"
 
@@ -26,6 +27,9 @@ public:
     eng::Handle<eng::ui::Text> giftReward;
     eng::Handle<eng::ui::Image> giftFiller;
     eng::Handle<eng::ui::Text> _rewardText;
+    /// The stars' pop, the coins' flight and the bar's fill, played as the panel opens; the
+    /// labels and the bar it drives end where the panel would show them without it.
+    eng::Handle<WinShow> winShow;
     /// The three stars, lit up to the win's move stars (`LevelManager::Stars`).
     std::vector<eng::Handle<eng::ui::Image>> stars;
     /// The tint of a star not earned.
@@ -53,7 +57,8 @@ public:
 
     /// Chapter progress, and the chapter reward's message when the win paid it.
     void SetGift();
-    /// Chapter progress only: the bar and its number, as the panel first shows them.
+    /// Chapter progress only: the bar and its number, as the panel first shows them (the bar
+    /// left to the win's show while that plays).
     void ShowGiftProgress();
 
     /// The buttons answer only once the panel is fully open.
@@ -67,7 +72,8 @@ public:
     void OnClickShare();
 
 protected:
-    /// The level title, once the panel first opens.
+    /// The level title, the stars and the gift, once the panel first opens; the win's show
+    /// starts.
     void Awake() override;
     /// The base step, the cheer, the reward label and the gift.
     void OnShowCompleted() override;

@@ -17,6 +17,7 @@
 #include "game/panels/GamePlayPanel.h"
 #include "game/panels/LevelCompletePanel.h"
 #include "game/panels/WayShowPanel.h"
+#include "game/panels/WinShow.h"
 #include "game/scenes/CodePanels.h"
 #include "game/scenes/DailyPanels.h"
 #include "game/scenes/PopUpWiring.h"
@@ -311,6 +312,32 @@ void MenuAndShare(eng::GameObject* frame, std::function<void()> menu, std::funct
         ->onClick.AddPersistentListener(std::move(menu));
 }
 
+std::vector<eng::Handle<eng::Animator>> FlyingCoins(eng::GameObject* frame, Vec2 target) {
+    using P = eng::TweenTrack::Property;
+    std::vector<eng::Handle<eng::Animator>> coins;
+    constexpr int kCoins = 6;
+    for (int i = 0; i < kCoins; ++i) {
+        auto* coin = Picture("FlyingCoin" + std::to_string(i), frame,
+                             GlyphSprite(art::GlyphKind::Coin, 110), {0.5f, 1}, target, {90, 90});
+        coin->SetRaycastTarget(false);
+        // From over the stars, in turn, each a little apart; sideways first, then down, so
+        // that the way bends.
+        const Vec2 from{float(i % 3 - 1) * 190 + float(i / 3) * 40 - 20, -250 + float(i % 2) * 30};
+        const Vec2 d = from - target;
+        const float t = WinShow::kCoinFlight;
+        auto* anim = coin->gameObject()->AddComponent<eng::Animator>();
+        anim->AddState({"Fly",
+                        t,
+                        false,
+                        {{P::OffsetX, d.x, 0, 0, t, eng::Ease::OutQuad},
+                         {P::OffsetY, d.y, 0, 0, t, eng::Ease::InQuad},
+                         {P::Scale, 1.15f, 0.8f, 0, t, eng::Ease::Linear}}});
+        coin->gameObject()->SetActive(false);
+        coins.emplace_back(anim);
+    }
+    return coins;
+}
+
 eng::ui::Text* RewardBand(eng::GameObject* frame, float y) {
     auto* band = Picture("RewardBand", frame, ButtonSprite(art::ButtonColor::Grey, 560, 130),
                          {0.5f, 1}, {0, y}, {560, 130});
@@ -381,6 +408,13 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
 
     panel->_rewardText = RewardBand(frame, -550);
     panel->_rewardText->SetText("20");
+    auto* show = frame->AddComponent<WinShow>();
+    panel->winShow = show;
+    show->stars = panel->stars;
+    show->unlit = LevelCompletePanel::kUnlitStar;
+    show->reward = panel->_rewardText;
+    show->rewardText = &LevelCompletePanel::RewardText;
+    show->coins = FlyingCoins(frame, {-100, -550});
 
     // The chapter gift: a bar that fills towards the next chapter's end, with the coins at
     // its end.
@@ -394,6 +428,7 @@ LevelCompletePanel* BuildLevelCompletePanel(eng::GameObject* canvas) {
     filler->SetType(eng::ui::ImageType::Filled);
     filler->SetFillAmount(0);
     panel->giftFiller = filler;
+    show->bar = filler;
     panel->giftLevel = LabelAt("GiftLevel", track->gameObject(), "0/20", 46, kWhite, {0.5f, 0.5f},
                                {0, 6}, {400, 70}, 4);
     auto* gift = Picture("Gift", frame, IconSprite(int(art::IconKind::Coins), 150), {0.5f, 1},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -46,6 +47,9 @@ std::vector<eng::Handle<eng::ui::Image>> WinStars(eng::GameObject* frame);
 /// A win panel's coins: a coin and the amount on a soft band `y` under the frame's top (a
 /// child "RewardBand" of the frame); returns the amount's label.
 eng::ui::Text* RewardBand(eng::GameObject* frame, float y);
+/// The coins of the win's show, built inactive at `target` (top-anchored in `frame`, where
+/// the reward's coin stands), each with its "Fly" state from over the stars.
+std::vector<eng::Handle<eng::Animator>> FlyingCoins(eng::GameObject* frame, eng::Vec2 target);
 /// The foot of a free board's win panel: MENU on the left (named "ContinueButton", the
 /// level-complete panel's way on, so Enter takes it too), SHOW in the middle and SHARE on the
 /// right.

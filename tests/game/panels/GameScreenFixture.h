@@ -86,10 +86,14 @@ protected:
         for (auto m : answer.moves) Move(m.from, m.to);
         ASSERT_EQ(Board().CurrentState(), LevelManager::State::Over);
     }
-    /// Wins and waits until the level-complete panel is fully open.
+    /// Wins and waits until the level-complete panel is fully open and its win show (stars,
+    /// coins, the bar) has played to its end.
     void WinAndOpenPanel() {
         Win();
-        ASSERT_TRUE(StepUntil([] { return Complete().CurrentShowState() == ShowState::Show; }));
+        ASSERT_TRUE(StepUntil([] {
+            return Complete().CurrentShowState() == ShowState::Show &&
+                   !Complete().winShow->Playing();
+        }));
         Step();
     }
 

@@ -70,7 +70,8 @@ TEST_F(LevelCompletePanelTest, TheGiftBarReadsRightFromThePanelsFirstFrame) {
     ASSERT_TRUE(StepUntil([] { return Complete().gameObject()->ActiveSelf(); }));
     EXPECT_NE(Complete().CurrentShowState(), ShowState::Show) << "still opening";
     EXPECT_EQ(Label(Complete().giftLevel), "1/20");
-    EXPECT_NEAR(Complete().giftFiller->FillAmount(), 0.05f, 1e-6);
+    // The bar fills from where the chapter stood before this win: empty.
+    EXPECT_NEAR(Complete().giftFiller->FillAmount(), 0, 1e-6);
 }
 
 // The cheer fits the stars over it: three lines per grade, no line shared between grades.
@@ -105,7 +106,9 @@ TEST_F(LevelCompletePanelTest, TheWinIsPaidAtTheWinningMoveAndThePanelShowsIt) {
     EXPECT_EQ(ResourceManager::TotalCoins(), earnedBefore + 120);
     EXPECT_EQ(App().Store().GetInt("All_Level_Complete", -1), 20);
     ASSERT_TRUE(App().Store().Flush()) << "and it is in the file, not only in memory";
-    ASSERT_TRUE(StepUntil([] { return Complete().CurrentShowState() == ShowState::Show; }));
+    ASSERT_TRUE(StepUntil([] {
+        return Complete().CurrentShowState() == ShowState::Show && !Complete().winShow->Playing();
+    }));
     Step();
     EXPECT_EQ(ResourceManager::Coins(), 5 + 120) << "opening the panel pays nothing more";
     EXPECT_EQ(Label(Complete()._rewardText), "20");

@@ -27,8 +27,12 @@ protected:
         for (auto m : solver::Solve(Board().Board()).moves) Move(m.from, m.to);
         ASSERT_EQ(Board().CurrentState(), LevelManager::State::Over);
     }
+    /// Until the panel is open and its stars have popped.
     void OpenPanel() {
-        ASSERT_TRUE(StepUntil([] { return Complete().CurrentShowState() == ShowState::Show; }));
+        ASSERT_TRUE(StepUntil([] {
+            return Complete().CurrentShowState() == ShowState::Show &&
+                   !Complete().winShow->Playing();
+        }));
         Step();
     }
     int LitStars() {
