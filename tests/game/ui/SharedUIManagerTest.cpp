@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include "engine/core/SceneManager.h"
 #include "game/flow/LoadingPanel.h"
 #include "game/panels/ConsentPanel.h"
@@ -5,6 +8,8 @@
 #include "game/panels/RatingPopUp.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/SharedPanels.h"
+#include "game/panels/TopbarPanel.h"
+#include "game/panels/TutorialPanel.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/PopUpPanel.h"
 #include "support/SharedUIFixture.h"
@@ -27,12 +32,36 @@ TEST_F(SharedUIManagerTest, PanelsLiveUnderTheManagerAndSurviveSceneLoads) {
              bar, SharedPanels::outOfHeartPanel(), SharedPanels::PausePanel(),
              SharedPanels::settingPanel(), SharedPanels::LoadingPanel(),
              SharedPanels::RatingPopUp(), SharedUIManager::PopUpPanel(),
-             SharedPanels::ConsentPanel()})
+             SharedPanels::ConsentPanel(), SharedPanels::TutorialPanel()})
         EXPECT_TRUE(Under(c, root));
     eng::SceneManager::LoadSceneNow("Other");
     Step();
     EXPECT_EQ(SharedPanels::topBar(), bar);
     EXPECT_NE(AudioManager::Instance(), nullptr);
+}
+
+// The registry knows the panels by role only: each role holds a panel of its own, reached by
+// its type, and a role asked for as another type gives none rather than a wrong panel.
+TEST_F(SharedUIManagerTest, EveryRoleHoldsItsOwnPanelAndNoneAsAnotherType) {
+    const std::pair<SharedPanel, eng::Component*> roles[] = {
+        {SharedPanel::Loading, SharedPanels::LoadingPanel()},
+        {SharedPanel::Rating, SharedPanels::RatingPopUp()},
+        {SharedPanel::Consent, SharedPanels::ConsentPanel()},
+        {SharedPanel::Pause, SharedPanels::PausePanel()},
+        {SharedPanel::Topbar, SharedPanels::topBar()},
+        {SharedPanel::Setting, SharedPanels::settingPanel()},
+        {SharedPanel::OutOfHeart, SharedPanels::outOfHeartPanel()},
+        {SharedPanel::Tutorial, SharedPanels::TutorialPanel()},
+    };
+    std::set<eng::Component*> seen;
+    for (const auto& [role, panel] : roles) {
+        SCOPED_TRACE(int(role));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(SharedUIManager::Panel(role), panel);
+        EXPECT_TRUE(seen.insert(panel).second) << "two roles hold one panel";
+    }
+    EXPECT_EQ(SharedUIManager::PanelAs<TopbarPanel>(SharedPanel::Pause), nullptr);
+    EXPECT_EQ(SharedUIManager::PanelAs<::LoadingPanel>(SharedPanel::Tutorial), nullptr);
 }
 
 TEST_F(SharedUIManagerTest, BuildingAgainReturnsTheRegistryAndBuildsNothing) {
