@@ -86,6 +86,13 @@ screenshots: release
 	./build/release/app/tubesort --headless --autoplay-daily --screenshot docs/daily-win.png \
 	    --data-dir $$d7 >/dev/null && \
 	rm -rf $$d1 $$d2 $$d3 $$d4 $$d5 $$d6 $$d7
+	@# The board maker at seven colours, on a phone and in a wide window.
+	@d=$$(mktemp -d) && ./build/release/app/tubesort --headless --size 390x844 --frames 240 \
+	    --tap 135,553@40 --tap 303,750@70 --tap 317,232@110 --tap 317,232@114 \
+	    --tap 317,232@118 --screenshot docs/maker-390x844.png --data-dir $$d && rm -rf $$d
+	@d=$$(mktemp -d) && ./build/release/app/tubesort --headless --size 1920x1080 --frames 240 \
+	    --tap 865,742@40 --tap 1607,767@70 --tap 1150,245@110 --tap 1150,245@114 \
+	    --tap 1150,245@118 --screenshot docs/maker-1920x1080.png --data-dir $$d && rm -rf $$d
 
 # The game for the browser, into build/web/site/ (installs emscripten and builds its libraries
 # the first time; see docs/web.md). WEB_JOBS compiles at once (4 by default).

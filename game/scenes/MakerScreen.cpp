@@ -29,8 +29,9 @@ constexpr Vec2 kFrame{1000, 1640};
 constexpr int kTableBall = 46;
 constexpr int kPaletteBall = 60;
 constexpr int kPerRow = 8;
+constexpr float kOneRowScale = 1.4f;
 // The two rows of tubes, from the frame's top.
-constexpr float kTubeRowY[] = {-602, -852};
+constexpr float kTubeRowY[] = {-612, -858};
 
 eng::SpritePtr BallSprite(int colour, int size) {
     return ScalableSprite("maker/ball/" + std::to_string(colour) + "/" + std::to_string(size), size,
@@ -63,8 +64,8 @@ void BuildTubes(MainMenu::MakerPanel* panel, eng::GameObject* frame) {
                                 [look](int w, int h) { return art::TubeGloss(look, w, h); });
     const float w = float(ts.width), h = float(ts.height);
     for (int t = 0; t < maker::kMaxColours + maker::kMaxEmpties; ++t) {
-        auto* holder = Picture("Tube" + std::to_string(t), frame, tube, {0.5f, 1},
-                               {0, kTubeRowY[0]}, {w + 30, h + 20});
+        auto* holder =
+            Picture("Tube" + std::to_string(t), frame, tube, {0.5f, 1}, {0, kTubeRowY[0]}, {w, h});
         auto* button = holder->gameObject()->AddComponent<eng::ui::Button>();
         button->SetPressedScale(0.97f);
         button->onClick.AddPersistentListener([panel, t] { panel->OnClickTube(t); });
@@ -82,18 +83,22 @@ void BuildTubes(MainMenu::MakerPanel* panel, eng::GameObject* frame) {
             ->SetRaycastTarget(false);
         panel->tubes.push_back(view);
     }
-    // One row up to eight tubes, else two; the rows spread over the frame's width.
+    // One row up to eight tubes, else two; the rows spread over the frame's width. One row
+    // has the height of both, so its tubes grow into it.
     panel->layTubes = [](MainMenu::MakerPanel& p, int count) {
         const int rows = count > kPerRow ? 2 : 1;
         const int perRow = (count + rows - 1) / rows;
-        const float step = std::min(118.f, 900.f / float(std::max(perRow, 1)));
+        const float scale = rows == 1 ? kOneRowScale : 1.f;
+        const float step = std::min(118.f * scale, 900.f / float(std::max(perRow, 1)));
         for (int t = 0; t < count && t < int(p.tubes.size()); ++t) {
             const int row = t / perRow, col = t % perRow;
             const int inRow = row == 0 ? perRow : count - perRow;
             const float x = (float(col) - float(inRow - 1) / 2) * step;
             const float y = rows == 1 ? (kTubeRowY[0] + kTubeRowY[1]) / 2 : kTubeRowY[row];
-            if (eng::GameObject* root = p.tubes[std::size_t(t)].root.Get())
+            if (eng::GameObject* root = p.tubes[std::size_t(t)].root.Get()) {
                 root->GetComponent<RectTransform>()->SetAnchoredPosition({x, y});
+                root->transform().SetLocalScale({scale, scale, 1});
+            }
         }
     };
 }

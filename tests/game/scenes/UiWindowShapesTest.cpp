@@ -10,7 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menus/CodeEntryPanel.h"
 #include "game/menus/GameModePanel.h"
+#include "game/menus/MadeBoardsPanel.h"
+#include "game/menus/MakerPanel.h"
 #include "game/panels/ConsentPanel.h"
 #include "game/panels/GameScreenFixture.h"
 #include "game/panels/PausePanel.h"
@@ -19,6 +22,9 @@
 #include "game/panels/SharedPanels.h"
 #include "game/panels/TopbarPanel.h"
 #include "game/panels/TutorialPanel.h"
+#include "game/progress/MadeBoards.h"
+#include "game/rules/BoardCode.h"
+#include "game/rules/Deal.h"
 #include "game/shop/ivShop.h"
 #include "game/ui/PopUpPanel.h"
 #include "support/SettleUi.h"
@@ -131,6 +137,18 @@ TEST_F(UiWindowShapesTest, EveryScreenAndPanelKeepsItsButtonsInsideTheGameAreaAn
 
         auto* modes = Path("MenuCanvas")->GetComponentInChildren<MainMenu::GameModePanel>(true);
         ExpectPanel(modes, at + " modes");
+        eng::GameObject* menuCanvas = Path("MenuCanvas");
+        ExpectPanel(menuCanvas->GetComponentInChildren<MainMenu::CodeEntryPanel>(true),
+                    at + " enter code");
+        auto* maker = menuCanvas->GetComponentInChildren<MainMenu::MakerPanel>(true);
+        ExpectPanel(maker, at + " maker");
+        // The most tubes the maker lays out: two rows of eight.
+        maker->ChangeColours(maker::kMaxColours);
+        maker->ChangeEmpties(maker::kMaxEmpties);
+        ExpectPanel(maker, at + " maker, 16 tubes");
+        madeboards::Add(boardcode::Write(deal::DealLevel(3, 5, 2)), 12);
+        ExpectPanel(menuCanvas->GetComponentInChildren<MainMenu::MadeBoardsPanel>(true),
+                    at + " my boards");
         SharedPanels::settingPanel()->Show(true);  // a plain panel: open at once
         Step();
         std::vector<Item> settings;
