@@ -1,9 +1,11 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
@@ -117,6 +119,20 @@ TEST_F(SdlAudioTest, TheGlobalPauseStopsASoundThatIsPlaying) {
     EXPECT_TRUE(sdl->IsPlaying(during));
     sdl->StopAll();
     EXPECT_FALSE(sdl->IsPlaying(voice));
+}
+
+// The device opens on a thread of its own: a sound played at once waits in the mixer and is
+// played to its end once the device runs.
+TEST_F(SdlAudioTest, ASoundPlayedWhileTheDeviceOpensIsPlayedOnceItRuns) {
+    auto* sdl = dynamic_cast<eng::sdl::SdlAudio*>(&eng::Audio::Backend());
+    ASSERT_NE(sdl, nullptr);
+    eng::SoundData blip;
+    blip.samples.assign(480, 4000);  // 10 ms
+    const auto voice = sdl->Play(eng::AudioClip::Create("blip", blip), 1, 0);
+    ASSERT_NE(voice, 0u);
+    for (int i = 0; i < 500 && sdl->IsPlaying(voice); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(sdl->IsPlaying(voice)) << "the device never mixed the sound";
 }
 
 TEST(SdlBackendStart, WithoutADisplayOrHeadlessItSaysSoInsteadOfFailingInTheLibrary) {

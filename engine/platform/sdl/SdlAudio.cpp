@@ -43,41 +43,34 @@ std::vector<std::int16_t> Resampled(const SoundData& d) {
     return out;
 }
 
-// Holds the sound thread off for as long as it lives.
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID id) : id_(id) {
-        if (id_) SDL_LockAudioDevice(id_);
-    }
-    ~DeviceLock() {
-        if (id_) SDL_UnlockAudioDevice(id_);
-    }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
-
-private:
-    SDL_AudioDeviceID id_;
-};
-
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    id_ = OpenDevice(&SdlAudio::Fill, this);
-    if (!id_) {
+#if defined(__EMSCRIPTEN__)
+    // The page's sound is made on the page's own thread.
+    Open();
+#else
+    opener_ = std::thread([this] { Open(); });
+#endif
+}
+
+void SdlAudio::Open() {
+    SDL_AudioDeviceID id = OpenDevice(&SdlAudio::Fill, this);
+    if (!id) {
         Log::Info("audio: no sound device (", SDL_GetError(), "); playing silent");
         // Over the environment's choice too, without writing the environment, which other
         // threads of the program may be reading.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        id_ = OpenDevice(&SdlAudio::Fill, this);
-        if (!id_) {
-            Log::Warning("audio: even the dummy driver failed: ", SDL_GetError());
-            return;
-        }
+        id = OpenDevice(&SdlAudio::Fill, this);
+        if (!id) Log::Warning("audio: even the dummy driver failed: ", SDL_GetError());
     }
-    SDL_PauseAudioDevice(id_, 0);
+    id_ = id;
+    opened_.store(true, std::memory_order_release);
+    if (id) SDL_PauseAudioDevice(id, 0);
 }
 
 SdlAudio::~SdlAudio() {
+    if (opener_.joinable()) opener_.join();
     if (!id_) return;
     // Closing waits for the sound thread to leave Fill, so the mixer outlives every call.
     SDL_CloseAudioDevice(id_);
@@ -86,8 +79,10 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
     std::memset(stream, 0, std::size_t(bytes));
-    static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
-                                             std::size_t(bytes) / (2 * sizeof(std::int16_t)));
+    auto* audio = static_cast<SdlAudio*>(self);
+    std::lock_guard lock(audio->mixing_);
+    audio->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                      std::size_t(bytes) / (2 * sizeof(std::int16_t)));
 }
 
 Mixer::Samples SdlAudio::Samples(const AudioClipPtr& clip) {
@@ -109,37 +104,38 @@ Mixer::Samples SdlAudio::Samples(const AudioClipPtr& clip) {
 }
 
 VoiceId SdlAudio::Play(const AudioClipPtr& clip, float volume, float pan) {
-    if (!id_ || !clip || clip->Data().samples.empty()) return 0;
+    // While the device opens the mixer keeps the sound for it; with no device there is none.
+    if (NoDevice() || !clip || clip->Data().samples.empty()) return 0;
     Mixer::Samples samples = Samples(clip);
     if (!samples) return 0;
-    // Under the device lock, so that a sound started during the pause cannot slip out a
+    // Under the mixing lock, so that a sound started during the pause cannot slip out a
     // few samples before it is paused.
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     return mixer_.Play(std::move(samples), volume, pan);
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     return mixer_.IsPlaying(voice);
 }
 
 bool SdlAudio::IsPaused(VoiceId voice) const {
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     return mixer_.Paused() && mixer_.IsPlaying(voice);
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     mixer_.SetPaused(paused);
 }
 
 void SdlAudio::SetMasterVolume(float volume) {
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     mixer_.SetMasterVolume(volume);
 }
 
 void SdlAudio::StopAll() {
-    DeviceLock lock(id_);
+    std::lock_guard lock(mixing_);
     mixer_.StopAll();
 }
 

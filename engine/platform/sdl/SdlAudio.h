@@ -1,8 +1,11 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -13,12 +16,16 @@ namespace eng::sdl {
 
 /// Plays clips on SDL's own sound device through the engine's Mixer: 16-bit stereo at
 /// 48 kHz (SDL converts to whatever the device wants). When no sound device opens it falls
-/// back to SDL's dummy driver with one log line, so the game plays on in silence.
+/// back to SDL's dummy driver with one log line, so the game plays on in silence. The device
+/// opens on a thread of its own (in the browser, on the page's thread): SDL gives up a sound system
+/// it cannot open only after its device watcher's next round, a tenth of a second that held up the
+/// window's first frame on a machine without sound (`BM_Startup_PairedRounds`, `window_vs_floor`).
+/// Sounds played meanwhile wait in the mixer and start with the device.
 class SdlAudio : public AudioBackend {
 public:
     static constexpr int kRate = 48000;
 
-    /// Opens the device (the audio subsystem is started here).
+    /// Starts opening the device (the audio subsystem is started on the opening thread).
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -32,7 +39,11 @@ public:
     void StopAll() override;
 
 private:
+    /// Opens the device, or the dummy one, and starts it.
+    void Open();
     static void Fill(void* self, Uint8* stream, int bytes);
+    /// Whether the opening thread is done and found no device at all.
+    bool NoDevice() const { return opened_.load(std::memory_order_acquire) && id_ == 0; }
     /// The clip's samples at the device's rate (converted once and kept while the clip lives).
     Mixer::Samples Samples(const AudioClipPtr& clip);
 
@@ -41,8 +52,13 @@ private:
         std::weak_ptr<const AudioClip> owner;
     };
     std::unordered_map<std::uint64_t, Converted> converted_;
-    Mixer mixer_;  // under the device lock: the sound thread mixes from it
-    SDL_AudioDeviceID id_ = 0;
+    // The sound thread mixes from the mixer under this lock, from the moment the opening
+    // thread starts the device.
+    mutable std::mutex mixing_;
+    Mixer mixer_;
+    std::thread opener_;
+    SDL_AudioDeviceID id_ = 0;  // written by the opening thread before `opened_`
+    std::atomic<bool> opened_{false};
 };
 
 }  // namespace eng::sdl

@@ -105,9 +105,8 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     presenter_ = ChoosePresenter(window_.get(), renderer_.get(), accelerated_, options.headless);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     // Headless, nobody listens: opening even the dummy device starts a thread that mixes into
-    // nothing for the whole run and holds up the exit until it has wound down. Before the
-    // label cache: a device that will not open sets the environment, which the thread that
-    // loads the fonts reads.
+    // nothing for the whole run and holds up the exit until it has wound down. In a window
+    // the device opens on a thread of its own while the first frame is drawn.
     if (options.audio) {
         if (options.headless)
             Audio::SetBackend(std::make_unique<SilentAudioBackend>());
