@@ -179,8 +179,10 @@ GamePlayPanel* BuildGamePlayPanel(eng::GameObject* canvas) {
     auto* badge =
         Picture("LevelBadge", root, ButtonSprite(art::ButtonColor::Purple, 460, kHeaderHeight),
                 {0.5f, 1}, {0, kHeaderY}, {460, kHeaderHeight});
+    // Room for the widest caption, "TUBES" (in a box of 200 it broke in two on a small phone).
     panel->_lvlCaption = LabelAt("Caption", badge->gameObject(), "LEVEL", 54, kWhite, {0.5f, 0.5f},
-                                 {-104, 10}, {200, 100}, 4);
+                                 {-112, 10}, {232, 100}, 4);
+    panel->_lvlCaption->SetWrap(false);
     // Level numbers keep growing past the catalogue, so the number never wraps onto two lines.
     panel->_lvlTxt = LabelAt("LevelText", badge->gameObject(), "01", 68, ToUi(art::ui::kGold),
                              {0.5f, 0.5f}, {110, 10}, {210, 110}, 5);
