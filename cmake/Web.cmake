@@ -94,7 +94,6 @@ target_link_libraries(tubesort PRIVATE ts_game ts_platform_web)
 set_target_properties(tubesort PROPERTIES SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${TUBESORT_SITE_DIR})
 target_link_options(tubesort PRIVATE
-  -lidbfs.js
   "SHELL:-s FETCH=1"
   # What SDL's browser code calls in emscripten's own library (a file: the names start
   # with a dollar sign, which no shell or make file passes on unharmed).

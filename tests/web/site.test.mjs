@@ -128,7 +128,8 @@ const REFUSED = [
   })],
   ['no quota left', async (page, url) => {
     const cdp = await page.createCDPSession();
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 0 });
+    // A quota of 0 is taken as no override at all: one kilobyte is none left.
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 1024 });
   }],
 ];
 

@@ -17,10 +17,12 @@ public:
     BrowserRunner(App& app, sdl::SdlBackend& backend);
     BrowserRunner(const BrowserRunner&) = delete;
     BrowserRunner& operator=(const BrowserRunner&) = delete;
-    /// Hands the loop to the browser and returns; the runner must live on.
+    /// Hands the loop to the browser and returns; the runner must live on. From then on the
+    /// screen's safe area follows the page's safe-area insets.
     void Start();
 
 private:
+    static void FollowSafeArea();
     static void Step(void* self);
     void Frame();
     App& app_;

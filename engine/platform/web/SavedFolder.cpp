@@ -1,6 +1,7 @@
 #include "engine/platform/web/SavedFolder.h"
 
 #include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include <cstdlib>
 
@@ -12,40 +13,64 @@ namespace {
 
 SettingsStore* g_store = nullptr;
 
-// Copies the folder out to IndexedDB on the main thread; a copy asked for while one runs
-// follows it. The outcome comes back through tubesort_saves_copied.
-void CopyOut() {
-    MAIN_THREAD_ASYNC_EM_ASM({
-        if (Module.tubesortSavedFolder) Module.tubesortSavedFolder.copyOut();
-    });
+// Asks the page for a copy of the folder to IndexedDB: at the end of the running task, or at
+// once when `now`. The outcome comes back through tubesort_saves_copied.
+void CopyOut(bool now) {
+    if (emscripten_is_main_runtime_thread()) {
+        EM_ASM(
+            {
+                if (Module.tubesortSavedFolder) Module.tubesortSavedFolder.copyOut(!!$0);
+            },
+            now);
+    } else {
+        MAIN_THREAD_ASYNC_EM_ASM(
+            {
+                if (Module.tubesortSavedFolder) Module.tubesortSavedFolder.copyOut(!!$0);
+            },
+            now);
+    }
+}
+
+void AfterCommit() {
+    // The log goes into the file at once, so that what is copied is the file alone and as
+    // small as the store: one copy of a long log after every move would grow with the play.
+    if (g_store) g_store->Checkpoint();
+    CopyOut(false);
 }
 
 }  // namespace
 
-std::string SavedFolder::RefusedAtStart() {
+SavedFolder::Refusal SavedFolder::RefusedAtStart() {
     char* why = reinterpret_cast<char*>(MAIN_THREAD_EM_ASM_INT({
         var why = Module.tubesortSavedFolder ? Module.tubesortSavedFolder.refused : "";
         return why ? stringToNewUTF8(why) : 0;
     }));
-    std::string text = why ? why : "";
+    Refusal r;
+    r.why = why ? why : "";
     free(why);
-    return text;
+    r.full = MAIN_THREAD_EM_ASM_INT(
+                 { return Module.tubesortSavedFolder && Module.tubesortSavedFolder.full ? 1 : 0; }) !=
+             0;
+    return r;
 }
 
 void SavedFolder::Follow(SettingsStore& store) {
     g_store = &store;
-    store.Committed().Subscribe(CopyOut);
-    const std::string refused = RefusedAtStart();
-    if (!refused.empty()) {
-        Log::Error("the browser keeps no saved data (", refused,
+    store.Committed().Subscribe(AfterCommit);
+    const Refusal refused = RefusedAtStart();
+    if (!refused.why.empty()) {
+        Log::Error("the browser keeps no saved data (", refused.why,
                    "); this run plays on and saves nothing");
-        store.SetPlatformProblem(SaveProblem::Unusable);
+        store.SetPlatformProblem(refused.full ? SaveProblem::DiskFull : SaveProblem::Unusable);
     }
 }
 
 void SavedFolder::FlushNow() {
-    if (g_store) g_store->Flush();
-    CopyOut();
+    if (g_store) {
+        g_store->Flush();
+        g_store->Checkpoint();
+    }
+    CopyOut(true);
 }
 
 }  // namespace eng::web
