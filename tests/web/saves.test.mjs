@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, layoutFaults } from './lib/game.mjs';
-import { serve } from './lib/server.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
 import { requireSite } from './lib/setup.mjs';
 
 let server;

@@ -28,21 +28,21 @@ void BrowserRunner::FollowSafeArea() {
     // with them, whatever changed them: a rotation, a resize, a toolbar.
     MAIN_THREAD_EM_ASM({
         var probe = document.createElement('div');
-        probe.style.cssText =
-            'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
-            'pointer-events:none;box-sizing:content-box;padding:' +
-            'env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
-            'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+                              'pointer-events:none;box-sizing:content-box;padding:' +
+                              'env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+                              'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
         document.body.appendChild(probe);
         function measure() {
             var cs = getComputedStyle(probe);
             var scale = window.devicePixelRatio || 1;
-            function px(v) { return Math.round((parseFloat(v) || 0) * scale); }
-            Module._tubesort_safe_area(px(cs.paddingTop), px(cs.paddingRight),
-                                       px(cs.paddingBottom), px(cs.paddingLeft));
+            function px(v) {
+                return Math.round((parseFloat(v) || 0) * scale);
+            }
+            Module._tubesort_safe_area(px(cs.paddingTop), px(cs.paddingRight), px(cs.paddingBottom),
+                                       px(cs.paddingLeft));
         }
-        if (window.ResizeObserver)
-            new ResizeObserver(measure).observe(probe, {box : 'border-box'});
+        if (window.ResizeObserver) new ResizeObserver(measure).observe(probe, {box : 'border-box'});
         window.addEventListener('resize', measure);
         window.addEventListener('orientationchange', measure);
         measure();

@@ -48,9 +48,9 @@ SavedFolder::Refusal SavedFolder::RefusedAtStart() {
     Refusal r;
     r.why = why ? why : "";
     free(why);
-    r.full = MAIN_THREAD_EM_ASM_INT(
-                 { return Module.tubesortSavedFolder && Module.tubesortSavedFolder.full ? 1 : 0; }) !=
-             0;
+    r.full = MAIN_THREAD_EM_ASM_INT({
+                 return Module.tubesortSavedFolder && Module.tubesortSavedFolder.full ? 1 : 0;
+             }) != 0;
     return r;
 }
 
