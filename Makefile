@@ -62,8 +62,14 @@ package: release
 	cmake --build --preset release --target package
 	cmake -DTUBESORT_BINDIR=bin build/release >/dev/null
 
+# Every screen and panel at a phone's size and a desktop's, played to through their buttons
+# (docs/NAME-390x844.png, docs/NAME-1920x1080.png).
+# The board maker's pictures (seven colours dealt) are taken apart, above.
+SCREEN_SHOTS = consent menu grid modes shop shop-tubes code settings privacy tutorial hearts \
+    level pause win daily
+
 # The pictures in docs/ of the menu, a level and the shop, made again by the program from fresh player folders (the first
-# tap answers the data question of a first start).
+# tap answers the data question of a first start), then the SCREEN_SHOTS.
 screenshots: release
 	@d1=$$(mktemp -d) && d2=$$(mktemp -d) && d3=$$(mktemp -d) && d4=$$(mktemp -d) && \
 	d5=$$(mktemp -d) && d6=$$(mktemp -d) && d7=$$(mktemp -d) && \
@@ -93,6 +99,10 @@ screenshots: release
 	@d=$$(mktemp -d) && ./build/release/app/tubesort --headless --size 1920x1080 --frames 240 \
 	    --tap 865,742@40 --tap 1607,767@70 --tap 1150,245@110 --tap 1150,245@114 \
 	    --tap 1150,245@118 --screenshot docs/maker-1920x1080.png --data-dir $$d && rm -rf $$d
+	@for shot in $(SCREEN_SHOTS); do for size in 390x844 1920x1080; do \
+	    ./build/release/tools/screens/screens --shot $$shot --size $$size \
+	        --out docs/$$shot-$$size.png >/dev/null 2>&1 || \
+	        { echo "screens: $$shot at $$size failed"; exit 1; }; done; done
 
 # The game for the browser, into build/web/site/ (installs emscripten and builds its libraries
 # the first time; see docs/web.md). WEB_JOBS compiles at once (4 by default).
