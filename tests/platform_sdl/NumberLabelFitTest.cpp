@@ -1,5 +1,6 @@
-// Every label that shows a number, at the largest value it can show, measured with the real
-// font at the pixel size it gets on the smallest windows: it stays on one line inside its box.
+// Every label that shows a number, at the largest value it can show, and every one-word label,
+// measured with the real font at the pixel size it gets on the smallest windows: it stays on one
+// line inside its box.
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -26,10 +27,14 @@ namespace {
 
 using test::Shape;
 
-// The smallest phone and the landscape shapes, where the reference canvas is drawn smallest.
-constexpr Shape kSmallest[] = {{360, 780}, {1200, 700}, {1024, 768}, {1366, 768}, {2560, 1080}};
+// The smallest phone and the landscape shapes, where the reference canvas is drawn smallest;
+// and the common phone, whose pixel size once broke "TUBES" into two lines.
+constexpr Shape kSmallest[] = {{360, 780},  {390, 844},  {1200, 700},
+                               {1024, 768}, {1366, 768}, {2560, 1080}};
 
-bool HasDigit(const std::string& s) {
+/// A label that must never wrap: one with a number in it, or a single word.
+bool OneLine(const std::string& s) {
+    if (s.find(' ') == std::string::npos) return true;
     for (char c : s)
         if (std::isdigit(static_cast<unsigned char>(c))) return true;
     return false;
@@ -50,8 +55,8 @@ protected:
     }
 
     /// Sets each label to its largest value and checks, on the frame as drawn now, every
-    /// shown label with a number in it (those of the table and any other): its text on one
-    /// line is no wider than its box. Sentences that wrap by design are left out.
+    /// shown label with a number in it or of one word (those of the table and any other): its text
+    /// on one line is no wider than its box. Sentences that wrap by design are left out.
     void ExpectNumbersFit(const std::vector<std::pair<eng::ui::Text*, std::string>>& largest,
                           const std::string& where) {
         for (const auto& [label, text] : largest) {
@@ -65,7 +70,7 @@ protected:
         for (const eng::DrawCommand& c : list.commands) {
             if (c.kind != eng::DrawCommand::Kind::Text) continue;
             const std::string& s = c.text->GetText();
-            if (!HasDigit(s) || s.size() > 18) continue;
+            if (s.empty() || !OneLine(s) || s.size() > 18) continue;
             // Unwrapped: the width the text needs on one line.
             eng::ui::Text line;
             line.SetText(s);
