@@ -4,6 +4,7 @@
 // and costs nothing, shared as a line with its code, and deleted.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/menus/MadeBoardsPanel.h"
 #include "game/menus/MakerPanel.h"
@@ -93,6 +94,32 @@ TEST_F(MakerFlowTest, AnUnsolvableBoardAndOnePastTheBudgetAreRefused) {
     ASSERT_TRUE(Proven());
     EXPECT_EQ(Maker().headlineText->GetText(), "TOO LARGE TO DECIDE");
     ExpectNothingOffered();
+}
+
+TEST_F(MakerFlowTest, ASeedTypedInTheFieldOrTheNextOneWithDealIsDealt) {
+    OpenMenu();
+    OpenMaker();
+    Tap("MakerPanel/SeedField");
+    ASSERT_TRUE(eng::Input::Typing());
+    eng::Input::FeedKeyDown(eng::KeyCode::Backspace);
+    Step();
+    eng::Input::FeedKeyUp(eng::KeyCode::Backspace);
+    eng::Input::FeedText("4x07");  // only digits are taken
+    Step();
+    eng::Input::FeedKeyDown(eng::KeyCode::Return);
+    Step();
+    eng::Input::FeedKeyUp(eng::KeyCode::Return);
+    EXPECT_FALSE(eng::Input::Typing()) << "Enter deals and lets go of the keyboard";
+    EXPECT_EQ(Maker().Seed(), 407u);
+    EXPECT_EQ(Maker().Draft().Board(), maker::Draft::Dealt(407, 4, 2).Board());
+    ASSERT_TRUE(Proven());
+    TapMaker("DealButton");
+    EXPECT_EQ(Maker().Seed(), 408u);
+    EXPECT_EQ(Maker().seedField->Value(), "408");
+    EXPECT_EQ(Maker().Draft().Board(), maker::Draft::Dealt(408, 4, 2).Board());
+    // A count changed deals the same seed at the new count.
+    TapMaker("ColoursMore");
+    EXPECT_EQ(Maker().Draft().Board(), maker::Draft::Dealt(408, 5, 2).Board());
 }
 
 TEST_F(MakerFlowTest, AMadeBoardIsKeptPlayedToAFreeWinSharedAndDeleted) {
