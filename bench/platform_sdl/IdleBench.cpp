@@ -15,6 +15,9 @@
 
 #include "ChildProcess.h"
 #include "Paired.h"
+#include "engine/store/SettingsStore.h"
+#include "game/progress/HeartRefill.h"
+#include "game/progress/Keys.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ using namespace std::chrono_literals;
 const std::vector<std::string> kTapPlay = {"--tap", "270,520@60"};
 
 // A player folder whose next level is 549 (the bot wins the 548 before it, once per run of
-// the benchmarks); every run plays on a copy, since starting the level spends a heart.
+// the benchmarks); every run plays on a copy, since starting the level spends a heart. The
+// bot leaves no heart, so PLAY would open the offer of hearts with its ticking countdowns
+// instead of the level: the folder gets its hearts back, full (no countdown either).
 fs::path Level549Folder() {
     static const fs::path made = [] {
         const fs::path dir = bench::RunFolder("549");
@@ -34,6 +39,8 @@ fs::path Level549Folder() {
             {bench::GameExe(), "--headless", "--autoplay", "548", "--data-dir", dir.string()}, {},
             false);
         if (!bot.Started() || !bench::Wait(bot).ok) return fs::path();
+        eng::SettingsStore(dir / "settings.db")
+            .SetInt(keys::GameHeart.name, HeartRefill::kMaxHearts);
         return dir;
     }();
     if (made.empty()) return {};
