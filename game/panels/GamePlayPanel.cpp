@@ -143,8 +143,8 @@ void GamePlayPanel::FollowAdvice() {
     const bool playing = board && board->CurrentState() == LevelManager::State::Playing;
 
     // The arrow stays while its ball is lifted over the same balls; any move, undo or other
-    // tap ends it.
-    if (hintShown_ && (!playing || !hintBalls_.SameAs(board->Board()) ||
+    // tap ends it, and so does a way shown (the holders move under it).
+    if (hintShown_ && (!playing || board->Showing() || !hintBalls_.SameAs(board->Board()) ||
                        board->Board().Selected() != hintShown_->from)) {
         hintShown_.reset();
         if (hintAnimator) hintAnimator->SetBool("Help", false);

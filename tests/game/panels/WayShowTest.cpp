@@ -223,6 +223,29 @@ TEST_F(WayShowTest, ALevelWonOrSkippedBeforeShowsTheWayFromItsStartInPlay) {
     }
 }
 
+// A hint's arrow pointed at a tube while the way moved the balls under it.
+TEST_F(WayShowTest, AHintShownEndsWhenAWayPlaysAndItsBallIsLiftedAgainAfter) {
+    Economy::Win(12, 3);
+    ResourceManager::SetCoins(200);
+    Play(12);
+    ASSERT_TRUE(StepUntilReal([] { return BoardAdvisor::Instance()->Current(); }));
+    TapScreenButton("GamePlayPanel/Boosters/HintButton");
+    ASSERT_TRUE(OfferShows("HINT"));
+    PayWithCoins();
+    ASSERT_TRUE(StepUntilReal([this] { return Panel().ShownHint().has_value(); }));
+    const Scene before = Scene::Of(Board());
+    TapScreenButton("GamePlayPanel/MoveCounter/ShowButton");
+    ASSERT_TRUE(Offered());
+    PayWithCoins();
+    ASSERT_TRUE(Playing());
+    Step(2);
+    EXPECT_FALSE(Panel().hintArrow->ActiveSelf()) << "no arrow over the moving balls";
+    TapControl("DoneButton");
+    Step(2);
+    EXPECT_EQ(Scene::Of(Board()), before) << "the hint's ball lifted again";
+    EXPECT_FALSE(Panel().hintArrow->ActiveSelf());
+}
+
 TEST_F(WayShowTest, OnADeadEndPauseStepAndDoneByTapsAndKeysThenTheBoardIsAsItWas) {
     ResourceManager::SetCoins(100);
     ASSERT_NO_FATAL_FAILURE(IntoTheDeadEnd());
