@@ -1,6 +1,7 @@
 // Tube Sort in a window (or headless with --headless): the start scene, then the menu.
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/frame/App.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/WindowPlace.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlPlatformServices.h"
 #include "engine/platform/sdl/SdlRunner.h"
@@ -39,7 +41,18 @@ struct Options {
     bool autoplayDaily = false;   // --autoplay-daily: the bot plays today's daily puzzle
     bool requireNetwork = false;  // --require-network: no play without a network
     std::string board;            // --board CODE: play the board of a code from the menu
+    bool sizeGiven = false;       // --size: this window, not the one kept from the last run
 };
+
+/// Where the desktop window's size and place are kept between runs.
+std::filesystem::path WindowPlaceFile(const std::filesystem::path& dataDir) {
+    return dataDir / "window.txt";
+}
+
+/// A window of its own on the desktop, opened at no size asked for: it keeps its place.
+bool KeepsWindowPlace(const Options& o, const std::filesystem::path& dataDir) {
+    return !o.backend.headless && !o.sizeGiven && !dataDir.empty();
+}
 
 // The smallest window the game is laid out for (screen points): a quarter of the reference
 // screen, still wide enough for the level grid's five columns.
@@ -95,6 +108,7 @@ Options Parse(int argc, char** argv) {
             if (!read.board) Usage("--board: " + read.error);
         } else if (a == "--size") {
             std::tie(o.backend.width, o.backend.height) = args.Size();
+            o.sizeGiven = true;
             if (o.backend.width < kMinWindowWidth || o.backend.height < kMinWindowHeight)
                 Usage("--size wants at least " + std::to_string(kMinWindowWidth) + "x" +
                       std::to_string(kMinWindowHeight) + ", the smallest window the game is " +
@@ -132,6 +146,10 @@ int RunGame(eng::sdl::SdlBackend& backend, const Options& opt, eng::AppOptions a
     int code = opt.autoplay > 0 ? RunAutoplay(app, backend, opt.run, opt.autoplay,
                                               opt.backend.headless, opt.autoplayDaily)
                                 : eng::sdl::SdlRunner(app, backend, opt.run).Run();
+    const std::filesystem::path dataDir = app.Options().dataDir;
+    if (KeepsWindowPlace(opt, dataDir) && !backend.Place().Save(WindowPlaceFile(dataDir)))
+        eng::Log::Warning("The window's place could not be kept in ",
+                          WindowPlaceFile(dataDir).string());
     // Closed: the window goes at once, whatever the rest of the shut-down still does.
     backend.HideWindow();
     eng::Platform::SetServices(nullptr);
@@ -163,6 +181,8 @@ int main(int argc, char** argv) {
         // neither needs the other. Nothing changes the environment meanwhile, which both read.
         std::future<std::unique_ptr<eng::SettingsStore>> store =
             std::async(std::launch::async, eng::App::OpenStore, appOptions);
+        if (KeepsWindowPlace(opt, appOptions.dataDir))
+            opt.backend.place = eng::WindowPlace::Load(WindowPlaceFile(appOptions.dataDir));
         eng::sdl::SdlBackend backend(opt.backend);
         // The transfer library loads on a thread of its own when the first request needs it
         // (most runs make none).

@@ -62,8 +62,16 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int width = options.width, height = options.height;
+    if (options.place) {
+        // A place kept from a run on other displays still opens wholly on one of these.
+        const WindowPlace p =
+            options.place->FittedTo(DisplayAreas(), options.minWidth, options.minHeight);
+        x = p.x, y = p.y, width = p.width, height = p.height;
+        if (p.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_Quit();
@@ -116,6 +124,8 @@ SdlBackend::SdlBackend(const BackendOptions& options) : options_(options) {
     textures_ = std::make_unique<TextureCache>(renderer_.get());
     labels_ = std::make_unique<LabelCache>(renderer_.get());
     executor_ = std::make_unique<DrawListRenderer>(renderer_.get(), *textures_, *labels_);
+    windowed_ = {x, y, width, height, false};
+    NoteWindowMoved();
     RefreshScreenSize();
     Log::Info("window: ", pixelW_, " x ", pixelH_, " px, renderer ", info.name,
               accelerated_ ? " (accelerated)" : " (software)",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gfx/Image.h"
+#include "engine/platform/WindowPlace.h"
 #include "engine/platform/sdl/DrawListRenderer.h"
 #include "engine/platform/sdl/LabelCache.h"
 #include "engine/platform/sdl/PngFile.h"
@@ -34,6 +35,9 @@ struct BackendOptions {
     /// The platform gives the window its place itself (the browser's canvas): there is no
     /// display server to look for.
     bool displayGiven = false;
+    /// Where the window opens (fitted to the displays there are now first); unset, centred
+    /// at `width` x `height`.
+    std::optional<WindowPlace> place = std::nullopt;
 };
 
 /// The window and its renderer, the texture and label caches, and the audio device. It
@@ -97,6 +101,16 @@ public:
     /// Takes the window off the screen at once (the game is closing: what is left to do
     /// should not keep a dead window in front of the player).
     void HideWindow();
+    /// Full screen on the window's display, or back to the window as it was (the desktop's:
+    /// nothing where the platform places the window itself).
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+    /// The window's place to keep for the next run: in full screen, the place it goes back to.
+    WindowPlace Place() const;
+    /// The window was moved or resized by the player: a place to go back to from full screen.
+    void NoteWindowMoved();
+    /// The usable areas of the displays there are, the main one first (screen points).
+    static std::vector<WindowPlace::Area> DisplayAreas();
     int PixelWidth() const { return pixelW_; }
     int PixelHeight() const { return pixelH_; }
     /// Screen pixels per window point (2 on a high-DPI display).
@@ -137,6 +151,7 @@ private:
     };
     std::vector<PendingShot> pendingShots_;
     int pixelW_ = 0, pixelH_ = 0;
+    WindowPlace windowed_;  // where the window stands when it is not full screen
     bool accelerated_ = false;
     const char* rendererName_ = "";
     bool drawn_ = false;

@@ -75,6 +75,10 @@ void SdlInput::Handle(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     backend_.RefreshScreenSize();
+                    backend_.NoteWindowMoved();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    backend_.NoteWindowMoved();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -132,6 +136,7 @@ void SdlInput::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_F11) backend_.ToggleFullscreen();
                 KeyCode k = MapKey(e.key.keysym.sym);
                 // The event's own modifiers: by frame time the Ctrl key may be up again.
                 if (k != KeyCode::None)
