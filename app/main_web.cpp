@@ -7,11 +7,13 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/App.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/web/BrowserNetworkStatus.h"
 #include "engine/platform/web/BrowserRunner.h"
@@ -31,7 +33,8 @@ struct Running {
 };
 
 void Start(Running& r) {
-    // Paints and searches ask for threads at once; the page has 32 workers in all.
+    // Paints and searches ask for threads at once; the page makes its workers for this cap
+    // (engine/platform/web/Workers.js).
     eng::Jobs::SetThreadCap(4);
     eng::web::UseBrowserNetworkStatus();
     NetworkObjects::SetRequireNetwork(false);
@@ -41,6 +44,9 @@ void Start(Running& r) {
     eng::sdl::BackendOptions backend;
     backend.title = "Tube Sort";
     backend.displayGiven = true;
+    // The sound device opens after the first frame (below): the browser keeps it shut until
+    // the first touch anyway, and opening it costs the first frame a tenth of a second.
+    backend.audio = false;
     // The page sizes the canvas (the whole viewport); the window takes its size from there.
     r.backend = std::make_unique<eng::sdl::SdlBackend>(backend);
     r.app = std::make_unique<eng::App>(std::move(options), std::move(store));
@@ -53,6 +59,8 @@ void Start(Running& r) {
     MainMenu::BoardCodeEntry::SetPending(eng::web::BoardCodeOfAddress());
     eng::SceneManager::LoadSceneNow(StartSceneName());
     r.runner = std::make_unique<eng::web::BrowserRunner>(*r.app, *r.backend);
+    r.runner->AfterFirstFrame(
+        [] { eng::Audio::SetBackend(std::make_unique<eng::sdl::SdlAudio>()); });
     r.runner->Start();
 }
 

@@ -89,7 +89,8 @@ set(TUBESORT_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "The DejaVu fo
 add_executable(tubesort ${CMAKE_SOURCE_DIR}/app/main_web.cpp)
 target_sources(tubesort PRIVATE ${WEB_DEBUG_EXPORT})
 set_property(TARGET tubesort APPEND PROPERTY LINK_DEPENDS
-             ${CMAKE_SOURCE_DIR}/engine/platform/web/SavedFolder.js)
+             ${CMAKE_SOURCE_DIR}/engine/platform/web/SavedFolder.js
+             ${CMAKE_SOURCE_DIR}/engine/platform/web/Workers.js)
 target_link_libraries(tubesort PRIVATE ts_game ts_platform_web)
 set_target_properties(tubesort PROPERTIES SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${TUBESORT_SITE_DIR})
@@ -99,10 +100,13 @@ target_link_options(tubesort PRIVATE
   # with a dollar sign, which no shell or make file passes on unharmed).
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/engine/platform/web/SdlLibraryFunctions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/SavedFolder.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/Workers.js"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=48MB"
   "SHELL:-s MAXIMUM_MEMORY=1GB"
-  "SHELL:-s PTHREAD_POOL_SIZE=32"
+  # The workers by the page's cores (Workers.js), all loaded before main: a worker still
+  # loading when the main thread waits for its thread (a paint at the start) never starts.
+  "SHELL:-s PTHREAD_POOL_SIZE=Module.tubesortWorkers"
   "SHELL:-s DEFAULT_PTHREAD_STACK_SIZE=1MB"
   "SHELL:-s MAX_WEBGL_VERSION=2"
   "SHELL:-s EXIT_RUNTIME=0"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/frame/App.h"
@@ -81,6 +82,7 @@ void BrowserRunner::Frame() {
     app_.Frame(dt, [this] { backend_.Render(); });
     backend_.FlushScreenshots();
     backend_.Present();
+    if (afterFirst_) std::exchange(afterFirst_, nullptr)();
 }
 
 }  // namespace eng::web

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/platform/sdl/SdlInput.h"
 
 namespace eng {
@@ -20,6 +22,9 @@ public:
     /// Hands the loop to the browser and returns; the runner must live on. From then on the
     /// screen's safe area follows the page's safe-area insets.
     void Start();
+    /// Runs `then` once, right after the first frame has been shown: what the first frame
+    /// need not wait for (the sound device) starts there.
+    void AfterFirstFrame(std::function<void()> then) { afterFirst_ = std::move(then); }
 
 private:
     static void FollowSafeArea();
@@ -29,6 +34,7 @@ private:
     sdl::SdlBackend& backend_;
     sdl::SdlInput input_;
     double last_ = 0;  // milliseconds, the page's clock
+    std::function<void()> afterFirst_;
 };
 
 }  // namespace eng::web
