@@ -64,7 +64,7 @@ package: release
 
 # Every screen and panel at a phone's size and a desktop's, played to through their buttons
 # (docs/NAME-390x844.png, docs/NAME-1920x1080.png).
-# The board maker's pictures (seven colours dealt) are taken apart, above.
+# The board maker's pictures (seven colours dealt) have taps of their own in the recipe.
 SCREEN_SHOTS = consent menu grid modes shop shop-tubes code settings privacy tutorial hearts \
     level pause win daily
 
@@ -99,6 +99,8 @@ screenshots: release
 	@d=$$(mktemp -d) && ./build/release/app/tubesort --headless --size 1920x1080 --frames 240 \
 	    --tap 865,742@40 --tap 1607,767@70 --tap 1150,245@110 --tap 1150,245@114 \
 	    --tap 1150,245@118 --screenshot docs/maker-1920x1080.png --data-dir $$d && rm -rf $$d
+	@./build/release/tools/screens/screens --shot menu --size 1200x700 \
+	    --out docs/menu-landscape.png >/dev/null 2>&1
 	@for shot in $(SCREEN_SHOTS); do for size in 390x844 1920x1080; do \
 	    ./build/release/tools/screens/screens --shot $$shot --size $$size \
 	        --out docs/$$shot-$$size.png >/dev/null 2>&1 || \

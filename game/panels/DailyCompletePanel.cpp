@@ -16,6 +16,7 @@ std::string DailyCompletePanel::StreakLine(int streak) {
 void DailyCompletePanel::Awake() {
     const LevelManager* board = LevelManager::Instance();
     LevelCompletePanel::LightStars(stars, board ? board->Stars() : 0);
+    if (WinShow* show = winShow.Get()) show->Play(board ? board->Stars() : 0, 0, 0, 0);
     const daily::Solve solve = board && board->DailySolve() ? *board->DailySolve() : daily::Solve{};
     // A win that counted nothing shows the streak as it stands.
     const daily::Streak streak = solve.counted ? solve.after : ResourceManager::DailyStreak();

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/panels/WinShow.h"
 #include "game/ui/ShowHidable.h"
 
 /// The panel of a won daily puzzle: its move stars, the streak the win made and the coins it
@@ -24,6 +25,8 @@ public:
     eng::Handle<eng::ui::Text> bestText;
     /// The coins paid, on the reward band; the band hides when nothing was paid.
     eng::Handle<eng::ui::Text> rewardText;
+    /// The stars' pop as the panel opens (no coins fly: the streak's reward reads at once).
+    eng::Handle<WinShow> winShow;
     eng::Handle<eng::GameObject> rewardBand;
     /// A line under the reward: come back tomorrow, or solved already.
     eng::Handle<eng::ui::Text> noteText;

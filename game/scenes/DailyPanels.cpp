@@ -6,6 +6,8 @@
 #include "game/art/Palette.h"
 #include "game/menus/DailyButton.h"
 #include "game/panels/DailyCompletePanel.h"
+#include "game/panels/LevelCompletePanel.h"
+#include "game/panels/WinShow.h"
 #include "game/scenes/GameScreenPanels.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
@@ -41,6 +43,10 @@ DailyCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->dependObjects.push_back(veil);
 
     panel->stars = GameScreenPanels::WinStars(frame);
+    auto* show = frame->AddComponent<WinShow>();
+    show->stars = panel->stars;
+    show->unlit = LevelCompletePanel::kUnlitStar;
+    panel->winShow = show;
     // One line up to a streak of four digits.
     panel->streakText = LabelAt("Streak", frame, "", 76, ToUi(art::ui::kOrange), {0.5f, 1},
                                 {0, -420}, {860, 120}, 6);

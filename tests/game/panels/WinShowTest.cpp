@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/frame/SceneDraw.h"
 #include "game/board/BoardAdvisor.h"
+#include "game/panels/DailyCompletePanel.h"
 #include "game/panels/GameScreenFixture.h"
 
 namespace {
@@ -22,6 +23,9 @@ protected:
     /// shortest way is known; the panel is not yet open.
     void WinThreeStars(int no) {
         Play(no);
+        WinInFewestMoves();
+    }
+    void WinInFewestMoves() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (BoardAdvisor::Instance()->DealtShortest() < 0 &&
                std::chrono::steady_clock::now() < until) {
@@ -31,7 +35,9 @@ protected:
         ASSERT_GE(BoardAdvisor::Instance()->DealtShortest(), 0);
         for (auto m : solver::Solve(Board().Board()).moves) Move(m.from, m.to);
         ASSERT_EQ(Board().Stars(), 3);
-        ASSERT_TRUE(StepUntil([] { return Complete().gameObject()->ActiveSelf(); }));
+        ASSERT_TRUE(StepUntil([] {
+            return Game::UIManager::Instance()->_levelCompletePanel->gameObject()->ActiveSelf();
+        }));
     }
     static WinShow& Show() { return *Complete().winShow; }
     static float Scale(const eng::Handle<eng::ui::Image>& star) {
@@ -160,6 +166,32 @@ TEST_F(WinShowTest, OnceTheShowHasEndedThePanelDrawsTheSameFrameAgain) {
     const eng::FrameSignature before = Signed();
     Step();
     EXPECT_TRUE(Signed() == before);
+}
+
+// The daily puzzle's panel pops its stars the same way (no coins fly there: its reward
+// reads at once).
+TEST_F(WinShowTest, TheDailyPuzzlesStarsPopInTurnToo) {
+    ::LoadGameData daily{GameMode::Easy, {}, 0, 20810};
+    daily.Level.map = {LevelColumn{{0, 0, 1, 1}}, LevelColumn{{1, 1, 0, 0}}, {}, {}};
+    Korvane::GameManager::LoadDaily(daily, false, 1);
+    ASSERT_TRUE(ReachGame(0));
+    WinInFewestMoves();
+    auto& panel =
+        dynamic_cast<DailyCompletePanel&>(*Game::UIManager::Instance()->_levelCompletePanel);
+    ASSERT_TRUE(panel.winShow->Playing());
+    std::vector<int> litAt(panel.stars.size(), -1);
+    for (int frame = 0; panel.winShow->Playing() && frame < 600; ++frame) {
+        for (std::size_t i = 0; i < panel.stars.size(); ++i)
+            if (Lit(panel.stars[i]) && litAt[i] < 0) litAt[i] = frame;
+        Step();
+    }
+    for (std::size_t i = 0; i < panel.stars.size(); ++i) {
+        EXPECT_GT(litAt[i], 0) << i;
+        if (i > 0) {
+            EXPECT_GT(litAt[i], litAt[i - 1]) << i;
+        }
+        EXPECT_FLOAT_EQ(Scale(panel.stars[i]), 1);
+    }
 }
 
 }  // namespace
