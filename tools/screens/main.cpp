@@ -179,6 +179,7 @@ bool PlayTo(Player& p, const std::string& shot) {
     if (shot == "daily") {
         p.Tap("MenuPanel", "DailyButton");
         p.Reach("Main");
+        p.TapIfShown("SharedUI", "GotItButton");  // a first game opens with how to play
         return true;
     }
     if (shot != "level" && shot != "pause" && shot != "win") return false;
