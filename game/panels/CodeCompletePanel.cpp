@@ -30,6 +30,7 @@ std::string CodeCompletePanel::Grouped(const std::string& code) {
 void CodeCompletePanel::Awake() {
     const LevelManager* board = LevelManager::Instance();
     LevelCompletePanel::LightStars(stars, board ? board->Stars() : 0);
+    if (WinShow* show = winShow.Get()) show->Play(board ? board->Stars() : 0, 0, 0, 0);
     const int moves = board ? board->MovesMade() : 0;
     if (movesText) movesText->SetText(std::to_string(moves) + (moves == 1 ? " MOVE" : " MOVES"));
     const int shortest = DealtShortest();

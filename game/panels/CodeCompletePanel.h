@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/panels/WinShow.h"
 #include "game/ui/ShowHidable.h"
 
 /// The panel of a won board that a player brought as a code: its move stars against the
@@ -18,6 +19,8 @@ public:
 
     // Set where the panel is placed.
     std::vector<eng::Handle<eng::ui::Image>> stars;
+    /// The stars' pop as the panel opens.
+    eng::Handle<WinShow> winShow;
     /// "23 MOVES"
     eng::Handle<eng::ui::Text> movesText;
     /// "SHORTEST 21", or nothing when the shortest is not known

@@ -2,6 +2,8 @@
 
 #include "game/art/Palette.h"
 #include "game/panels/CodeCompletePanel.h"
+#include "game/panels/LevelCompletePanel.h"
+#include "game/panels/WinShow.h"
 #include "game/scenes/GameScreenPanels.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelAnimation.h"
@@ -20,6 +22,10 @@ CodeCompletePanel* BuildCompletePanel(eng::GameObject* canvas) {
     panel->dependObjects.push_back(veil);
 
     panel->stars = GameScreenPanels::WinStars(frame);
+    auto* show = frame->AddComponent<WinShow>();
+    show->stars = panel->stars;
+    show->unlit = LevelCompletePanel::kUnlitStar;
+    panel->winShow = show;
     panel->movesText = LabelAt("Moves", frame, "", 84, ToUi(art::ui::kOrange), {0.5f, 1}, {0, -420},
                                {800, 120}, 6);
     panel->shortestText = LabelAt("Shortest", frame, "", 44, ToUi(art::ui::kGreyDark), {0.5f, 1},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "engine/core/Screen.h"
 #include "engine/frame/SceneDraw.h"
 #include "game/board/BoardAdvisor.h"
-#include "game/panels/DailyCompletePanel.h"
+#include "game/menus/BoardCodeEntry.h"
 #include "game/panels/GameScreenFixture.h"
+#include "game/rules/BoardCode.h"
+#include "game/rules/Deal.h"
 
 namespace {
 
@@ -168,29 +171,52 @@ TEST_F(WinShowTest, OnceTheShowHasEndedThePanelDrawsTheSameFrameAgain) {
     EXPECT_TRUE(Signed() == before);
 }
 
-// The daily puzzle's panel pops its stars the same way (no coins fly there: its reward
-// reads at once).
-TEST_F(WinShowTest, TheDailyPuzzlesStarsPopInTurnToo) {
-    ::LoadGameData daily{GameMode::Easy, {}, 0, 20810};
-    daily.Level.map = {LevelColumn{{0, 0, 1, 1}}, LevelColumn{{1, 1, 0, 0}}, {}, {}};
-    Korvane::GameManager::LoadDaily(daily, false, 1);
-    ASSERT_TRUE(ReachGame(0));
-    WinInFewestMoves();
-    auto& panel =
-        dynamic_cast<DailyCompletePanel&>(*Game::UIManager::Instance()->_levelCompletePanel);
-    ASSERT_TRUE(panel.winShow->Playing());
-    std::vector<int> litAt(panel.stars.size(), -1);
-    for (int frame = 0; panel.winShow->Playing() && frame < 600; ++frame) {
-        for (std::size_t i = 0; i < panel.stars.size(); ++i)
-            if (Lit(panel.stars[i]) && litAt[i] < 0) litAt[i] = frame;
-        Step();
-    }
-    for (std::size_t i = 0; i < panel.stars.size(); ++i) {
-        EXPECT_GT(litAt[i], 0) << i;
-        if (i > 0) {
-            EXPECT_GT(litAt[i], litAt[i - 1]) << i;
+// The daily puzzle's panel and a brought board's pop their stars the same way (no coins fly
+// there: their rewards read at once).
+TEST_F(WinShowTest, TheDailyAndABroughtBoardsPanelsPopTheirStarsInTurnToo) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"daily",
+         [] {
+             ::LoadGameData daily{GameMode::Easy, {}, 0, 20810};
+             daily.Level.map = {LevelColumn{{0, 0, 1, 1}}, LevelColumn{{1, 1, 0, 0}}, {}, {}};
+             Korvane::GameManager::LoadDaily(daily, false, 1);
+         }},
+        {"brought board",
+         [this] {
+             MainMenu::BoardCodeEntry::SetPending(boardcode::Write(deal::DealLevel(44, 4, 2)));
+             OpenMenu();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        ASSERT_TRUE(StepUntil([] {
+            return eng::SceneManager::ActiveSceneName() == "Main" && LevelManager::Instance() &&
+                   !Cover().Showing();
+        }));
+        WinInFewestMoves();
+        ShowHidable* shown = Game::UIManager::Instance()->_levelCompletePanel.Get();
+        WinShow* show = shown->gameObject()->GetComponent<WinShow>();
+        ASSERT_NE(show, nullptr);
+        ASSERT_TRUE(show->Playing());
+        std::vector<int> litAt(show->stars.size(), -1);
+        for (int frame = 0; show->Playing() && frame < 600; ++frame) {
+            for (std::size_t i = 0; i < show->stars.size(); ++i)
+                if (Lit(show->stars[i]) && litAt[i] < 0) litAt[i] = frame;
+            Step();
         }
-        EXPECT_FLOAT_EQ(Scale(panel.stars[i]), 1);
+        for (std::size_t i = 0; i < show->stars.size(); ++i) {
+            EXPECT_GT(litAt[i], 0) << i;
+            if (i > 0) {
+                EXPECT_GT(litAt[i], litAt[i - 1]) << i;
+            }
+            EXPECT_FLOAT_EQ(Scale(show->stars[i]), 1);
+        }
+        OpenMenu();
     }
 }
 
