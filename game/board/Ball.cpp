@@ -25,7 +25,7 @@ void Ball::Move(std::vector<eng::Vec2> targetPath) {
     // Only glides run on a ball, so stopping all of its routines leaves it where it is now
     // and the next leg starts from there.
     StopAllCoroutines();
-    _gliding = true;
+    gliding_ = true;
     StartCoroutine(MoveBallEnumerator(std::move(targetPath)));
 }
 
@@ -35,7 +35,7 @@ eng::Routine Ball::MoveBallEnumerator(std::vector<eng::Vec2> targetPath) {
         if ((point - transform().Position().XY()).SqrLength() < 1e-8f) continue;
         co_await MoveBallEnumerator(point);
     }
-    _gliding = false;
+    gliding_ = false;
 }
 
 eng::Routine Ball::MoveBallEnumerator(eng::Vec2 target) {
@@ -49,6 +49,6 @@ eng::Routine Ball::MoveBallEnumerator(eng::Vec2 target) {
 
 void Ball::Place(eng::Vec2 point) {
     StopAllCoroutines();
-    _gliding = false;
+    gliding_ = false;
     transform().SetPosition(eng::Vec3(point.x, point.y, 0));
 }

@@ -32,7 +32,7 @@ public:
     /// Puts the ball at `point` at once, ending any glide under way.
     void Place(eng::Vec2 point);
     /// A glide is under way (it has not reached the last point of its path).
-    bool IsGliding() const { return _gliding; }
+    bool IsGliding() const { return gliding_; }
 
     // Template settings.
     eng::SpriteRenderer* Renderer() const { return _renderer.Get(); }
@@ -50,5 +50,5 @@ private:
     std::vector<eng::Color> _groupColors;
     std::vector<eng::SpritePtr> _groupSprites;
     bool _useSprites = true;
-    bool _gliding = false;
+    bool gliding_ = false;
 };
