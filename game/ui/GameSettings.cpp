@@ -65,7 +65,7 @@ GameSettings GameSettings::Parse(const std::string& text, const std::string& nam
             if (!enable->is_boolean())
                 Fail(name,
                      "'_storePageSetting.enable' must be true or false, not " + enable->dump());
-            settings._hasStorePage = enable->get<bool>();
+            settings.hasStorePage_ = enable->get<bool>();
         }
     }
     return settings;

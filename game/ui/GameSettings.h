@@ -30,10 +30,10 @@ public:
 
     /// Whether the build has a store page to rate the game on and a maker's page of other
     /// games; without one the store buttons are hidden.
-    bool HasStorePage() const { return _hasStorePage; }
-    void SetHasStorePage(bool value) { _hasStorePage = value; }
+    bool HasStorePage() const { return hasStorePage_; }
+    void SetHasStorePage(bool value) { hasStorePage_ = value; }
 
 private:
     PolicySetting _privatePolicySetting;
-    bool _hasStorePage = false;
+    bool hasStorePage_ = false;
 };
