@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "game/board/BoardAdvisor.h"
@@ -126,8 +127,16 @@ class HeldSearch {
 public:
     BoardAdvisor::SearchWork Work() const {
         return [state = state_](const Board& board, std::size_t budget, std::stop_token stop) {
-            std::unique_lock lock(state->mutex);
-            state->wake.wait(lock, stop, [&] { return state->released; });
+            {
+                // A stop wakes the wait through a callback: the stop-token overload of wait
+                // copies the token, which the optimiser misreads as a use after free.
+                std::stop_callback wakeOnStop(stop, [&] {
+                    std::lock_guard lock(state->mutex);
+                    state->wake.notify_all();
+                });
+                std::unique_lock lock(state->mutex);
+                state->wake.wait(lock, [&] { return state->released || stop.stop_requested(); });
+            }
             return solver::Advise(board, budget, stop);
         };
     }
