@@ -28,6 +28,13 @@ public:
     /// Starts `samples` in the lowest free voice at `volume` (0..1) and `pan` (-1 left ..
     /// 1 right); paused if the mixer is. 0 when every voice is busy or there is nothing to play.
     VoiceId Play(Samples samples, float volume, float pan);
+    /// Starts `samples` as music: it loops until stopped, at its own `volume`, which neither
+    /// the master volume nor the pause touch (the music has a switch of its own).
+    VoiceId PlayMusic(Samples samples, float volume);
+    /// Sets a sounding voice's volume (0..1).
+    void SetVolume(VoiceId voice, float volume);
+    /// Ends one voice at once.
+    void Stop(VoiceId voice);
     /// Adds the sounding voices to `out` (`frames` left/right pairs) and clips each sample at
     /// full scale. The caller fills `out` with silence first.
     void Mix(std::int16_t* out, std::size_t frames);
@@ -47,8 +54,12 @@ private:
         std::uint32_t serial = 0;   // bumped at every start, so old ids read as ended
         int volume = 0;             // 0..kFullVolume
         float left = 1, right = 1;  // pan gains, 0..1
+        bool music = false;         // loops, and is apart from the master volume and pause
         bool Sounding() const { return samples && at < samples->size(); }
     };
+    Voice* Find(VoiceId voice);
+    /// Adds up to `frames` of `v` from where it stands; returns the frames added.
+    static std::size_t MixInto(Voice& v, std::int16_t* out, std::size_t frames, int gain);
     std::array<Voice, kVoices> voices_{};
     int master_ = kFullVolume;
     bool paused_ = false;

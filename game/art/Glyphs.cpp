@@ -218,6 +218,19 @@ eng::Image Glyph(GlyphKind kind, int sizePx) {
         case GlyphKind::Confetti:
             Confetti(cv, g);
             break;
+        case GlyphKind::Music:
+            WhiteMark(
+                cv,
+                [&](V2 p) {
+                    // Two note heads on stems joined by a beam.
+                    return std::min({sdf::Circle(p, g(30, 72), 11 * g.u),
+                                     sdf::Circle(p, g(68, 64), 11 * g.u),
+                                     sdf::Segment(p, g(39, 70), g(39, 24), 4 * g.u),
+                                     sdf::Segment(p, g(77, 62), g(77, 16), 4 * g.u),
+                                     sdf::Segment(p, g(39, 26), g(77, 18), 7 * g.u)});
+                },
+                g.Rect(15, 8, 85, 88), s);
+            break;
         case GlyphKind::Bag:
             WhiteMark(
                 cv,

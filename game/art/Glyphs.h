@@ -21,7 +21,8 @@ enum class GlyphKind {
     Play,
     Sparkle,
     Confetti,
-    Bag,  ///< white: the shop
+    Bag,    ///< white: the shop
+    Music,  ///< white: two joined notes
     Count
 };
 inline constexpr int kGlyphKindCount = int(GlyphKind::Count);

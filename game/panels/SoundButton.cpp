@@ -27,6 +27,8 @@ bool SoundButton::Value() const {
             return AudioManager::IsVibrationEnable();
         case Kind::Help:
             return PrefManager::Get(keys::ShowHelp);
+        case Kind::Music:
+            return AudioManager::IsMusicEnable();
         case Kind::Sound:
             break;
     }
@@ -39,6 +41,8 @@ eng::Event<bool>& SoundButton::Changed() const {
             return AudioManager::VibrationStateChanged();
         case Kind::Help:
             return HelpStateChanged();
+        case Kind::Music:
+            return AudioManager::MusicStateChanged();
         case Kind::Sound:
             break;
     }
@@ -69,6 +73,9 @@ void SoundButton::OnClick() {
         case Kind::Help:
             PrefManager::Set(keys::ShowHelp, on);
             HelpStateChanged().Raise(on);
+            break;
+        case Kind::Music:
+            AudioManager::SetIsMusicEnable(on);
             break;
         case Kind::Sound:
             AudioManager::SetIsSoundEnable(on);

@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
-/// An on/off control for the sound, vibration or help switch, usable on any panel. It shows
+/// An on/off control for the sound, music, vibration or help switch, usable on any panel. It shows
 /// the switch through its own button's picture, reads it again whenever it is enabled and
 /// follows every change of the switch while it is enabled, so all such controls agree.
 class SoundButton : public eng::Component {
@@ -16,7 +16,7 @@ public:
     std::array<eng::SpritePtr, 2> _soundEnableAndDisableSprites;
     eng::Handle<eng::ui::Button> _button;
     /// The switch it drives.
-    enum class Kind { Sound, Vibration, Help };
+    enum class Kind { Sound, Vibration, Help, Music };
     Kind kind = Kind::Sound;
 
     /// Tap: the click sound, then the opposite value written to the switch.

@@ -43,6 +43,7 @@ inline constexpr DateKey CurrentDayTime{"Current_DayTime"};
 // Switches.
 inline constexpr BoolKey IsSoundEnable{"IsSoundEnable", true};
 inline constexpr BoolKey IsVibrationEnable{"IsVibrationEnable", false};
+inline constexpr BoolKey IsMusicEnable{"IsMusicEnable", true};
 inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 // The help animation of the game screen (the pointer on the first level, the HINT glow).
 inline constexpr BoolKey ShowHelp{"ShowHelp", true};

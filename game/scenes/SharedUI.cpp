@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/art/ArtCache.h"
 #include "game/art/Background.h"
+#include "game/audio/Music.h"
 #include "game/audio/Sounds.h"
 #include "game/flow/LoadingPanel.h"
 #include "game/panels/ConsentPanel.h"
@@ -24,6 +25,7 @@
 #include "game/scenes/SoundClips.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/FillScreen.h"
+#include "game/ui/MusicPlayer.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -53,6 +55,12 @@ SharedUIManager* CreateSharedUI() {
     click->SetClip(SoundClip(sfx::SoundKind::Click));
     click->SetVolume(0.7f);
     ui->_audio = click;
+    // The music is made on a worker when first wanted; it takes longer than all the sounds.
+    // Made once a run, whatever number of shared UIs are built.
+    root->AddComponent<MusicPlayer>()->makeClip = [] {
+        static const eng::AudioClipPtr clip = eng::AudioClip::Create("music", sfx::MusicLoop());
+        return clip;
+    };
     for (int id = 0; id < art::BackgroundCount(); ++id)
         ui->_backgrounds.push_back(BoardArt::BackgroundSprite(id));
 

@@ -45,8 +45,8 @@ std::array<eng::SpritePtr, 2> SwitchSprites(art::GlyphKind on, art::GlyphKind of
 /// A sound, vibration or help switch with its name under it.
 SoundButton* Switch(eng::GameObject* parent, SoundButton::Kind kind, Vec2 pos) {
     using Kind = SoundButton::Kind;
-    const char* names[] = {"SoundButton", "VibrationButton", "HelpButton"};
-    const char* captions[] = {"SOUND", "VIBRATION", "HELP"};
+    const char* names[] = {"SoundButton", "VibrationButton", "HelpButton", "MusicButton"};
+    const char* captions[] = {"SOUND", "VIBRATION", "HELP", "MUSIC"};
     auto* image = Picture(names[int(kind)], parent, nullptr, {0.5f, 0.5f}, pos,
                           {float(kSwitchPixels), float(kSwitchPixels)});
     image->gameObject()->AddComponent<eng::ui::Button>();
@@ -55,9 +55,10 @@ SoundButton* Switch(eng::GameObject* parent, SoundButton::Kind kind, Vec2 pos) {
     s->_soundEnableAndDisableSprites =
         kind == Kind::Vibration
             ? SwitchSprites(art::GlyphKind::Vibration, art::GlyphKind::Vibration)
-        : kind == Kind::Help ? SwitchSprites(art::GlyphKind::Sparkle, art::GlyphKind::Sparkle)
-                             : SwitchSprites(art::GlyphKind::SoundOn, art::GlyphKind::SoundOff);
-    LabelAt("Caption", image->gameObject(), captions[int(kind)], 40, ToUi(art::ui::kInk), {0.5f, 0},
+        : kind == Kind::Help  ? SwitchSprites(art::GlyphKind::Sparkle, art::GlyphKind::Sparkle)
+        : kind == Kind::Music ? SwitchSprites(art::GlyphKind::Music, art::GlyphKind::Music)
+                              : SwitchSprites(art::GlyphKind::SoundOn, art::GlyphKind::SoundOff);
+    LabelAt("Caption", image->gameObject(), captions[int(kind)], 34, ToUi(art::ui::kInk), {0.5f, 0},
             {0, -40}, {300, 60});
     return s;
 }
@@ -104,9 +105,10 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
     Dimmer(root);
     auto* frame = Frame("Frame", root, {820, 900}, "SETTINGS");
     CloseButton(frame)->onClick.AddPersistentListener([settings] { settings->Show(false); });
-    Switch(frame, SoundButton::Kind::Sound, {-250, 190});
-    Switch(frame, SoundButton::Kind::Vibration, {0, 190});
-    Switch(frame, SoundButton::Kind::Help, {250, 190});
+    Switch(frame, SoundButton::Kind::Sound, {-291, 190});
+    Switch(frame, SoundButton::Kind::Music, {-97, 190});
+    Switch(frame, SoundButton::Kind::Vibration, {97, 190});
+    Switch(frame, SoundButton::Kind::Help, {291, 190});
     PillButton("HowToPlayButton", frame, art::ButtonColor::Blue, "HOW TO PLAY", {0.5f, 0.5f},
                {0, -100}, {580, 150})
         ->onClick.AddPersistentListener([] {

@@ -10,6 +10,12 @@ void AudioManager::SetIsSoundEnable(bool value) {
     ApplySound(value);
 }
 
+void AudioManager::SetIsMusicEnable(bool value) {
+    if (value == IsMusicEnable()) return;
+    PrefManager::Set(keys::IsMusicEnable, value);
+    MusicStateChanged().Raise(value);
+}
+
 void AudioManager::SetIsVibrationEnable(bool value) {
     if (value == IsVibrationEnable()) return;
     PrefManager::Set(keys::IsVibrationEnable, value);

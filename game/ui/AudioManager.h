@@ -4,7 +4,7 @@
 #include "game/progress/Keys.h"
 #include "game/progress/PrefManager.h"
 
-/// Owner of the player's two switches, sound and vibration. Their state lives in the stored
+/// Owner of the player's switches, sound, music and vibration. Their state lives in the stored
 /// settings only, so the switches can be read and written before (and without) the manager's
 /// instance; the instance applies the stored sound switch to the audio output at start-up.
 class AudioManager : public Singleton<AudioManager> {
@@ -13,6 +13,10 @@ public:
     /// Stores a changed switch, tells the listeners, then pauses or resumes all audio. An
     /// unchanged value does nothing at all.
     static void SetIsSoundEnable(bool value);
+    static bool IsMusicEnable() { return PrefManager::Get(keys::IsMusicEnable); }
+    /// Stores a changed switch and tells the listeners (the music player follows it). An
+    /// unchanged value does nothing at all.
+    static void SetIsMusicEnable(bool value);
     static bool IsVibrationEnable() { return PrefManager::Get(keys::IsVibrationEnable); }
     /// Stores a changed switch; turning it on buzzes once as feedback, then the listeners
     /// hear of it. An unchanged value does nothing at all.
@@ -20,6 +24,10 @@ public:
 
     /// Raised with the new value after a real change of the switch.
     static eng::Event<bool>& SoundStateChanged() {
+        static eng::Event<bool> e;
+        return e;
+    }
+    static eng::Event<bool>& MusicStateChanged() {
         static eng::Event<bool> e;
         return e;
     }

@@ -134,6 +134,24 @@ void SdlAudio::SetMasterVolume(float volume) {
     mixer_.SetMasterVolume(volume);
 }
 
+VoiceId SdlAudio::PlayMusic(const AudioClipPtr& clip, float volume) {
+    if (NoDevice() || !clip || clip->Data().samples.empty()) return 0;
+    Mixer::Samples samples = Samples(clip);
+    if (!samples) return 0;
+    std::lock_guard lock(mixing_);
+    return mixer_.PlayMusic(std::move(samples), volume);
+}
+
+void SdlAudio::SetVoiceVolume(VoiceId voice, float volume) {
+    std::lock_guard lock(mixing_);
+    mixer_.SetVolume(voice, volume);
+}
+
+void SdlAudio::Stop(VoiceId voice) {
+    std::lock_guard lock(mixing_);
+    mixer_.Stop(voice);
+}
+
 void SdlAudio::StopAll() {
     std::lock_guard lock(mixing_);
     mixer_.StopAll();

@@ -37,6 +37,9 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     bool IsPaused(VoiceId voice) const override;
     void StopAll() override;
+    VoiceId PlayMusic(const AudioClipPtr& clip, float volume) override;
+    void SetVoiceVolume(VoiceId voice, float volume) override;
+    void Stop(VoiceId voice) override;
 
 private:
     /// Opens the device, or the dummy one, and starts it.

@@ -192,3 +192,36 @@ TEST(Mixer, StopAllEndsEverySoundAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The left channel of each frame.
+std::vector<std::int16_t> Left(const std::vector<std::int16_t>& frames) {
+    std::vector<std::int16_t> left;
+    for (std::size_t i = 0; i < frames.size(); i += 2) left.push_back(frames[i]);
+    return left;
+}
+
+TEST(Mixer, MusicGoesRoundApartFromThePauseAndTheMasterVolumeUntilStopped) {
+    eng::Mixer m;
+    m.SetMasterVolume(0.5f);
+    const auto music = m.PlayMusic(Clip({1000, 2000, 3000}), 1);
+    const auto sound = m.Play(Clip(std::vector<std::int16_t>(12, 64)), 1, 0);
+    EXPECT_EQ(Left(Render(m, 7)),
+              (std::vector<std::int16_t>{1032, 2032, 3032, 1032, 2032, 3032, 1032}))
+        << "round again within one buffer; only the sound is at the master's half";
+    m.SetPaused(true);
+    EXPECT_EQ(Left(Render(m, 3)), (std::vector<std::int16_t>{2000, 3000, 1000}))
+        << "the pause holds the sounds, not the music";
+    EXPECT_TRUE(m.IsPlaying(sound));
+    m.SetVolume(music, 0.5f);
+    EXPECT_EQ(Left(Render(m, 2)), (std::vector<std::int16_t>{1000, 1500}));
+    m.Stop(music);
+    EXPECT_FALSE(m.IsPlaying(music));
+    EXPECT_EQ(Left(Render(m, 2)), (std::vector<std::int16_t>{0, 0}));
+    m.SetPaused(false);
+    EXPECT_EQ(Render(m, 1)[0], 32) << "the held sound plays on";
+    EXPECT_TRUE(m.IsPlaying(sound)) << "Stop ended the music only";
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
@@ -235,6 +237,51 @@ TEST_F(SoundAndPauseTest, EveryButtonPlaysTheClickSound) {
     // The settings button's own click, then the one of closing the panel.
     ASSERT_EQ(rec->History().size(), before + 2);
     EXPECT_EQ(rec->History().back().clip, sfx::SoundName(sfx::SoundKind::Click));
+}
+
+}  // namespace
+
+namespace {
+
+/// The music voices that are sounding now.
+int MusicPlaying() {
+    if (!eng::Audio::Recording()) return -1;
+    int n = 0;
+    auto* rec = eng::Audio::Recording();
+    for (const auto& p : rec->History()) n += p.music && rec->IsPlaying(p.voice);
+    return n;
+}
+
+// The loop is made on a worker, then plays on; the MUSIC switch stops and starts it and is
+// kept; the SOUND switch leaves it playing.
+TEST_F(SoundAndPauseTest, TheMusicSwitchStartsAndStopsTheLoopAndSoundOffLeavesItOn) {
+    eng::Audio::Recording()->SetAudible(true);
+    // The loop is made on a worker: real time passes too.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (MusicPlaying() != 1 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    ASSERT_EQ(MusicPlaying(), 1);
+    OpenSettings();
+    SoundButton* music = Control(&Settings(), "MusicButton");
+    EXPECT_EQ(Entry(music), 0);
+
+    Tap(ButtonAt(Settings().gameObject(), "SoundButton"));
+    Step(3);
+    EXPECT_TRUE(eng::AudioListener::Pause());
+    EXPECT_EQ(MusicPlaying(), 1) << "the music has its own switch";
+
+    Tap(ButtonAt(Settings().gameObject(), "MusicButton"));
+    Step(3);
+    EXPECT_EQ(MusicPlaying(), 0);
+    EXPECT_EQ(Entry(music), 1);
+    EXPECT_FALSE(PrefManager::Get(keys::IsMusicEnable)) << "kept for the next run";
+
+    Tap(ButtonAt(Settings().gameObject(), "MusicButton"));
+    Step(3);
+    EXPECT_EQ(MusicPlaying(), 1);
+    EXPECT_TRUE(PrefManager::Get(keys::IsMusicEnable));
 }
 
 }  // namespace
