@@ -140,7 +140,9 @@ void LevelCompletePanel::OnDoubleReward() {
         }
         if (WinShow* show = self->winShow.Get()) show->Finish();
         Economy::Pay(self->completeReward);
-        self->completeReward *= 2;
+        // Each video doubles again; past 30 doublings the sum would leave an int.
+        self->completeReward =
+            self->completeReward > INT_MAX / 2 ? INT_MAX : self->completeReward * 2;
         if (self->_rewardText) self->_rewardText->SetText(RewardText(self->completeReward));
         ShowMessage(OutOfHeartPanel::Data::Make("DOUBLE REWARD", "Your reward is doubled!",
                                                 OutOfHeartPanel::kIconCoins));

@@ -134,6 +134,22 @@ TEST_F(LevelCompletePanelTest, TwoWatchedDoublesPayEightyInAll) {
     EXPECT_EQ(ResourceManager::Coins(), 5 + 20 + 20 + 40);
 }
 
+// Nothing stops a player watching video after video; the reward keeps to the largest count.
+TEST_F(LevelCompletePanelTest, DoublingPastTheLargestCountKeepsToIt) {
+    Play(1);
+    WinAndOpenPanel();
+    Complete().completeReward = INT_MAX / 2 + 1;
+    for (int video = 0; video < 2; ++video) {
+        ads_.video->available = true;
+        TapScreenButton("LevelCompletePanel/DoubleButton");
+        ads_.video->WatchToEnd();
+        ASSERT_TRUE(OfferShows("DOUBLE REWARD"));
+        EXPECT_EQ(Complete().completeReward, INT_MAX);
+        Claim();
+    }
+    EXPECT_GT(ResourceManager::Coins(), 0) << "the coins never wrap round";
+}
+
 TEST_F(LevelCompletePanelTest, NoVideoForTheDoubleLeavesTheRewardAlone) {
     Play(2);
     WinAndOpenPanel();
