@@ -33,9 +33,10 @@ play: deps
 	cmake --build --preset release -j $(JOBS) --target tubesort
 	./build/release/app/tubesort $(ARGS)
 
-# Builds and runs every test of the desktop build.
-test: debug
+# Builds and runs every test: the desktop build's, then the browser's on the built site.
+test: debug web
 	ctest --preset debug -j $(JOBS)
+	bash scripts/test-web.sh
 
 # The browser tests alone (tests/web/): the site in Chromium on a phone-sized touch screen, a
 # tablet and a desktop window. They compare the browser's saves with the desktop program's.

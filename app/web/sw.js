@@ -1,8 +1,9 @@
 // Keeps the site on the device, so that after one visit the game starts with no network.
-// The build writes this version's name and its files below. A new version is fetched and
-// kept beside the old one while the game runs and waits; the page's next start, before it
-// loads the game, asks it to take over and loads once more on its files. A running game
-// never mixes two versions.
+// The build writes this version's name and its files below. A new version is fetched whole
+// while a game runs and takes over at once, without waiting for the old game's page to close:
+// the next start of the page (a reload, a new tab) runs it. The running game has loaded every
+// file it needs at its start (its threads are made before main), so it plays on with what it
+// has and is never reloaded.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
@@ -12,12 +13,8 @@ self.addEventListener('install', (event) => {
   // Every file, or none: a half-kept version would not start offline. Past the browser's own
   // cache, which may still hold the old version's files.
   event.waitUntil(caches.open(KEEP).then((cache) =>
-    cache.addAll(FILES.map((f) => new Request('./' + f, { cache: 'reload' })))));
-});
-
-// Sent by a page that is starting (no game runs in it yet) when this version waits.
-self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') self.skipWaiting();
+    cache.addAll(FILES.map((f) => new Request('./' + f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -1,11 +1,13 @@
 // What the page's own tests and benchmarks read of the running game, as plain functions the
 // page calls between frames (Module._tubesort_debug_...): the frame count, stored values, and
-// where the shown buttons, texts and tap areas lie, in the canvas's pixels. Apart from one
-// store write for a test's starting state they only read: a test drives the game by touch.
+// where the shown buttons, texts, tap areas and world sprites lie, in the canvas's pixels. Apart
+// from one store write for a test's starting state they only read: a test drives the game by touch.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/frame/App.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +35,17 @@ std::string PathOf(const eng::GameObject* o) {
 
 json Rect(eng::RectF r, const eng::Screen::Area& area) {
     return {{"x", r.x + float(area.x)}, {"y", r.y + float(area.y)}, {"w", r.w}, {"h", r.h}};
+}
+
+// One name per picture for the run, and the tint: two sprites look alike when both match.
+std::string LookOf(const eng::SpriteRenderer& r) {
+    static std::unordered_map<const void*, int> pictures;
+    const auto [at, added] = pictures.try_emplace(r.GetSprite().get(), int(pictures.size()));
+    const eng::Color c = r.GetColor();
+    char tint[16];
+    std::snprintf(tint, sizeof tint, "%02x%02x%02x", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
+                  int(c.b * 255 + 0.5f));
+    return std::to_string(at->second) + "/" + tint;
 }
 
 // Depth first, in creation order: the board's holders come out in the order of the level's map.
@@ -54,6 +68,19 @@ void Walk(const eng::GameObject* o, bool inList, const eng::Screen::Area& area, 
     }
     auto* collider = o->GetComponent<eng::Collider2D>();
     const eng::Camera* camera = eng::Camera::Main();
+    // Pictures in the world (balls, tubes, arrows), where the camera shows their middle.
+    auto* sprite = o->GetComponent<eng::SpriteRenderer>();
+    if (sprite && sprite->Enabled() && sprite->GetSprite() && camera &&
+        !o->GetComponent<eng::ui::RectTransform>()) {
+        eng::Vec2 center, size;
+        sprite->WorldBounds(center, size);
+        const eng::Vec3 p = camera->WorldToScreenPoint({center.x, center.y, 0});
+        out["sprites"].push_back({{"path", PathOf(o)},
+                                  {"x", p.x + float(area.x)},
+                                  {"y", p.y + float(area.y)},
+                                  {"look", LookOf(*sprite)},
+                                  {"alpha", sprite->GetColor().a}});
+    }
     if (collider && collider->Enabled() && camera) {
         const eng::Vec3 world = o->transform().Position();
         const eng::Vec2 off = collider->Offset();
@@ -114,7 +141,8 @@ EMSCRIPTEN_KEEPALIVE const char* tubesort_debug_layout() {
                 {"window", {{"w", eng::Screen::WindowWidth()}, {"h", eng::Screen::WindowHeight()}}},
                 {"buttons", json::array()},
                 {"texts", json::array()},
-                {"tapAreas", json::array()}};
+                {"tapAreas", json::array()},
+                {"sprites", json::array()}};
     const eng::Screen::Area area = eng::Screen::GameArea();
     out["area"] = {{"x", area.x}, {"y", area.y}, {"w", area.width}, {"h", area.height}};
     for (const auto& root : eng::App::Current().GetWorld().Roots())

@@ -13,11 +13,15 @@ const PHONE_AGENT =
   'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) ' +
   'Chrome/120.0 Mobile Safari/537.36';
 
-/// Notes what the page says on its console and every uncaught error, for the no-error checks.
+/// Notes every error the page says on its console and every uncaught one, for the no-error
+/// checks; `errors.lines` keeps the last lines of any kind, for a failure's message.
 export function watchConsole(page) {
   const errors = [];
+  Object.defineProperty(errors, 'lines', { value: [], enumerable: false });
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
+    errors.lines.push(`${m.type()}: ${m.text()}`);
+    if (errors.lines.length > 40) errors.lines.shift();
   });
   page.on('pageerror', (e) => errors.push(String(e)));
   return errors;
@@ -132,11 +136,6 @@ export class Game {
     return layout.texts.find((t) => re.test(t.text) && (inList || !t.inList));
   }
 
-  /// The tap areas of the board's tubes, in the order of the level's map.
-  static tubes(layout) {
-    return layout.tapAreas;
-  }
-
   /// A finger's tap at a point in canvas pixels.
   async tapPixel(x, y, layout) {
     const k = (layout || (await this.layout())).cssPerPixel;
@@ -181,15 +180,59 @@ export class Game {
     }
   }
 
+  /// Waits until a board of `count` tubes (any, when null) stands still, closing the
+  /// how-to-play panel where it comes up over the first board the player opens (a moment
+  /// after the board), and returns the layout (taps during the board's entrance are not taken).
+  async boardStill(count = null) {
+    const fits = (l) => l.scene === 'Main' && l.tapAreas.length > 0 &&
+      (count === null || l.tapAreas.length === count);
+    for (let round = 0; ; ++round) {
+      let before = '';
+      const l = await this.waitFor(`a board of ${count ?? 'some'} tubes standing still`, (x) => {
+        if (x.scene !== 'Main' || !(fits(x) || Game.findText(x, 'GOT IT!'))) return null;
+        const now = JSON.stringify([x.tapAreas, x.sprites, x.texts]);
+        const still = now === before;
+        before = now;
+        return still && x;
+      });
+      if (Game.findText(l, 'GOT IT!') && round < 3) {
+        await this.tapText('GOT IT!');
+        await this.waitFor('the how-to-play panel closed', (x) => !Game.findText(x, 'GOT IT!'));
+        continue;
+      }
+      await new Promise((r) => setTimeout(r, 800));
+      const settled = await this.layout();
+      if (Game.findText(settled, 'GOT IT!') && round < 3) continue;
+      if (fits(settled)) return settled;
+    }
+  }
+
+  /// Makes `moves` by finger: a tap on the tube to lift its top ball and one on the tube to
+  /// drop it on, with time for the glide between moves. `layout` gives the tubes' places.
+  async playMoves(layout, moves) {
+    const tubes = layout.tapAreas;
+    for (const [from, to] of moves) {
+      await this.tapPixel(tubes[from].x, tubes[from].y, layout);
+      await new Promise((r) => setTimeout(r, 250));
+      await this.tapPixel(tubes[to].x, tubes[to].y, layout);
+      await new Promise((r) => setTimeout(r, 450));
+    }
+  }
+
   async waitScene(name, timeout) {
     return this.waitFor(`the scene ${name}`, (l) => l.scene === name && l, timeout);
   }
 
-  /// Waits until a button whose path ends with `suffix` is shown and can be tapped, and taps it.
+  /// Waits until a button whose path ends with `suffix` is shown, stands still and can be
+  /// tapped, and taps it.
   async tapButton(suffix, timeout) {
+    let before = '';
     const t = await this.waitFor(`the button ${suffix}`, (l) => {
       const b = l.buttons.find((x) => x.path.endsWith(suffix) && x.interactable);
-      return b && { b, l };
+      const now = b ? JSON.stringify(b.rect) : '';
+      const still = b && now === before;
+      before = now;
+      return still && { b, l };
     }, timeout);
     await this.tapRect(t.b.rect, t.l);
   }
@@ -237,19 +280,21 @@ export function levelMap(levelsDir, file, no) {
 
 /// The fewest moves that sort `map` (tubes of `capacity`), by the game's move rule: the top
 /// ball goes onto an empty tube or a ball of its colour with room. Moves are [from, to].
+/// Boards that differ only in the order of their tubes are searched once.
 export function solve(map, capacity = 4) {
-  const key = (s) => s.map((t) => t.join(',')).join('|');
+  const key = (s) => s.map((t) => t.join(',')).sort().join('|');
   const sorted = (s) => s.every((t) => t.length === 0 ||
     (t.length === capacity && t.every((b) => b === t[0])));
-  const start = map.map((t) => [...t]);
-  const seen = new Map([[key(start), null]]);
+  const start = { tubes: map.map((t) => [...t]), from: null, move: null };
+  const seen = new Set([key(start.tubes)]);
   let frontier = [start];
   while (frontier.length) {
     const next = [];
-    for (const s of frontier) {
+    for (const node of frontier) {
+      const s = node.tubes;
       if (sorted(s)) {
         const moves = [];
-        for (let k = key(s); seen.get(k); k = seen.get(k).from) moves.unshift(seen.get(k).move);
+        for (let n = node; n.from; n = n.from) moves.unshift(n.move);
         return moves;
       }
       for (let a = 0; a < s.length; ++a) {
@@ -262,14 +307,70 @@ export function solve(map, capacity = 4) {
           n[b].push(n[a].pop());
           const k = key(n);
           if (seen.has(k)) continue;
-          seen.set(k, { from: key(s), move: [a, b] });
-          next.push(n);
+          seen.add(k);
+          next.push({ tubes: n, from: node, move: [a, b] });
         }
       }
     }
     frontier = next;
   }
-  throw new Error('the level cannot be sorted');
+  throw new Error('the board cannot be sorted');
+}
+
+/// `map` after the move [from, to], or null when the move rule does not allow it.
+export function applyMove(map, [from, to], capacity = 4) {
+  const a = map[from], b = map[to];
+  if (from === to || !a || !b || !a.length || b.length >= capacity) return null;
+  if (b.length && b[b.length - 1] !== a[a.length - 1]) return null;
+  const n = map.map((t) => [...t]);
+  n[to].push(n[from].pop());
+  return n;
+}
+
+const isBall = (s) => /(^|\/)Ball[^/]*$/.test(s.path);
+const isTube = (s) => /\/Tube_[^/]*$/.test(s.path);
+
+/// The board as the screen shows it: each ball picture goes to the tube picture nearest to
+/// it, bottom ball first; balls that look alike have the same number. The tubes come in the
+/// order of the layout's tap areas (the level's map). A ball lifted over its tube counts as
+/// that tube's top ball.
+export function boardOnScreen(layout) {
+  const tubes = layout.sprites.filter(isTube);
+  if (tubes.length !== layout.tapAreas.length)
+    throw new Error(`${tubes.length} tube pictures for ${layout.tapAreas.length} tap areas`);
+  const map = tubes.map(() => []);
+  for (const ball of layout.sprites.filter(isBall)) {
+    let best = 0;
+    for (let i = 1; i < tubes.length; ++i)
+      if (Math.hypot(tubes[i].x - ball.x, tubes[i].y - ball.y) <
+          Math.hypot(tubes[best].x - ball.x, tubes[best].y - ball.y)) best = i;
+    map[best].push(ball);
+  }
+  // Colours numbered in the order they first appear, tube by tube from the bottom.
+  const colours = new Map();
+  return map.map((t) => t.sort((p, q) => q.y - p.y).map((b) => {
+    if (!colours.has(b.look)) colours.set(b.look, colours.size);
+    return colours.get(b.look);
+  }));
+}
+
+/// `map` with its colours numbered as boardOnScreen numbers what it sees.
+export function renumbered(map) {
+  const seen = new Map();
+  return map.map((t) => t.map((c) => {
+    if (!seen.has(c)) seen.set(c, seen.size);
+    return seen.get(c);
+  }));
+}
+
+/// The ball pictures, in creation order (the same ball keeps its place in the list).
+export function balls(layout) {
+  return layout.sprites.filter(isBall);
+}
+
+/// The picture of the paid hint's arrow, when it is shown.
+export function hintArrow(layout) {
+  return layout.sprites.find((s) => /(^|\/)HintArrow\/Arrow$/.test(s.path));
 }
 
 /// The shown buttons (those of lists left out, as lists clip them) that leave the game area

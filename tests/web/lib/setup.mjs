@@ -20,11 +20,20 @@ export function requireSite() {
 /// What the desktop program keeps after its bot has played `levels` levels from a fresh
 /// folder: the stored values by key.
 export function desktopAfterAutoplay(levels) {
+  return desktopAfter(['--autoplay', String(levels)]);
+}
+
+/// The same after its bot has won today's daily puzzle from a fresh folder.
+export function desktopAfterDaily() {
+  return desktopAfter(['--autoplay-daily']);
+}
+
+function desktopAfter(args) {
   if (!existsSync(DESKTOP))
     throw new Error(`no desktop program at ${DESKTOP}: run make debug (or set TUBESORT_DESKTOP)`);
   const dir = mkdtempSync(join(tmpdir(), 'tubesort-desktop-'));
   try {
-    execFileSync(DESKTOP, ['--headless', '--autoplay', String(levels), '--data-dir', dir],
+    execFileSync(DESKTOP, ['--headless', ...args, '--data-dir', dir],
       { stdio: 'ignore', timeout: 120_000 });
     const rows = execFileSync('python3', ['-c',
       'import json,sqlite3,sys; c=sqlite3.connect(sys.argv[1]);' +
