@@ -76,11 +76,7 @@ test('a first start on a phone: the question, the menu, PLAY and level 1 won by 
   assert.deepEqual(game.errors, []);
 });
 
-// The two marked to-do stand for a fault of the save path not mended yet: what the game
-// wrote in the moment before the page went away does not always reach the browser's storage.
-const SAVE_PATH = 'a write just before the page goes does not always reach IndexedDB';
-
-test('a reload keeps progress, coins, hearts and the countdown', { todo: SAVE_PATH }, async () => {
+test('a reload keeps progress, coins, hearts and the countdown', async () => {
   const before = await stored(game, KEPT_INTS);
   const countdown = await game.storeText(COUNTDOWN);
   assert.notEqual(countdown, '');
@@ -103,7 +99,7 @@ test('a restarted browser on the same profile keeps progress, coins, hearts and 
   assert.deepEqual(game.errors, []);
 });
 
-test('a tab killed right after a win keeps the win', { todo: SAVE_PATH }, async () => {
+test('a tab killed right after a win keeps the win', async () => {
   // On to level 2: CONTINUE where the last win's panel still stands, else PLAY in the menu.
   const at = await game.waitFor('the menu or a won level', (l) =>
     (Game.findText(l, 'CONTINUE') || (l.scene === 'MainMenu' && Game.findText(l, 'PLAY'))) && l);
