@@ -136,6 +136,11 @@ export class Game {
     return layout.texts.find((t) => re.test(t.text) && (inList || !t.inList));
   }
 
+  /// The tap areas of the board's tubes, in the order of the level's map.
+  static tubes(layout) {
+    return layout.tapAreas;
+  }
+
   /// A finger's tap at a point in canvas pixels.
   async tapPixel(x, y, layout) {
     const k = (layout || (await this.layout())).cssPerPixel;
