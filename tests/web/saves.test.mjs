@@ -70,8 +70,7 @@ for (const [name, write, expected] of KILLED) {
   test(`a tab killed right after a write keeps it (${name})`, async () => {
     const browser = await freshBrowser();
     const game = await Game.open(browser, server.url, PHONE);
-    await game.tapText('YES');
-    await game.waitScene('MainMenu');
+    await game.answerQuestion();
     await game.savesCopied();
     await writeAndCrash(game, write);
     const again = await Game.open(browser, server.url, PHONE);
@@ -116,8 +115,7 @@ test('a storage slow to answer at the start is waited for, not taken as refused'
   const game = await Game.open(browser, server.url, PHONE,
     { beforeLoad: (p) => slowStorage(p, 6000) });
   assert.equal(await game.saveProblem(), 0);
-  await game.tapText('YES');
-  await game.waitScene('MainMenu');
+  await game.answerQuestion();
   assert.ok(!(await game.layout()).texts.some((t) => /progress can't be saved/i.test(t.text)));
   await game.savesCopied();
   await game.page.reload({ waitUntil: 'load' });
@@ -157,8 +155,7 @@ test('a quota that runs out during play: the game says so and plays on, and save
       };
     }),
   });
-  await game.tapText('YES');
-  await game.waitScene('MainMenu');
+  await game.answerQuestion();
   await game.savesCopied();
   assert.equal(await game.saveProblem(), 0);
   await game.page.evaluate(() => { window.storageFull = true; });
@@ -189,8 +186,7 @@ const INSETS = [
 test('the game area keeps inside the safe area, and follows it when it changes', async () => {
   const browser = await freshBrowser();
   const game = await Game.open(browser, server.url, PHONE);
-  await game.tapText('YES');
-  await game.waitScene('MainMenu');
+  await game.answerQuestion();
   const cdp = await game.page.createCDPSession();
   for (const [name, screen, inset] of INSETS) {
     await game.page.setViewport(screen);

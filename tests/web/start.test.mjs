@@ -44,8 +44,7 @@ for (const cores of [1, 2, 8]) {
     const browser = await freshBrowser();
     let game = await Game.open(browser, server.url, PHONE, { beforeLoad: withCores(cores) });
     assert.equal(await game.page.evaluate(() => navigator.hardwareConcurrency), cores);
-    await game.tapText('YES');
-    await game.waitScene('MainMenu');
+    await game.answerQuestion();
     await game.setStoreInt('All_Level_Complete', 548);
     await game.page.reload({ waitUntil: 'load' });
     await game.ready();
