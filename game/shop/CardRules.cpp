@@ -26,7 +26,7 @@ CardView ShowCard(const Item& item, const CardFacts& facts) {
     const bool unlocked = facts.unlocked;
     if (item.unlcokedType == PriceType::Video) {
         v.video = !unlocked;
-        v.videoValue = Number(item.unlockedValue - float(facts.watched)) + "/E";
+        v.videoValue = Number(item.unlockedValue - float(facts.watched)) + " LEFT";
     } else {
         v.coin = !unlocked;
         v.coinValue = Number(item.unlockedValue);

@@ -29,7 +29,7 @@ struct CardView {
     bool select = false;      ///< the select button
     /// The price's text for the item's own price type; the other one stays empty.
     std::string coinValue;   ///< the coin price, "500"
-    std::string videoValue;  ///< the videos still to watch, "2/E"
+    std::string videoValue;  ///< the videos still to watch, "2 LEFT"
     std::string levelValue;  ///< completed levels against the level asked, "07/20"
 };
 

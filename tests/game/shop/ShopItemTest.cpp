@@ -35,10 +35,10 @@ TEST_F(ShopTest, EveryItemStateShowsItsMarkers) {
         {"claimable", I::MakeItem("c", PriceType::Coins, 500, 2, GroupType::BG, 20), -1, 0, 20, 0,
          "M", "500", "", "20/20"},
         {"claimable beyond", I::MakeItem("d", PriceType::Video, 4, 2, GroupType::BG, 20), -1, 1,
-         133, 0, "M", "", "3/E", "133/20"},
+         133, 0, "M", "", "3 LEFT", "133/20"},
         {"waiting for level", I::MakeItem("e", PriceType::Coins, 500, 2, GroupType::BG, 20), -1, 0,
          7, 0, "CLK", "500", "", "07/20"},
-        {"locked video", I::MakeItem("f", PriceType::Video, 3, 3), -1, 1, 7, 0, "VK", "", "2/E",
+        {"locked video", I::MakeItem("f", PriceType::Video, 3, 3), -1, 1, 7, 0, "VK", "", "2 LEFT",
          "07/0"},
         {"locked coins", I::MakeItem("g", PriceType::Coins, 2.5f, 3), -1, 0, 0, 0, "CK", "2.5", "",
          "00/0"},
@@ -94,7 +94,7 @@ TEST_F(ShopTest, ThreeVideoItemUnlocksOnTheThirdWatchedVideo) {
         if (watched < 2) {
             EXPECT_FALSE(OfferOpen());
             EXPECT_EQ(Markers(*Card("bg_three")), "VK");
-            EXPECT_EQ(TextOf(Card("bg_three")->videoValue), std::to_string(2 - watched) + "/E");
+            EXPECT_EQ(TextOf(Card("bg_three")->videoValue), std::to_string(2 - watched) + " LEFT");
         }
     }
     EXPECT_EQ(PrefManager::GetInt("Count_bg_three", 0), 3);
@@ -126,7 +126,7 @@ TEST_F(ShopTest, VideoThatIsNotWatchedCountsNothing) {
     EXPECT_EQ(TextOf(Offer().title), "NO VIDEO");
     EXPECT_EQ(PrefManager::GetInt("Count_bg_two", 0), 0);
     EXPECT_EQ(Markers(*Card("bg_two")), "VK");
-    EXPECT_EQ(TextOf(Card("bg_two")->videoValue), "2/E");
+    EXPECT_EQ(TextOf(Card("bg_two")->videoValue), "2 LEFT");
 }
 
 TEST_F(ShopTest, CoinItemWithACoinShortTurnsIntoFreeCoinsThenSellsForCoins) {
