@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 namespace eng::ui {
 
@@ -42,6 +43,11 @@ UiHit EventSystem::Raycast(Vec2 p) {
     // interactable swallows it rather than passing it to one further up.
     bool buttonFound = false;
     for (GameObject* o = hit.object; o; o = o->Parent()) {
+        if (auto* sl = o->GetComponent<Slider>(); !buttonFound && sl && sl->Enabled()) {
+            // The slider takes the press whole, or swallows it while it cannot be moved.
+            buttonFound = true;
+            if (sl->IsInteractable()) hit.slider = sl;
+        }
         if (auto* b = o->GetComponent<Button>(); !buttonFound && b && b->Enabled()) {
             buttonFound = true;
             if (b->IsInteractable()) hit.button = b;
@@ -68,9 +74,16 @@ void EventSystem::Process() {
         }
         pressed_ = hit.button;
         if (hit.button) hit.button->pressed_ = true;
-        dragTarget_ = hit.scroll;
+        dragTarget_ = hit.slider ? nullptr : hit.scroll;
         dragging_ = false;
         pressAt_ = last_ = pos;
+        if (Slider* old = slider_.Get()) old->PointerUp();
+        slider_ = hit.slider;
+        if (hit.slider) hit.slider->PointerDown(pos.x);
+    }
+    if (Slider* s = slider_.Get(); s && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) {
+        takenFrame_ = frame_;
+        if (!Input::GetMouseButtonDown(0)) s->PointerMove(pos.x);
     }
     ScrollRect* scroll = dragTarget_.Get();
     if (scroll && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) {
@@ -103,6 +116,8 @@ void EventSystem::Process() {
             }
         }
         if (ScrollRect* s = dragTarget_.Get(); s && dragging_) s->EndDrag();
+        if (Slider* s = slider_.Get()) s->PointerUp();
+        slider_ = nullptr;
         pressed_ = nullptr;
         dragTarget_ = nullptr;
         dragging_ = false;

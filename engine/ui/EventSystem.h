@@ -12,13 +12,15 @@ namespace eng::ui {
 
 class Button;
 class ScrollRect;
+class Slider;
 
 /// What lies under a screen point: the topmost UI object that catches clicks, the button
 /// that would receive the click (none when the object under the pointer has none or it is
-/// not interactable) and the scrolling area it sits in.
+/// not interactable), the slider it belongs to and the scrolling area it sits in.
 struct UiHit {
     GameObject* object = nullptr;
     Button* button = nullptr;
+    Slider* slider = nullptr;
     ScrollRect* scroll = nullptr;
 };
 
@@ -26,7 +28,8 @@ struct UiHit {
 /// topmost catching object wins: later canvases (sorting order) before earlier ones, later
 /// siblings before earlier ones, children before parents. A click is a press and a release
 /// on the same interactable button; a press that moves further than a few pixels inside a
-/// scrolling area becomes a drag of that area instead. Works without a window: tests and the
+/// scrolling area becomes a drag of that area instead. A press on a slider belongs to the
+/// slider until the release (no button click, no scrolling). Works without a window: tests and the
 /// autoplay feed Input and the clicks arrive here.
 class EventSystem {
 public:
@@ -52,6 +55,7 @@ private:
     Event<>::Token hook_ = 0;
     Handle<Button> pressed_;
     Handle<ScrollRect> dragTarget_;
+    Handle<Slider> slider_;
     Vec2 pressAt_{}, last_{};
     bool dragging_ = false;
     float dragThreshold_ = 12;

@@ -44,6 +44,9 @@ inline constexpr DateKey CurrentDayTime{"Current_DayTime"};
 inline constexpr BoolKey IsSoundEnable{"IsSoundEnable", true};
 inline constexpr BoolKey IsVibrationEnable{"IsVibrationEnable", false};
 inline constexpr BoolKey IsMusicEnable{"IsMusicEnable", true};
+// How loud the sounds and the music play, 0..1 (a stored value outside is read clamped).
+inline constexpr FloatKey SoundVolume{"SoundVolume", 1.f};
+inline constexpr FloatKey MusicVolume{"MusicVolume", 1.f};
 inline constexpr BoolKey IsFirstTime{"IsFirstTime", true};
 // The help animation of the game screen (the pointer on the first level, the HINT glow).
 inline constexpr BoolKey ShowHelp{"ShowHelp", true};

@@ -3,7 +3,9 @@
 
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/art/Ball.h"
+#include "game/art/Canvas.h"
 #include "game/art/Palette.h"
 #include "game/art/Tube.h"
 #include "game/flow/LoadingPanel.h"
@@ -15,6 +17,7 @@
 #include "game/scenes/PopUpWiring.h"
 #include "game/scenes/SharedUIParts.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/PanelAnimation.h"
 #include "game/ui/SharedUIManager.h"
 
@@ -63,6 +66,54 @@ SoundButton* Switch(eng::GameObject* parent, SoundButton::Kind kind, Vec2 pos) {
     return s;
 }
 
+/// A flat rounded bar of one colour, painted at the size it is shown.
+eng::SpritePtr BarSprite(const std::string& key, art::Color color, int width, int height) {
+    return ScalableSprite("slider/" + key, width, height, [color](int w, int h) {
+        art::Canvas c(w, h);
+        const float r = float(h) / 2;
+        c.Fill(
+            [&](art::V2 p) {
+                return art::sdf::RoundBox(p, {w / 2.f, r}, {w / 2.f - 1, r - 1}, r - 1);
+            },
+            c.Bounds(), color);
+        return std::move(c).Take();
+    });
+}
+
+/// A volume slider: the glyph of what it sets, then the track with its fill and knob. The
+/// slider shows `value` and calls `set` with each new value.
+eng::ui::Slider* VolumeSlider(const std::string& name, eng::GameObject* parent,
+                              art::GlyphKind glyph, Vec2 pos, float value, void (*set)(float)) {
+    constexpr float kTrackW = 540, kTrackH = 34, kKnob = 78;
+    auto* row = Node(name, parent, {0.5f, 0.5f}, pos, {700, 110});
+    auto* icon = Picture("Glyph", row, GlyphSprite(glyph, 80), {0, 0.5f}, {40, 0}, {80, 80});
+    icon->SetRaycastTarget(false);
+    icon->SetColor(ToUi(art::ui::kInk));  // the white glyph in ink on the light frame
+    auto* track =
+        Picture("Track", row, BarSprite("track", art::ui::kGrey, int(kTrackW), int(kTrackH)),
+                {1, 0.5f}, {-30 - kTrackW / 2, 0}, {kTrackW, kTrackH});
+    // A taller area to press than the thin track shows.
+    auto* hit = Node("HitArea", track->gameObject(), {0.5f, 0.5f}, {}, {kTrackW + kKnob, 110});
+    hit->AddComponent<eng::ui::Image>()->SetColor({0, 0, 0, 0});
+    auto* fill = Picture("Fill", track->gameObject(),
+                         BarSprite("fill", art::ui::kGreen, int(kTrackW), int(kTrackH)),
+                         {0.5f, 0.5f}, {}, {kTrackW, kTrackH});
+    fill->SetType(eng::ui::ImageType::Filled);
+    fill->SetRaycastTarget(false);
+    auto* knob = Picture("Knob", track->gameObject(),
+                         BarSprite("knob", art::ui::kInk, int(kKnob), int(kKnob)), {0.5f, 0.5f}, {},
+                         {kKnob, kKnob});
+    Picture("Face", knob->gameObject(),
+            BarSprite("knob-face", art::Color::Hex(0xFFFFFF), int(kKnob) - 12, int(kKnob) - 12),
+            {0.5f, 0.5f}, {}, {kKnob - 12, kKnob - 12});
+    auto* slider = track->gameObject()->AddComponent<eng::ui::Slider>();
+    slider->SetFill(fill);
+    slider->SetKnob(knob->gameObject()->GetComponent<RectTransform>());
+    slider->SetValueWithoutNotify(value);
+    slider->onValueChanged.Subscribe([set](float v) { set(v); });
+    return slider;
+}
+
 eng::SpritePtr BallSprite(int group, int size) {
     return ScalableSprite("ball/" + std::to_string(group) + "/" + std::to_string(size), size, size,
                           [group](int w, int) { return art::Ball(group, w); });
@@ -103,20 +154,24 @@ SettingPanel* BuildSettingPanel(eng::GameObject* canvas) {
     root->SetActive(false);
     auto* settings = root->AddComponent<SettingPanel>();
     Dimmer(root);
-    auto* frame = Frame("Frame", root, {820, 900}, "SETTINGS");
+    auto* frame = Frame("Frame", root, {820, 1120}, "SETTINGS");
     CloseButton(frame)->onClick.AddPersistentListener([settings] { settings->Show(false); });
-    Switch(frame, SoundButton::Kind::Sound, {-291, 190});
-    Switch(frame, SoundButton::Kind::Music, {-97, 190});
-    Switch(frame, SoundButton::Kind::Vibration, {97, 190});
-    Switch(frame, SoundButton::Kind::Help, {291, 190});
+    Switch(frame, SoundButton::Kind::Sound, {-291, 300});
+    Switch(frame, SoundButton::Kind::Music, {-97, 300});
+    Switch(frame, SoundButton::Kind::Vibration, {97, 300});
+    Switch(frame, SoundButton::Kind::Help, {291, 300});
+    VolumeSlider("SoundVolume", frame, art::GlyphKind::SoundOn, {0, 70},
+                 AudioManager::SoundVolume(), &AudioManager::SetSoundVolume);
+    VolumeSlider("MusicVolume", frame, art::GlyphKind::Music, {0, -50}, AudioManager::MusicVolume(),
+                 &AudioManager::SetMusicVolume);
     PillButton("HowToPlayButton", frame, art::ButtonColor::Blue, "HOW TO PLAY", {0.5f, 0.5f},
-               {0, -100}, {580, 150})
+               {0, -210}, {580, 150})
         ->onClick.AddPersistentListener([] {
             SharedUIManager::OnClickSound();
             if (auto* tutorial = SharedPanels::TutorialPanel(); tutorial && !tutorial->Showing())
                 tutorial->Show(true);
         });
-    PillButton("PrivacyButton", frame, art::ButtonColor::Purple, "PRIVACY", {0.5f, 0.5f}, {0, -275},
+    PillButton("PrivacyButton", frame, art::ButtonColor::Purple, "PRIVACY", {0.5f, 0.5f}, {0, -385},
                {580, 150})
         ->onClick.AddPersistentListener([settings] { settings->OnClickPrivacy(); });
     return settings;

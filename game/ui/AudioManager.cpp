@@ -1,5 +1,8 @@
 #include "game/ui/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "engine/platform/PlatformServices.h"
 
@@ -16,6 +19,22 @@ void AudioManager::SetIsMusicEnable(bool value) {
     MusicStateChanged().Raise(value);
 }
 
+float AudioManager::StoredVolume(keys::FloatKey key) {
+    const float v = PrefManager::Get(key);
+    return std::isnan(v) ? key.def : std::clamp(v, 0.f, 1.f);
+}
+
+void AudioManager::SetSoundVolume(float value) {
+    value = std::isnan(value) ? keys::SoundVolume.def : std::clamp(value, 0.f, 1.f);
+    PrefManager::Set(keys::SoundVolume, value);
+    eng::AudioListener::SetVolume(value);
+}
+
+void AudioManager::SetMusicVolume(float value) {
+    value = std::isnan(value) ? keys::MusicVolume.def : std::clamp(value, 0.f, 1.f);
+    PrefManager::Set(keys::MusicVolume, value);
+}
+
 void AudioManager::SetIsVibrationEnable(bool value) {
     if (value == IsVibrationEnable()) return;
     PrefManager::Set(keys::IsVibrationEnable, value);
@@ -27,6 +46,7 @@ void AudioManager::Start() {
     // A copy made by a later scene removes itself; only the kept manager touches the output.
     if (Instance() != this) return;
     ApplySound(IsSoundEnable());
+    eng::AudioListener::SetVolume(SoundVolume());
 }
 
 void AudioManager::ApplySound(bool on) {

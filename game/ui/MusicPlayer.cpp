@@ -27,7 +27,14 @@ void MusicPlayer::Update() {
         if (!clip_) return;
     }
     // Started, or again after the device let it go (a new backend, a stop of every voice).
-    if (!voice_ || !out.IsPlaying(voice_)) voice_ = out.PlayMusic(clip_, kVolume);
+    const float volume = kVolume * AudioManager::MusicVolume();
+    if (!voice_ || !out.IsPlaying(voice_)) {
+        voice_ = out.PlayMusic(clip_, volume);
+        playedVolume_ = volume;
+    } else if (volume != playedVolume_) {
+        out.SetVoiceVolume(voice_, volume);
+        playedVolume_ = volume;
+    }
 }
 
 void MusicPlayer::OnDestroy() {
