@@ -29,15 +29,15 @@ void Holder::SetIsPending(bool value) {
         return;
     }
     if (value) {
-        _pendingBall = TopBall();
-        _pendingBall->Move({PendingPoint()});
+        pendingBall_ = TopBall();
+        pendingBall_->Move({PendingPoint()});
     } else {
-        if (!_pendingBall) {
+        if (!pendingBall_) {
             _isPending = false;
             return;
         }
-        _pendingBall->Move({GetBallPosition(int(_balls.size()) - 1)});
-        _pendingBall = nullptr;
+        pendingBall_->Move({GetBallPosition(int(_balls.size()) - 1)});
+        pendingBall_ = nullptr;
     }
     PlayClipIfCan(_popClip, kClipVolume);
     _isPending = value;
@@ -47,7 +47,7 @@ Ball* Holder::RemoveTopBall() {
     if (_balls.empty()) throw eng::InvalidOperationException();
     Ball* ball = _balls.back().Get();
     _balls.pop_back();
-    _pendingBall = nullptr;
+    pendingBall_ = nullptr;
     SetIsPending(false);
     return ball;
 }
@@ -99,16 +99,16 @@ void Holder::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
 }
 
 void Holder::Init(std::vector<Ball*> balls) {
-    if (_initialized) return;
+    if (initialized_) return;
     for (Ball* b : balls) _balls.emplace_back(b);
     SnapBalls();
-    _initialized = true;
+    initialized_ = true;
     ChooseLook();
 }
 
 void Holder::HolderReposition() {
     SnapBalls();
-    _initialized = true;
+    initialized_ = true;
     ChooseLook();
 }
 
@@ -116,7 +116,7 @@ void Holder::Refit() {
     for (std::size_t k = 0; k < _balls.size(); ++k) {
         Ball* ball = _balls[k].Get();
         const eng::Vec2 place =
-            ball == _pendingBall.Get() ? PendingPoint() : GetBallPosition(int(k));
+            ball == pendingBall_.Get() ? PendingPoint() : GetBallPosition(int(k));
         if (ball->IsGliding())
             ball->Move({place});
         else
@@ -129,8 +129,8 @@ void Holder::Seat(std::vector<Ball*> balls, bool lifted) {
     for (Ball* b : balls) _balls.emplace_back(b);
     SnapBalls();
     _isPending = lifted && !_balls.empty();
-    _pendingBall = _isPending ? TopBall() : nullptr;
-    if (_pendingBall) _pendingBall->Place(PendingPoint());
+    pendingBall_ = _isPending ? TopBall() : nullptr;
+    if (pendingBall_) pendingBall_->Place(PendingPoint());
 }
 
 void Holder::FitTapArea(float worldWidth) {

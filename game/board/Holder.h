@@ -37,7 +37,7 @@ public:
     /// Lifts (true) or lowers (false) the top ball with the pop sound. An empty holder is
     /// never selected, and lowering with nothing lifted only clears the flag.
     void SetIsPending(bool value);
-    Ball* PendingBall() const { return _pendingBall.Get(); }
+    Ball* PendingBall() const { return pendingBall_.Get(); }
 
     /// Takes the top ball off the stack without moving it; throws
     /// eng::InvalidOperationException on an empty holder.
@@ -59,7 +59,7 @@ public:
     /// Plays `clip` at the main camera if sound is on and there is a clip.
     static void PlayClipIfCan(const eng::AudioClipPtr& clip, float volume);
 
-    bool Initialized() const override { return _initialized; }
+    bool Initialized() const override { return initialized_; }
     /// Stacks and places the balls bottom first, once, and shows the tube look of the
     /// selected holder skin.
     void Init(std::vector<Ball*> balls) override;
@@ -110,6 +110,6 @@ private:
     eng::AudioClipPtr _putClip;
     std::vector<eng::Handle<Ball>> _balls;
     bool _isPending = false;
-    bool _initialized = false;
-    eng::Handle<Ball> _pendingBall;
+    bool initialized_ = false;
+    eng::Handle<Ball> pendingBall_;
 };

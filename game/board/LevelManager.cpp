@@ -26,13 +26,13 @@ eng::Event<eng::Vec3>& LevelManager::HolderAdded() {
 void LevelManager::SetLevel(::GameMode mode, ::Level level, int levelNo) {
     _gameMode = mode;
     _level = std::move(level);
-    _levelNo = levelNo;
+    levelNo_ = levelNo;
 }
 
 void LevelManager::Awake() {
     instance_ = this;
     LoadLevel();
-    _currentState = State::Playing;
+    currentState_ = State::Playing;
 }
 
 HolderLayout::Room LevelManager::CurrentRoom() const {
@@ -111,17 +111,17 @@ void LevelManager::ChooseHolderScale(int positions) {
     HolderLayout::HolderFit fit = *holderFit;
     fit.topShare = room.topShare;
     fit.bottomShare = room.bottomShare;
-    _holderScale = HolderLayout::HolderScaleFor(positions, _minXDistanceBetweenHolders,
+    holderScale_ = HolderLayout::HolderScaleFor(positions, _minXDistanceBetweenHolders,
                                                 transform().Position().XY(), LayoutWidth(positions),
                                                 eng::Screen::Height(), fit);
 }
 
 void LevelManager::FitHolder(Holder* holder) {
     if (!holderFit) return;
-    holder->transform().SetLocalScale({_holderScale, _holderScale, 1});
+    holder->transform().SetLocalScale({holderScale_, holderScale_, 1});
     holder->FitTapArea(_minXDistanceBetweenHolders);
     for (auto& ball : holder->Balls())
-        ball->transform().SetLocalScale({_holderScale, _holderScale, 1});
+        ball->transform().SetLocalScale({holderScale_, holderScale_, 1});
 }
 
 Holder* LevelManager::CreateHolder(eng::Vec2 position) {
@@ -138,7 +138,7 @@ void LevelManager::LoadLevel() {
     if (count == 0)
         // The hand-over carried no level (a level number past the shipped files, or a scene
         // opened without a level start): show an empty board rather than fail.
-        eng::Log::Warning("Level ", _levelNo, " has no holders; the board is left empty");
+        eng::Log::Warning("Level ", levelNo_, " has no holders; the board is left empty");
 
     const auto positions = LayOut(count);
 
@@ -159,12 +159,12 @@ void LevelManager::LoadLevel() {
         FitHolder(holder);
         _holders.emplace_back(holder);
     }
-    _board = ::Board(_level, _holders.empty() ? kHolderCapacity : _holders.front()->MaxBalls());
+    board_ = ::Board(_level, _holders.empty() ? kHolderCapacity : _holders.front()->MaxBalls());
 }
 
 ::Board LevelManager::StartBoard() const {
-    ::Board start(_level, _board.Capacity());
-    for (int i = start.Count(); i < _board.Count(); ++i) start.AddEmptyHolder();
+    ::Board start(_level, board_.Capacity());
+    for (int i = start.Count(); i < board_.Count(); ++i) start.AddEmptyHolder();
     return start;
 }
 
@@ -175,7 +175,7 @@ int LevelManager::IndexOf(const Holder* holder) const {
 }
 
 std::vector<eng::Vec2> LevelManager::LayOut(int count) {
-    _layoutGeneration = eng::Screen::Generation();
+    layoutGeneration_ = eng::Screen::Generation();
     float expectWidth = 0;
     auto positions = PositionsForHolders(count, expectWidth);
     ApplyCameraSize(expectWidth, count);
@@ -196,9 +196,9 @@ void LevelManager::Relayout() {
 
 void LevelManager::Update() {
     // The window changed size: the new layout is in place before this frame's tap and draw.
-    if (_layoutGeneration != eng::Screen::Generation()) Relayout();
-    if (_showing) return;
-    if (_currentState != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
+    if (layoutGeneration_ != eng::Screen::Generation()) Relayout();
+    if (showing_) return;
+    if (currentState_ != State::Playing || !eng::Input::GetMouseButtonDown(0)) return;
     // A tap on a panel or button drawn over the board is the panel's, not a holder's: without
     // this, "GOT IT!" on the tutorial or a pause-panel button would also lift a ball behind it.
     if (eng::ui::EventSystem::Current().PointerTakenThisFrame()) return;
@@ -213,8 +213,8 @@ void LevelManager::Update() {
 
 void LevelManager::OnClickHolder(Holder* tapped) {
     const int index = IndexOf(tapped);
-    if (index < 0 || _showing) return;
-    const TapAnswer answer = _board.Tap(index);
+    if (index < 0 || showing_) return;
+    const TapAnswer answer = board_.Tap(index);
     switch (answer.kind) {
         case TapKind::Nothing:
             break;
@@ -231,7 +231,7 @@ void LevelManager::OnClickHolder(Holder* tapped) {
         case TapKind::Drop: {
             Holder* from = _holders[std::size_t(answer.from)].Get();
             _undoStack.push({from, tapped, from->TopBall()});
-            ++_movesMade;
+            ++movesMade_;
             MoveHolders(answer.from, answer.to);
             CheckAndGameOver();
             break;
@@ -240,10 +240,10 @@ void LevelManager::OnClickHolder(Holder* tapped) {
 }
 
 void LevelManager::Lift(int index) {
-    if (_currentState != State::Playing || _showing || index < 0 || index >= int(_holders.size()))
+    if (currentState_ != State::Playing || showing_ || index < 0 || index >= int(_holders.size()))
         return;
-    if (_board.Selected() == index || _board.Column(index).values.empty()) return;
-    if (const auto lifted = _board.Selected()) OnClickHolder(_holders[std::size_t(*lifted)].Get());
+    if (board_.Selected() == index || board_.Column(index).values.empty()) return;
+    if (const auto lifted = board_.Selected()) OnClickHolder(_holders[std::size_t(*lifted)].Get());
     OnClickHolder(_holders[std::size_t(index)].Get());
 }
 
@@ -276,42 +276,42 @@ void LevelManager::MoveBallFromOneToAnother(Holder* from, Holder* to) {
     if (fromIndex < 0 || toIndex < 0)
         throw eng::EngineError("a ball can only move between the holders of this board");
     MoveHolders(fromIndex, toIndex);
-    _board.Move({fromIndex, toIndex});
+    board_.Move({fromIndex, toIndex});
     CheckAndGameOver();
 }
 
 void LevelManager::OnClickUndo() {
     eng::Log::Info("UNDO :", _undoStack.size());
-    if (_currentState != State::Playing || _showing || _undoStack.empty()) return;
+    if (currentState_ != State::Playing || showing_ || _undoStack.empty()) return;
     _undoStack.pop();
-    if (const auto back = _board.TakeBack()) MoveHolders(back->from, back->to);
+    if (const auto back = board_.TakeBack()) MoveHolders(back->from, back->to);
     CheckAndGameOver();
 }
 
 void LevelManager::OnClickRedo() {
-    if (_currentState != State::Playing || _showing || _board.Redos().empty()) return;
-    const solver::Move again = _board.Redos().back();
+    if (currentState_ != State::Playing || showing_ || board_.Redos().empty()) return;
+    const solver::Move again = board_.Redos().back();
     Holder* from = _holders[std::size_t(again.from)].Get();
     _undoStack.push({from, _holders[std::size_t(again.to)], from->TopBall()});
-    _board.Redo();
+    board_.Redo();
     MoveHolders(again.from, again.to);
     CheckAndGameOver();
 }
 
 void LevelManager::CheckAndGameOver() {
-    if (_board.IsSorted()) OverTheGame();
+    if (board_.IsSorted()) OverTheGame();
 }
 
 void LevelManager::OverTheGame() {
-    if (_currentState != State::Playing) return;
+    if (currentState_ != State::Playing) return;
     PlayClipIfCan(_winClip, kWinVolume);
-    _currentState = State::Over;
+    currentState_ = State::Over;
     const BoardAdvisor* advisor = gameObject()->GetComponent<BoardAdvisor>();
-    _stars = MoveStars(_movesMade, advisor ? advisor->DealtShortest() : -1);
-    if (_daily)
-        _dailySolve = ResourceManager::RecordDailyWin(*_daily);
-    else if (_boardCode.empty())  // a brought board records nothing and pays nothing
-        _winPaid = Economy::Win(_levelNo, _stars);
+    stars_ = MoveStars(movesMade_, advisor ? advisor->DealtShortest() : -1);
+    if (daily_)
+        dailySolve_ = ResourceManager::RecordDailyWin(*daily_);
+    else if (boardCode_.empty())  // a brought board records nothing and pays nothing
+        winPaid_ = Economy::Win(levelNo_, stars_);
     LevelCompleted().Raise();
 }
 
@@ -320,7 +320,7 @@ void LevelManager::PlayClipIfCan(const eng::AudioClipPtr& clip, float volume) {
 }
 
 void LevelManager::AddEmptyHolder() {
-    if (_showing) return;
+    if (showing_) return;
     ++_emptyHolderCount;
     const int count = int(_level.map.size()) + _emptyHolderCount;
     // A fifth holder makes two rows of the one: every holder may get another size.
@@ -328,7 +328,7 @@ void LevelManager::AddEmptyHolder() {
 
     Holder* added = CreateHolder(positions.back());
     _holders.emplace_back(added);
-    _board.AddEmptyHolder();
+    board_.AddEmptyHolder();
 
     for (std::size_t i = 0; i < _holders.size() && i < positions.size(); ++i) {
         _holders[i]->transform().SetPosition({positions[i].x, positions[i].y, 0});

@@ -54,18 +54,18 @@ public:
     void SetLevel(::GameMode mode, ::Level level, int levelNo);
     /// Makes this board the daily puzzle of `day` (`daily::DayNumber`): its win records the
     /// streak and the daily coins instead of level progress. Set with SetLevel.
-    void SetDaily(std::optional<int> day) { _daily = day; }
+    void SetDaily(std::optional<int> day) { daily_ = day; }
     /// The day of the daily puzzle played, or empty for a level of the catalogue.
-    std::optional<int> Daily() const { return _daily; }
+    std::optional<int> Daily() const { return daily_; }
     /// Makes this board one a player brought as a code: its win records nothing (no progress,
     /// no coins). Set with SetLevel.
-    void SetBoardCode(std::string code) { _boardCode = std::move(code); }
+    void SetBoardCode(std::string code) { boardCode_ = std::move(code); }
     /// The code of a board a player brought; empty for the catalogue's and the daily's.
-    const std::string& BoardCode() const { return _boardCode; }
+    const std::string& BoardCode() const { return boardCode_; }
     /// Played for free: the daily puzzle or a brought board (no heart, no SKIP, no progress).
-    bool Free() const { return _daily.has_value() || !_boardCode.empty(); }
+    bool Free() const { return daily_.has_value() || !boardCode_.empty(); }
     /// What the win of a daily puzzle did to the streak and the coins; empty before it.
-    const std::optional<daily::Solve>& DailySolve() const { return _dailySolve; }
+    const std::optional<daily::Solve>& DailySolve() const { return dailySolve_; }
 
     /// Lays out and builds the holders and balls of `Level`.
     void LoadLevel();
@@ -85,8 +85,8 @@ public:
     void OnClickRedo();
     /// A way is being played on the holders (`WayShow`): taps, lifts, undo and added tubes do
     /// nothing meanwhile, and the board value stays as it was while the holders move.
-    void SetShowing(bool showing) { _showing = showing; }
-    bool Showing() const { return _showing; }
+    void SetShowing(bool showing) { showing_ = showing; }
+    bool Showing() const { return showing_; }
     /// Glides the top ball of holder `from` into holder `to` on the holders alone: the board
     /// value, the undo stack, the move count and the win test are left as they are.
     void GlideBall(int from, int to);
@@ -100,29 +100,29 @@ public:
     void AddEmptyHolder();
     bool HaveUndo() const { return !_undoStack.empty(); }
     /// Moves taken back that can be made again (a new move ends them).
-    bool HaveRedo() const { return !_board.Redos().empty(); }
+    bool HaveRedo() const { return !board_.Redos().empty(); }
     /// Drops made in this level, taken-back ones included: what the win is graded on.
-    int MovesMade() const { return _movesMade; }
+    int MovesMade() const { return movesMade_; }
     /// The move stars of the win (`MoveStars` against the level's shortest solution, which
     /// the board's `BoardAdvisor` found); 0 until the level is won.
-    int Stars() const { return _stars; }
+    int Stars() const { return stars_; }
     /// What the win paid, stored with it at the winning move (nothing before a win and for
     /// the daily puzzle, whose coins are in DailySolve).
-    const Economy::WinPay& WinPaid() const { return _winPaid; }
+    const Economy::WinPay& WinPaid() const { return winPaid_; }
 
     /// The layout for `count` holders around this board's position; `expectWidth` receives
     /// the board width.
     std::vector<eng::Vec2> PositionsForHolders(int count, float& expectWidth) const;
 
-    State CurrentState() const { return _currentState; }
+    State CurrentState() const { return currentState_; }
     ::GameMode GameMode() const { return _gameMode; }
     const ::Level& Level() const { return _level; }
-    int LevelNo() const { return _levelNo; }
+    int LevelNo() const { return levelNo_; }
     int emptyHolderCount() const { return _emptyHolderCount; }
     const std::vector<eng::Handle<Holder>>& Holders() const { return _holders; }
     const std::stack<MoveData>& UndoStack() const { return _undoStack; }
     /// The value the holders show: columns, capacity, the lifted holder.
-    const ::Board& Board() const { return _board; }
+    const ::Board& Board() const { return board_; }
     /// The level as dealt, with the tubes added since standing empty: where the way of a won
     /// board starts.
     ::Board StartBoard() const;
@@ -152,7 +152,7 @@ public:
     /// wider than the board needs, the narrower one under which the holders come out largest.
     int LayoutWidth(int count) const;
     /// The scale the holders are drawn at now.
-    float HolderScale() const { return _holderScale; }
+    float HolderScale() const { return holderScale_; }
 
 protected:
     void Awake() override;
@@ -183,19 +183,19 @@ private:
     eng::AudioClipPtr _winClip;
     ::GameMode _gameMode = ::GameMode::Easy;
     ::Level _level;
-    int _levelNo = 0;
-    std::optional<int> _daily;
-    std::string _boardCode;
-    std::optional<daily::Solve> _dailySolve;
+    int levelNo_ = 0;
+    std::optional<int> daily_;
+    std::string boardCode_;
+    std::optional<daily::Solve> dailySolve_;
     std::vector<eng::Handle<Holder>> _holders;
     std::stack<MoveData> _undoStack;
-    ::Board _board;
-    State _currentState = State::None;
+    ::Board board_;
+    State currentState_ = State::None;
     int _emptyHolderCount = 0;
-    int _movesMade = 0;
-    int _stars = 0;
-    bool _showing = false;
-    Economy::WinPay _winPaid;
-    float _holderScale = 1;
-    unsigned _layoutGeneration = 0;  // the screen's generation the layout was made for
+    int movesMade_ = 0;
+    int stars_ = 0;
+    bool showing_ = false;
+    Economy::WinPay winPaid_;
+    float holderScale_ = 1;
+    unsigned layoutGeneration_ = 0;  // the screen's generation the layout was made for
 };

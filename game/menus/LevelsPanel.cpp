@@ -12,7 +12,7 @@
 
 void LevelsPanel::SetGameMode(::GameMode value, bool onlyThisMode) {
     _gameMode = value;
-    _onlyThisMode = onlyThisMode;
+    onlyThisMode_ = onlyThisMode;
     ResourceManager* store = ResourceManager::Instance();
     eng::ui::GridLayoutGroup* content = _content.Get();
     if (!store || !content) {
@@ -79,7 +79,7 @@ void LevelsPanel::ScrollToLastCompleted() {
     int done = 0;
     for (const auto& tile : _tiles)
         if (tile && tile->gameObject()->ActiveSelf() && tile->MViewModel().Completed) ++done;
-    if (!_onlyThisMode) done = std::max(done, ResourceManager::GetCompletedLevel());
+    if (!onlyThisMode_) done = std::max(done, ResourceManager::GetCompletedLevel());
     const int row = done / columns;
     float y = float(row) * rowHeight;
     // Progress runs past the catalogue's end (levels wrap round), and the last rows cannot

@@ -25,7 +25,7 @@ public:
     /// mode, each with its global number under it (MODES opens it so).
     void SetGameMode(::GameMode value, bool onlyThisMode = false);
     /// The grid lists one mode's levels only.
-    bool OnlyThisMode() const { return _onlyThisMode; }
+    bool OnlyThisMode() const { return onlyThisMode_; }
 
     /// The tiles made so far; index i shows catalogue entry i.
     const std::vector<eng::Handle<LevelTileUI>>& Tiles() const { return _tiles; }
@@ -44,5 +44,5 @@ private:
 
     std::vector<eng::Handle<LevelTileUI>> _tiles;
     ::GameMode _gameMode = ::GameMode::Easy;
-    bool _onlyThisMode = false;
+    bool onlyThisMode_ = false;
 };

@@ -5,28 +5,28 @@
 ResourceManager::ResourceManager(LevelRead read) : ResourceManager(ShippedLevelTexts(), read) {}
 
 ResourceManager::ResourceManager(std::vector<LevelText> modeLvlAssets, LevelRead read)
-    : _catalogue(std::move(modeLvlAssets)), levelRead_(read) {}
+    : catalogue_(std::move(modeLvlAssets)), levelRead_(read) {}
 
 void ResourceManager::InitLevels() {
-    _catalogue.InitLevels();
+    catalogue_.InitLevels();
 }
 
 const Level& ResourceManager::GetLevel(int no) const {
-    return _catalogue.GetLevel(no);
+    return catalogue_.GetLevel(no);
 }
 
 GameMode ResourceManager::GetLevelMode(int no) const {
-    return _catalogue.GetLevelMode(no);
+    return catalogue_.GetLevelMode(no);
 }
 
 void ResourceManager::AddLevel(MyLevel entry) {
-    _catalogue.AddLevel(std::move(entry));
+    catalogue_.AddLevel(std::move(entry));
 }
 
 void ResourceManager::LevelJason() {
-    _catalogue.Generate();
+    catalogue_.Generate();
 }
 
 const std::vector<Level>& ResourceManager::LevelsOf(GameMode mode) const {
-    return _catalogue.LevelsOf(mode);
+    return catalogue_.LevelsOf(mode);
 }

@@ -57,9 +57,9 @@ public:
     /// running it at construction gives the same catalogue as storing its output.
     void LevelJason();
 
-    const std::vector<MyLevel>& LevelList() const { return _catalogue.Entries(); }
+    const std::vector<MyLevel>& LevelList() const { return catalogue_.Entries(); }
     /// LevelCatalogue::NumbersOf of the store's catalogue.
-    std::vector<int> NumbersOf(GameMode mode) const { return _catalogue.NumbersOf(mode); }
+    std::vector<int> NumbersOf(GameMode mode) const { return catalogue_.NumbersOf(mode); }
     /// The levels of one mode in file order; empty before InitLevels.
     const std::vector<Level>& LevelsOf(GameMode mode) const;
 
@@ -131,6 +131,6 @@ public:
 private:
     eng::WallClock::TimePoint startTime_ = eng::WallClock::Now();
 
-    LevelCatalogue _catalogue;
+    LevelCatalogue catalogue_;
     LevelRead levelRead_ = LevelRead::AtWake;
 };
