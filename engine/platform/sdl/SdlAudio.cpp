@@ -50,7 +50,13 @@ SdlAudio::SdlAudio() {
     // The page's sound is made on the page's own thread.
     Open();
 #else
-    opener_ = std::thread([this] { Open(); });
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SdlAudio*>(self)->Open();
+            return 0;
+        },
+        "audio-open", this);
+    if (!opener_) Open();  // no thread to be had: open here, as the page does
 #endif
 }
 
@@ -70,7 +76,7 @@ void SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_) SDL_WaitThread(opener_, nullptr);
     if (!id_) return;
     // Closing waits for the sound thread to leave Fill, so the mixer outlives every call.
     SDL_CloseAudioDevice(id_);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +58,9 @@ private:
     // thread starts the device.
     mutable std::mutex mixing_;
     Mixer mixer_;
-    std::thread opener_;
+    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread (its error
+    // text) only for threads it made itself, and the leak checker counts the rest.
+    SDL_Thread* opener_ = nullptr;
     SDL_AudioDeviceID id_ = 0;  // written by the opening thread before `opened_`
     std::atomic<bool> opened_{false};
 };
