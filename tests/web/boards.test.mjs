@@ -4,12 +4,11 @@
 // pauses and steps by touch, costs the hint's price the first time only and puts the board
 // back. One player's profile, in order.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { serve } from '../../scripts/serve-web.mjs';
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, applyMove, boardOnScreen, levelOf, renumbered, solve } from './lib/game.mjs';
-import { LEVELS, requireSite } from './lib/setup.mjs';
+import { onePlayer, stored } from './lib/session.mjs';
+import { LEVELS } from './lib/setup.mjs';
 
 // What a made board must never touch.
 const PROGRESS_KEYS = ['Coins', 'GameHeart', 'All_Level_Complete', 'TOTAL_GAME_COUNT'];
@@ -17,27 +16,12 @@ const VERDICT = /^\s*(SOLVABLE IN (\d+) MOVES?|NOT SOLVABLE|TOO LARGE TO DECIDE)
 // The hint's price: what the first SHOW on a board costs.
 const SHOW_PRICE = 100;
 
-let server, profile, browser, game;
+const session = onePlayer();
+let game;
 
-before(async () => {
-  server = await serve(requireSite());
-  profile = newProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (profile) removeProfile(profile);
-});
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function stored(g, keys) {
-  const out = {};
-  for (const k of keys) out[k] = await g.storeInt(k, -1);
-  return out;
-}
 
 async function waitStored(g, what, test, timeout = 20_000) {
   const end = Date.now() + timeout;
@@ -139,7 +123,7 @@ async function boardStanding(g) {
 }
 
 test('the board maker by touch: the solver answers, an unsolvable board is refused', async () => {
-  game = await Game.open(browser, server.url, PHONE);
+  game = await Game.open(session.browser, session.server.url, PHONE);
   await game.answerQuestion();
   await game.page.evaluate(stubSharing);
   await game.tapButton('MenuPanel/MakerButton');
@@ -188,7 +172,7 @@ test('a placed board is proven, saved, listed, played to a free win by touch and
   await game.page.waitForFunction(() => window.handed.sheet.length > 0, { timeout: 10_000 });
   assert.deepEqual(await game.page.evaluate(() => window.handed), {
     sheet: [`Tube Sort board I made: 2 colours, best ${shortest} moves. Can you sort it? ` +
-      `${server.url}#b=${code}`],
+      `${session.server.url}#b=${code}`],
     clipboard: [],
   });
 
@@ -224,7 +208,7 @@ test('a placed board is proven, saved, listed, played to a free win by touch and
 
 test('SHOW on a won level: a shortest way by touch, paused and stepped, then the board back', async () => {
   if (!game) {
-    game = await Game.open(browser, server.url, PHONE);
+    game = await Game.open(session.browser, session.server.url, PHONE);
     await game.answerQuestion();
   }
   await game.setStoreInt('Coins', 1000);

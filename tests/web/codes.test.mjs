@@ -2,33 +2,20 @@
 // shows no keyboard for a canvas), what the keyboard types there reaches the game's field, a
 // typo says why under the field, and a good code plays its board.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE } from './lib/game.mjs';
-import { serve } from '../../scripts/serve-web.mjs';
-import { requireSite } from './lib/setup.mjs';
+import { onePlayer } from './lib/session.mjs';
 
 // A board of four colours in six tubes, and the same code with its check character wrong.
 const CODE = '46307WD';
 const TYPO = '46307WE';
 
-let server, profile, browser;
+const session = onePlayer();
 
-before(async () => {
-  server = await serve(requireSite());
-  profile = newProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (profile) removeProfile(profile);
-});
 
 test('ENTER CODE: the phone keyboard types into the field, a typo says why, a code plays', async () => {
-  const game = await Game.open(browser, server.url, PHONE);
+  const game = await Game.open(session.browser, session.server.url, PHONE);
   await game.answerQuestion();
   await game.tapButton('MenuPanel/CodeButton');
   await game.waitFor('the code field', (l) => Game.findText(l, 'TYPE OR PASTE') && l);

@@ -2,39 +2,23 @@
 // it has one, the clipboard where not), and the board link a shared line carries: one player's
 // profile, in order.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { serve } from '../../scripts/serve-web.mjs';
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, boardOnScreen, solve } from './lib/game.mjs';
-import { desktopAfterDaily, requireSite } from './lib/setup.mjs';
+import { onePlayer, stored } from './lib/session.mjs';
+import { desktopAfterDaily } from './lib/setup.mjs';
 
 const DAILY_KEYS = ['Coins', 'DailyStreak', 'DailyBestStreak', 'DailyLastSolved', 'GameHeart',
   'All_Level_Complete'];
 const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 
-let server, profile, browser, game;
+const session = onePlayer();
+let game;
 // What the daily's win left for the later tests: its board, its moves and the shared code.
 let daily;
 
-before(async () => {
-  server = await serve(requireSite());
-  profile = newProfile();
-  browser = await launch(profile);
-});
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (profile) removeProfile(profile);
-});
-
-async function stored(g, keys) {
-  const out = {};
-  for (const k of keys) out[k] = await g.storeInt(k, -1);
-  return out;
-}
 
 /// The board on the screen, played to its win by finger along a shortest way.
 async function playBoard(g) {
@@ -52,7 +36,7 @@ function dailyName(date) {
 }
 
 test('the daily puzzle by touch: won, its panel, the reward and streak as on the desktop', async () => {
-  game = await Game.open(browser, server.url, PHONE);
+  game = await Game.open(session.browser, session.server.url, PHONE);
   await game.answerQuestion();
   await game.tapText('DAILY');
   const played = await playBoard(game);
@@ -113,7 +97,7 @@ for (const [way, keepShareSheet, where] of SHARE_WAYS) {
     assert.equal(handed[where].length, 1, 'one tap, one line');
     const n = daily.moves.length;
     const line = new RegExp(`^Tube Sort ${dailyName(daily.date)}: ${n} moves, best ${n} \u2605\u2605\u2605 ` +
-      `${server.url.replace(/[.]/g, '\\.')}#b=([0-9A-Z]+)$`);
+      `${session.server.url.replace(/[.]/g, '\\.')}#b=([0-9A-Z]+)$`);
     const m = handed[where][0].match(line);
     assert.ok(m, `the shared line: ${handed[where][0]}; expected: ${line}`);
     if (daily.code) assert.equal(m[1], daily.code, 'the same board, the same code');
@@ -129,7 +113,7 @@ test('a board link (#b=CODE) opens that board; playing it costs no heart and mak
   // The one tab of the game closes (a second would play on a store of its own) and the link
   // opens in a new one.
   await game.page.close();
-  game = await Game.open(browser, `${server.url}#b=${daily.code}`, PHONE);
+  game = await Game.open(session.browser, `${session.server.url}#b=${daily.code}`, PHONE);
   const played = await playBoard(game);
   // The daily's board again (its tubes may come in another order, its colours repainted):
   // the same tubes and balls, sorted in as few moves.

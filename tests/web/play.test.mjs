@@ -8,6 +8,7 @@ import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, applyMove, balls, boardOnScreen, hintArrow, levelOf, renumbered, solve } from './lib/game.mjs';
 import { serve } from '../../scripts/serve-web.mjs';
 import { LEVELS, desktopAfterAutoplay, requireSite } from './lib/setup.mjs';
+import { stored } from './lib/session.mjs';
 
 // What a win of level 1 leaves in the store, compared with the desktop's.
 const PROGRESS_KEYS = ['Coins', 'TotalCoins', 'All_Level_Complete', 'LevelStars_1', 'GameHeart',
@@ -30,11 +31,6 @@ after(async () => {
   if (profile) removeProfile(profile);
 });
 
-async function stored(g, keys) {
-  const out = {};
-  for (const k of keys) out[k] = await g.storeInt(k, -1);
-  return out;
-}
 
 async function waitStored(g, what, test, timeout = 20_000) {
   const end = Date.now() + timeout;

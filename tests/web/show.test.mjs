@@ -1,32 +1,19 @@
 // SHOW by touch on a phone: a brought board played into its dead end, SHOW on the notice paid
 // with coins, PAUSE, STEP and DONE by finger, and the board as it was afterwards.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE } from './lib/game.mjs';
-import { serve } from '../../scripts/serve-web.mjs';
-import { requireSite } from './lib/setup.mjs';
+import { onePlayer } from './lib/session.mjs';
 
 // Four tubes, the last empty; the top ball of the third into the empty one loses the board.
 const CODE = 'F396EXWN';
 
-let server, profile, browser;
+const session = onePlayer();
 
-before(async () => {
-  server = await serve(requireSite());
-  profile = newProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (profile) removeProfile(profile);
-});
 
 test('SHOW by touch: the way out of a dead end played, paused, stepped and ended', async () => {
-  const game = await Game.open(browser, `${server.url}#b=${CODE}`, PHONE);
+  const game = await Game.open(session.browser, `${session.server.url}#b=${CODE}`, PHONE);
   // The question of a first start comes first; the link's board opens once it is answered.
   await game.tapText('YES');
   for (const end = Date.now() + 10_000; !(await game.storeHas('ConsentAnswered'));) {
