@@ -2,34 +2,13 @@
 // moment after a write, a storage slow to answer at the start, a quota that runs out during
 // play; and the game area inside a phone's safe area. Each test has a browser profile of its own.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE, layoutFaults } from './lib/game.mjs';
-import { serve } from '../../scripts/serve-web.mjs';
-import { requireSite } from './lib/setup.mjs';
+import { browserEach } from './lib/session.mjs';
 
-let server;
-const cleanups = [];
-
-before(async () => {
-  server = await serve(requireSite());
-});
-
-after(async () => {
-  for (const c of cleanups.reverse()) await c();
-  await server?.close();
-});
-
-async function freshBrowser() {
-  const profile = newProfile();
-  const browser = await launch(profile);
-  cleanups.push(async () => {
-    await browser.close().catch(() => {});
-    removeProfile(profile);
-  });
-  return browser;
-}
+const session = browserEach();
+const { freshBrowser } = session;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -71,11 +50,11 @@ const KILLED = [
 for (const [name, write, expected] of KILLED) {
   test(`a tab killed right after a write keeps it (${name})`, async () => {
     const browser = await freshBrowser();
-    const game = await Game.open(browser, server.url, PHONE);
+    const game = await Game.open(browser, session.server.url, PHONE);
     await game.answerQuestion();
     await game.savesCopied();
     await writeAndCrash(game, write);
-    const again = await Game.open(browser, server.url, PHONE);
+    const again = await Game.open(browser, session.server.url, PHONE);
     for (const [k, v] of Object.entries(expected)) {
       const stored = await again.storeInt(k, -1);
       if (Array.isArray(v)) assert.ok(stored >= v[0] && stored <= v[1], `${k}: ${stored}`);
@@ -118,7 +97,7 @@ function slowStorage(page, delayMs) {
 
 test('a storage slow to answer at the start is waited for, not taken as refused', async () => {
   const browser = await freshBrowser();
-  const game = await Game.open(browser, server.url, PHONE,
+  const game = await Game.open(browser, session.server.url, PHONE,
     { beforeLoad: (p) => slowStorage(p, 6000) });
   assert.equal(await game.saveProblem(), 0);
   await game.answerQuestion();
@@ -135,7 +114,7 @@ test('a storage that never answers: the page offers to play without saving, and 
   const page = await browser.newPage();
   await page.setViewport(PHONE);
   await slowStorage(page, Infinity);
-  await page.goto(server.url, { waitUntil: 'load' });
+  await page.goto(session.server.url, { waitUntil: 'load' });
   const button = await page.waitForSelector('#status button', { timeout: 20_000 });
   assert.match(await page.$eval('#status', (s) => s.textContent), /waiting for the browser/i);
   assert.equal(await page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun), false,
@@ -152,7 +131,7 @@ test('a quota that runs out during play: the game says so and plays on, and save
   const browser = await freshBrowser();
   // The browser's quota for a connection already open cannot be lowered from outside: the
   // page's storage refuses its writes as a full quota does, from the moment the test says so.
-  const game = await Game.open(browser, server.url, PHONE, {
+  const game = await Game.open(browser, session.server.url, PHONE, {
     beforeLoad: (page) => page.evaluateOnNewDocument(() => {
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (...args) {
@@ -195,7 +174,7 @@ const INSETS = [
 
 test('the game area keeps inside the safe area, and follows it when it changes', async () => {
   const browser = await freshBrowser();
-  const game = await Game.open(browser, server.url, PHONE);
+  const game = await Game.open(browser, session.server.url, PHONE);
   await game.answerQuestion();
   const cdp = await game.page.createCDPSession();
   for (const [name, screen, inset] of INSETS) {

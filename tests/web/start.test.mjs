@@ -2,34 +2,13 @@
 // game's threads without a hang, and the sound device, opened after the first frame, plays
 // from the first touch. Each test has a browser profile of its own.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, newProfile, removeProfile } from './lib/browser.mjs';
 import { Game, PHONE } from './lib/game.mjs';
-import { serve } from '../../scripts/serve-web.mjs';
-import { requireSite } from './lib/setup.mjs';
+import { browserEach } from './lib/session.mjs';
 
-let server;
-const cleanups = [];
-
-before(async () => {
-  server = await serve(requireSite());
-});
-
-after(async () => {
-  for (const c of cleanups.reverse()) await c();
-  await server?.close();
-});
-
-async function freshBrowser() {
-  const profile = newProfile();
-  const browser = await launch(profile);
-  cleanups.push(async () => {
-    await browser.close().catch(() => {});
-    removeProfile(profile);
-  });
-  return browser;
-}
+const session = browserEach();
+const { freshBrowser } = session;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -42,7 +21,7 @@ const withCores = (cores) => (page) => page.evaluateOnNewDocument((n) => {
 for (const cores of [1, 2, 8]) {
   test(`on ${cores} core(s): a first start, the largest board and its hint run without a hang`, async () => {
     const browser = await freshBrowser();
-    let game = await Game.open(browser, server.url, PHONE, { beforeLoad: withCores(cores) });
+    let game = await Game.open(browser, session.server.url, PHONE, { beforeLoad: withCores(cores) });
     assert.equal(await game.page.evaluate(() => navigator.hardwareConcurrency), cores);
     await game.answerQuestion();
     await game.setStoreInt('All_Level_Complete', 548);
@@ -68,7 +47,7 @@ for (const cores of [1, 2, 8]) {
 
 test('the sound device opens after the first frame and runs from the first touch', async () => {
   const browser = await freshBrowser();
-  const game = await Game.open(browser, server.url, PHONE);
+  const game = await Game.open(browser, session.server.url, PHONE);
   const state = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
     Module.SDL2.audioContext.state);
   for (let i = 0; i < 50 && !(await state()); ++i) await sleep(100);

@@ -191,6 +191,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
       (f.size > LARGE ? large : small).push(p);
     });
     Object.keys(copied).forEach(function (p) { if (!now[p]) gone.push(p); });
+    // A file refused and gone since (a temporary one, renamed into place) never comes back to
+    // be copied: it must not keep "can't be saved" up for the rest of the run.
+    Object.keys(refused).forEach(function (p) { if (!now[p] && !copied[p]) delete refused[p]; });
     changed = {};
     // The small files go together: the store and its log are only sound as a pair.
     if (small.length || gone.length)

@@ -28,3 +28,27 @@ export async function stored(game, keys) {
   for (const k of keys) out[k] = await game.storeInt(k, -1);
   return out;
 }
+
+/// For a file whose tests each want a browser of their own: serves the built site for the
+/// file's tests and hands out browsers on fresh profiles, all closed after them.
+export function browserEach() {
+  const session = {};
+  const cleanups = [];
+  before(async () => {
+    session.server = await serve(requireSite());
+  });
+  after(async () => {
+    for (const c of cleanups.reverse()) await c();
+    await session.server?.close();
+  });
+  session.freshBrowser = async () => {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    cleanups.push(async () => {
+      await browser.close().catch(() => {});
+      removeProfile(profile);
+    });
+    return browser;
+  };
+  return session;
+}
