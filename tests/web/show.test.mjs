@@ -42,13 +42,27 @@ test('SHOW by touch: the way out of a dead end played, paused, stepped and ended
   await game.waitFor('the way playing', (l) => Game.findText(l, 'PAUSE') && l);
   assert.equal(await game.storeInt('Coins'), 900);
 
+  // Where the way stands when the pause lands depends on the machine's speed (a step every
+  // 0.9 s): the careless move back may have played already, or the first move too.
+  const line = (l) => Game.findText(l, /^PAUSED: /)?.text;
   await game.tapText('PAUSE');
-  await game.waitFor('paused', (l) => Game.findText(l, 'PLAY') && Game.findText(l, /^PAUSED: /) && l);
-  await game.tapText('STEP');
-  await game.waitFor('one step: the careless move back', (l) =>
-    Game.findText(l, 'PAUSED: TAKE BACK 1 OF 1') && l);
-  await game.tapText('STEP');
-  await game.waitFor('the next step', (l) => Game.findText(l, /^PAUSED: MOVE 1 OF \d+$/) && l);
+  const atPause = line(await game.waitFor('paused', (l) => Game.findText(l, 'PLAY') && line(l) && l));
+  await new Promise((r) => setTimeout(r, 2000));
+  assert.equal(line(await game.layout()), atPause, 'nothing plays by itself while paused');
+  // The line names the step about to play, then the one just played: the move back first
+  // ("TAKE BACK 1 OF 1" both before and after it), then the way's moves.
+  const moveAt = (text) => Number(/MOVE (\d+) OF/.exec(text)?.[1] ?? 0);
+  const before = moveAt(atPause);
+  for (let i = 0; i < 2; ++i) {
+    await game.tapText('STEP');
+    await new Promise((r) => setTimeout(r, 600));
+  }
+  // From a move, two steps on; from the move back (played or not), the first or second move.
+  const want = before > 0 ? [before + 2] : [1, 2];
+  await game.waitFor('two steps on', (l) => moveAt(line(l) ?? '') >= want[0] && l);
+  await new Promise((r) => setTimeout(r, 1500));
+  const stepped = line(await game.layout());
+  assert.ok(want.includes(moveAt(stepped ?? '')), `two steps from "${atPause}" to "${stepped}"`);
   await game.tapText('DONE');
   const back = await game.waitFor('the board back, notice and all', (l) =>
     !Game.findText(l, 'PAUSE') && Game.findText(l, /can't be sorted/) && l);
