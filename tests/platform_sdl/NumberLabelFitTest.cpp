@@ -92,16 +92,6 @@ protected:
         EXPECT_GT(measured, 0) << where;
     }
 
-    /// Frames, in real time as well, until `done`: the daily board is proven on a worker.
-    bool WaitFor(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return done();
-    }
     static DailyCompletePanel& DailyPanel() {
         return dynamic_cast<DailyCompletePanel&>(
             *Game::UIManager::Instance()->_levelCompletePanel.Get());
@@ -141,7 +131,8 @@ TEST_F(NumberLabelFitTest, EveryNumberAtItsLargestStaysOnOneLineInItsBox) {
 
         // The game screen: a four-digit level, three-digit move counts and goals.
         PlayBoard({{0, 0, 1}, {1, 1, 0}, {}, {}}, 9999);
-        ExpectNumbersFit({{Panel()._lvlTxt.Get(), "9999"},
+        ExpectNumbersFit({{Panel()._lvlCaption.Get(), "TUBES"},
+                          {Panel()._lvlTxt.Get(), "9999"},
                           {Panel()._undoTxt.Get(), "99"},
                           {Panel().movesTxt.Get(), GamePlayPanel::MovesText(888)}},
                          at + " game screen");
@@ -169,7 +160,7 @@ TEST_F(NumberLabelFitTest, EveryNumberAtItsLargestStaysOnOneLineInItsBox) {
         eng::WallClock::Advance(std::chrono::hours(24));
         OpenMenu();
         Tap("MenuPanel/DailyButton");
-        ASSERT_TRUE(WaitFor([] {
+        ASSERT_TRUE(StepUntilReal([] {
             const LevelManager* board = LevelManager::Instance();
             return eng::SceneManager::ActiveSceneName() == "Main" && board && board->Daily() &&
                    !Cover().Showing();
